@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. Needs no display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/setup.sh" "$root/build"
+export QT_QPA_PLATFORM=offscreen
+export QTEST_FUNCTION_TIMEOUT=120000
+cd "$root/build"
+ctest --output-on-failure -j "$(nproc)" --timeout 600
