@@ -1,0 +1,154 @@
+// The window's controls, at the places and sizes of its layout (twips).
+#include <QFont>
+
+#include "app/frmStillweave.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/ui/Geometry.h"
+
+namespace sw {
+namespace {
+
+ui::Label* MakeLabel(QWidget* parent, const std::string& caption, double left, double top,
+                     double width, double height) {
+    auto* label = new ui::Label(parent);
+    label->SetCaption(caption);
+    ui::PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+ui::Button* MakeButton(QWidget* parent, const std::string& caption, double left, double top,
+                       double width, double height) {
+    auto* button = new ui::Button(parent, caption);
+    ui::PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+ui::TextBox* MakeTextBox(QWidget* parent, const std::string& text, double left, double top,
+                         double width, double height) {
+    auto* box = new ui::TextBox(parent, text);
+    ui::PlaceTwips(box, left, top, width, height);
+    return box;
+}
+
+ui::DropDownList* MakeList(QWidget* parent, double left, double top, double width, double height) {
+    auto* list = new ui::DropDownList(parent);
+    ui::PlaceTwips(list, left, top, width, height);
+    return list;
+}
+
+ui::PictureBox* MakeBox(QWidget* parent, double left, double top, double width, double height,
+                        bool border = true) {
+    auto* box = new ui::PictureBox(parent);
+    box->SetBorder(border);
+    box->Move(left, top, width, height);
+    return box;
+}
+
+// Tahoma where it is installed; a sans face of the same size elsewhere.
+QFont ControlFont(double points, bool bold = false) {
+    QFont font;
+    font.setFamilies({"Tahoma", "DejaVu Sans", "Sans Serif"});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+void frmStillweave::BuildControls() {
+    setFont(ControlFont(8.25));
+    lblStage = MakeLabel(this, "", 1620, 60, 5535, 255);
+    lblStage->setFont(ControlFont(9.75, true));
+    lblStage->setWordWrap(false);
+    lblStage->SetBackColor(ui::SystemColor(gdi::COLOR_BTNSHADOW));
+    lblStage->SetForeColor(ui::SystemColor(gdi::COLOR_BTNHIGHLIGHT));
+    new ui::LineControl(this, 60, 4560, 7200, 4560, ui::SystemColor(gdi::COLOR_BTNSHADOW));
+    cmdBack = MakeButton(this, "< &Back", 3360, 4620, 1215, 435);
+    cmdNext = MakeButton(this, "&Next >", 4620, 4620, 1215, 435);
+    cmdCancel = MakeButton(this, "Cancel", 5940, 4620, 1215, 435);
+    SetCancelButton(cmdCancel);
+    cmdBack->Click = [this] { ShowPage(-1); };
+    cmdNext->Click = [this] { ShowPage(+1); };
+    cmdCancel->Click = [this] { close(); };
+    for (auto& page : picTab) {
+        page = MakeBox(this, 1620, 345, 5535, 4155);
+        page->hide();
+    }
+    BuildPage0();
+    BuildPage1();
+    BuildPage2();
+    BuildPage3();
+}
+
+void frmStillweave::BuildPage0() {
+    QWidget* page = picTab[0];
+    lblInfo[10] = MakeLabel(page,
+                            "Welcome to the Orvalis DV Kestrin EditionOrvalis DV (Kestrin Edition) "
+                            "Stillweave. Begin by selecting your output directory and filename for "
+                            "the AVI and finally the framerate (40ms = 25 Frames Per Second).",
+                            60, 45, 5355, 855);
+    lblInfo[0] = MakeLabel(page, "File name:", 60, 1140, 915, 255);
+    txtAVIFile = MakeTextBox(page, "", 1080, 1080, 3975, 315);
+    cmdPick = MakeButton(page, "...", 5100, 1080, 375, 315);
+    lblInfo[1] = MakeLabel(page, "AVI Name:", 60, 1620, 915, 255);
+    txtName = MakeTextBox(page, "", 1080, 1560, 3975, 315);
+    lblInfo[5] = MakeLabel(page, "Framerate (ms)", 60, 2130, 1200, 255);
+    txtFrameDuration = MakeTextBox(page, "40", 1350, 2100, 450, 315);
+    Label1 = MakeLabel(page,
+                       "Stillweave weaves still pictures into a movie. Built with Qt and "
+                       "FFmpeg's libavcodec.",
+                       30, 3555, 4935, 510);
+}
+
+void frmStillweave::BuildPage1() {
+    QWidget* page = picTab[1];
+    lblInfo[3] = MakeLabel(page, "Compressor", 60, 120, 915, 255);
+    cboHandler = MakeList(page, 1080, 60, 4335, 315);
+    lblInfo[2] = MakeLabel(page, "Bits/pixel:", 60, 480, 915, 255);
+    cboBitsPerPixel = MakeList(page, 1080, 420, 4335, 315);
+    lblPalette = MakeLabel(page, "Palette:", 60, 900, 915, 255);
+    cboPalette = MakeList(page, 1080, 840, 4335, 315);
+    cboPalette->setEnabled(false);
+    picPalette = MakeBox(page, 1080, 1200, 4335, 1335);
+    picPalette->setEnabled(false);
+    picPalette->SetScaleMode(ui::ScaleMode::Twips);
+    cmdLoadPalette = MakeButton(page, "&Load...", 1080, 2580, 975, 375);
+    cmdLoadPalette->setEnabled(false);
+}
+
+void frmStillweave::BuildPage2() {
+    QWidget* page = picTab[2];
+    lblInfo[4] = MakeLabel(page, "Images:", 60, 60, 915, 255);
+    cboImageSource = MakeList(page, 1020, 0, 4395, 315);
+
+    pnlImageSource[0] = MakeBox(page, 0, 480, 5475, 3615, false);
+    QWidget* directory = pnlImageSource[0];
+    lblDirectory = MakeLabel(directory, "Directory:", 60, 60, 915, 255);
+    txtDirectory = MakeTextBox(directory, "", 1020, 0, 3975, 315);
+    cmdPickDirectory = MakeButton(directory, "...", 5040, 0, 375, 315);
+    picDirectoryPreview = MakeBox(directory, 1020, 360, 4395, 3195);
+    picDirectoryPreview->SetScaleMode(ui::ScaleMode::Pixels);
+
+    pnlImageSource[1] = MakeBox(page, 0, 345, 5475, 3615, false);
+    QWidget* strip = pnlImageSource[1];
+    lblInfo[6] = MakeLabel(strip, "Bitmap File:", 60, 60, 915, 255);
+    txtBitmapStrip = MakeTextBox(strip, "", 1020, 0, 3975, 315);
+    cmdPickBitmapStrip = MakeButton(strip, "...", 5040, 0, 375, 315);
+    lblInfo[7] = MakeLabel(strip, "X Cells", 60, 420, 915, 255);
+    txtXCells = MakeTextBox(strip, "1", 1020, 360, 1455, 315);
+    lblInfo[8] = MakeLabel(strip, "Y Cells", 2580, 420, 915, 255);
+    txtYCells = MakeTextBox(strip, "1", 3540, 360, 1455, 315);
+    picStripPreview = MakeBox(strip, 1020, 720, 4395, 2835);
+    picStripPreview->SetScaleMode(ui::ScaleMode::Pixels);
+}
+
+void frmStillweave::BuildPage3() {
+    QWidget* page = picTab[3];
+    lblInfo[9] = MakeLabel(page, "Ready to create your AVI.", 45, 60, 5355, 255);
+    lblSummary = MakeLabel(page, "Summary:", 540, 480, 4695, 1815);
+    lblInfo[11] = MakeLabel(page, "Click Create to build the AVI and write it to the file:", 60,
+                            2520, 5355, 255);
+    cmdCreate = MakeButton(page, "&Create", 1860, 2880, 1395, 435);
+}
+
+}  // namespace sw

@@ -1,0 +1,3 @@
+#include "app/mMain.h"
+
+int main(int argc, char** argv) { return sw::Main(argc, argv); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace sw::ui {
+
+enum class MessageIcon { Information, Exclamation };
+
+// Every message box goes through this backend so tests can read and answer
+// them; the default shows a modal Qt box with one OK button.
+class MessageBoxBackend {
+public:
+    virtual ~MessageBoxBackend() = default;
+    virtual void Show(QWidget* owner, const std::string& title, const std::string& text,
+                      MessageIcon icon) = 0;
+};
+
+// Installs a backend; nullptr restores the Qt one. Returns the previous backend.
+std::shared_ptr<MessageBoxBackend> SetMessageBoxBackend(std::shared_ptr<MessageBoxBackend> backend);
+
+// The application's title, shown on every message box.
+inline constexpr const char* kAppTitle = "Stillweave";
+
+// A modal box with the text, the icon and OK, titled with the application's title.
+void MsgBox(QWidget* owner, const std::string& text, MessageIcon icon);
+
+}  // namespace sw::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/MessageBox.h"
+
+namespace sw::test {
+
+// One message box as the user saw it, with the control that had the focus
+// when it appeared.
+struct ShownMessage {
+    std::string title;
+    std::string text;
+    ui::MessageIcon icon;
+    QWidget* focusAtShow;
+};
+
+// Answers every message box with OK and remembers it.
+class RecordingMessageBoxes : public ui::MessageBoxBackend {
+public:
+    void Show(QWidget* owner, const std::string& title, const std::string& text,
+              ui::MessageIcon icon) override;
+    std::vector<ShownMessage> shown;
+};
+
+// Installs a recorder for the life of the object.
+class MessageBoxScope {
+public:
+    MessageBoxScope();
+    ~MessageBoxScope();
+    RecordingMessageBoxes& boxes() { return *recorder_; }
+
+private:
+    std::shared_ptr<RecordingMessageBoxes> recorder_;
+    std::shared_ptr<ui::MessageBoxBackend> previous_;
+};
+
+// Shows a top-level widget and makes it the active window, so focus moves
+// and lost-focus events happen as they do for a person.
+void ShowActive(QWidget* window);
+
+}  // namespace sw::test
