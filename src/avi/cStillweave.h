@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "avi/FrameList.h"
+
+namespace sw {
+
+class cBmp;
+class cPalette;
+
+namespace avi {
+class FrameConverter;
+struct StreamState;
+}  // namespace avi
+
+// Writes an AVI file with one compressed video stream, one still image per
+// frame: either frame by frame (StreamCreate, StreamAdd..., StreamClose) or the
+// whole frame list in one call (CreateFromCollection).
+//
+// Failures of the AVI library raise sw::Error with a writer number
+// (0x800532F9 + code) and source "stillweave.cStillweave"; failures that come
+// from the settings themselves (a zero FrameDuration, a Name over 64 bytes,
+// 8 bits without a Palette) pass on the run time's own errors.
+class cStillweave {
+public:
+    // Writer error codes; the error number is the code + kErrorBase.
+    enum ErrorCode : int32_t {
+        kOpenFailed = 2,
+        kCreateStreamFailed = 7,
+        kCompressedStreamFailed = 8,
+        kSetFormatFailed = 9,
+        kUnsupportedDepth = 10,
+        kNoOpenStream = 11,
+        kWriteFailed = 12,
+    };
+    static constexpr uint32_t kErrorBase = 0x800532F9u;
+    static int32_t ErrorNumber(ErrorCode code) { return int32_t(kErrorBase + uint32_t(code)); }
+
+    cStillweave();
+    ~cStillweave();
+    cStillweave(const cStillweave&) = delete;
+    cStillweave& operator=(const cStillweave&) = delete;
+
+    // --- Settings (defaults: empty, empty, 0, 0, 0, "vids", none, 0, 0) ------
+    const std::string& Filename() const { return filename_; }
+    void SetFilename(std::string sFilename) { filename_ = std::move(sFilename); }
+    // UTF-8 here; stored in the header in the single-byte (Latin-1) form.
+    const std::string& Name() const { return name_; }
+    void SetName(std::string sName) { name_ = std::move(sName); }
+    // Milliseconds per frame: 40 gives 25 frames per second.
+    int32_t FrameDuration() const { return frameDuration_; }
+    void SetFrameDuration(int32_t lDuration) { frameDuration_ = lDuration; }
+    // 8 or 24; anything else is refused when a stream is created.
+    int32_t bitsPerPixel() const { return bitsPerPixel_; }
+    void SetbitsPerPixel(int32_t lBits) { bitsPerPixel_ = lBits; }
+    int32_t VideoHandlerFourCC() const { return videoHandlerFourCC_; }
+    void SetVideoHandlerFourCC(int32_t lFourCC) { videoHandlerFourCC_ = lFourCC; }
+    int32_t VideoTypeFourCC() const { return videoTypeFourCC_; }
+    void SetVideoTypeFourCC(int32_t lFourCC) { videoTypeFourCC_ = lFourCC; }
+    // Shared, never copied: the writer reads the very object it was given
+    // when a stream is created and for every 8-bit frame.
+    const std::shared_ptr<cPalette>& Palette() const { return palette_; }
+    void SetPalette(std::shared_ptr<cPalette> palette) { palette_ = std::move(palette); }
+    // Frame size; StreamCreate takes it from the first image, while
+    // CreateFromCollection uses it as set.
+    int32_t Width() const { return width_; }
+    void SetWidth(int32_t lWidth) { width_ = lWidth; }
+    int32_t Height() const { return height_; }
+    void SetHeight(int32_t lHeight) { height_ = lHeight; }
+
+    // --- Frame by frame --------------------------------------------------------
+    // Opens the file, creates the streams and writes cFirstImage as sample 0.
+    // Anything a failed earlier StreamCreate still held is released first.
+    void StreamCreate(cBmp& cFirstImage);
+    // Writes cImage as the next sample; raises code 11 with no open stream.
+    void StreamAdd(cBmp& cImage);
+    // Releases the streams and the file, completing it on disk. Harmless when
+    // nothing is open; settings and the frame list stay.
+    void StreamClose();
+    // True while a file or stream is held (open or partly open).
+    bool IsOpen() const;
+
+    // --- FourCC conversions ------------------------------------------------------
+    static std::string FourCCToString(int32_t lFourCC);
+    static int32_t FourCCFromString(std::string_view sString);
+
+    // --- Frame list ----------------------------------------------------------------
+    // Positions count from 1; keys are optional and compared without case.
+    // Out-of-range positions raise the run time's subscript error (9), unknown
+    // keys its invalid-argument error (5), a duplicate key error 457; the list
+    // is unchanged after any of them.
+    int32_t FrameCount() const { return frames_.Count(); }
+    std::shared_ptr<cBmp> Frame(const avi::FrameRef& Index) const { return frames_.Frame(Index); }
+    void AddFrame(std::shared_ptr<cBmp> cb, const std::string& key = {}) {
+        frames_.Add(std::move(cb), key);
+    }
+    void InsertFrameBefore(std::shared_ptr<cBmp> cb, const avi::FrameRef& keyBefore,
+                           const std::string& key = {}) {
+        frames_.InsertBefore(std::move(cb), keyBefore, key);
+    }
+    void InsertFrameAfter(std::shared_ptr<cBmp> cb, const avi::FrameRef& keyAfter,
+                          const std::string& key = {}) {
+        frames_.InsertAfter(std::move(cb), keyAfter, key);
+    }
+    void RemoveFrame(const avi::FrameRef& Index) { frames_.Remove(Index); }
+    // Writes the listed frames, in order, at Width x Height as a complete file
+    // with dwLength = FrameCount, then closes it. The StreamAdd counter is
+    // neither read nor changed.
+    void CreateFromCollection();
+
+private:
+    void OpenFile();
+    void CreateVideoStream();
+    void CreateCompressedStream();
+    void WriteFrame(cBmp& image, int32_t lSample);
+    [[noreturn]] void RaiseError(ErrorCode code) const;
+
+    std::string filename_;
+    std::string name_;
+    int32_t frameDuration_ = 0;
+    int32_t bitsPerPixel_ = 0;
+    int32_t videoHandlerFourCC_ = 0;
+    int32_t videoTypeFourCC_ = 0;
+    std::shared_ptr<cPalette> palette_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+
+    // File and stream handles, the header, options and frame format records.
+    std::unique_ptr<avi::StreamState> state_;
+    int32_t nextSample_ = 0;
+    avi::FrameList frames_;
+};
+
+}  // namespace sw

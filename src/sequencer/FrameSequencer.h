@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+class cBmp;
+class cMemDC;
+
+// Turns an image source into a series of frames, each a new cBmp owned by the
+// caller: every *.bmp file of a directory (ordinary files only, in the natural
+// order of the directory listing), or the X by Y cells of a picture strip, row
+// by row from the top left. It knows nothing of windows, so the wizard, the
+// command-line tool and tests share it.
+//
+// Frames are asked for by number from 1, in order; asking for frame 1 starts
+// over (the directory is listed again, the strip's cells are measured again).
+// Nothing marks the end but the first call that returns no frame.
+class FrameSequencer {
+public:
+    // The directory is listed when frame 1 is asked for (or by FrameCount).
+    static FrameSequencer ForDirectory(std::string directory);
+
+    // Cells of strip.Width / cellsX by strip.Height / cellsY pixels (integer
+    // division); pixels beyond the last whole cell belong to no frame. A strip
+    // that is empty, or too small to give a cell at least one pixel wide and
+    // high, or counts below 1, yields no frames. `sourceDC` is the memory DC the
+    // strip is selected into while a cell is copied (the wizard passes its own
+    // source DC); without one the sequencer makes its own. The strip must not be
+    // selected into another DC while a frame is made.
+    static FrameSequencer ForStrip(std::shared_ptr<cBmp> strip, int32_t cellsX, int32_t cellsY,
+                                   std::shared_ptr<cMemDC> sourceDC = nullptr);
+
+    FrameSequencer(FrameSequencer&&) noexcept;
+    FrameSequencer& operator=(FrameSequencer&&) noexcept;
+    ~FrameSequencer();
+
+    // Frame n (from 1): n == 1 starts over, any other n moves on by one
+    // frame. Returns null once the source is exhausted. A directory entry that
+    // cannot be read as a bitmap gives an empty cBmp (0 x 0), as Load leaves it.
+    std::unique_ptr<cBmp> GetFrame(int32_t n);
+
+    // The frame after the last one given (frame 1 on the first call).
+    std::unique_ptr<cBmp> Next();
+
+    // How many frames the source yields. For a directory this is the size of
+    // the listing taken at the last start (taken now if there was none).
+    int32_t FrameCount();
+
+    // Number of the last frame given, 0 before the first.
+    int32_t Position() const { return position_; }
+
+    // Strip source: the size of one cell (0 x 0 for a directory).
+    int32_t CellWidth() const { return cellWidth_; }
+    int32_t CellHeight() const { return cellHeight_; }
+
+private:
+    enum class Kind { Directory, Strip };
+    explicit FrameSequencer(Kind kind);
+
+    void Start();
+    std::unique_ptr<cBmp> LoadFile(size_t index) const;
+    std::unique_ptr<cBmp> CutCell(int32_t index);
+
+    Kind kind_;
+    int32_t position_ = 0;
+
+    // Directory source: the directory with a trailing '/', and its listing.
+    std::string directory_;
+    std::vector<std::string> files_;
+    bool listed_ = false;
+
+    // Strip source.
+    std::shared_ptr<cBmp> strip_;
+    int32_t cellsX_ = 0;
+    int32_t cellsY_ = 0;
+    int32_t cellWidth_ = 0;
+    int32_t cellHeight_ = 0;
+    std::shared_ptr<cMemDC> sourceDC_;
+    std::unique_ptr<cMemDC> cellDC_;
+};
+
+}  // namespace sw
