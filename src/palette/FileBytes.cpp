@@ -1,0 +1,67 @@
+#include "palette/FileBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+
+#include "palette/Descriptor.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeErrors.h"
+
+namespace sw::filebytes {
+namespace {
+
+[[noreturn]] void RaiseForErrno(int errnoValue) { rt::Raise(rt::NumberForErrno(errnoValue)); }
+
+Descriptor OpenOrRaise(const std::string& path, int flags) {
+    // A pipe would block a read open until a writer comes; non-blocking
+    // opens it at once so the type check below can refuse it.
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) rt::Raise(rt::NumberForOpenFailure(path, errno));
+    return Descriptor(fd);
+}
+
+}  // namespace
+
+std::string Read(const std::string& path) {
+    Descriptor file = OpenOrRaise(path, O_RDONLY);
+    struct stat st{};
+    if (::fstat(file.get(), &st) != 0) RaiseForErrno(errno);
+    if (!S_ISREG(st.st_mode)) rt::Raise(rt::kPathFileAccessError);
+
+    std::string bytes;
+    try {
+        bytes.resize(static_cast<size_t>(st.st_size));
+    } catch (const std::bad_alloc&) {
+        rt::Raise(rt::kOutOfMemory);
+    } catch (const std::length_error&) {
+        rt::Raise(rt::kOutOfMemory);
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) RaiseForErrno(errno);
+        if (n == 0) break;  // the file shrank while being read
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+    Descriptor file = OpenOrRaise(path, O_WRONLY | O_CREAT | O_TRUNC);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) RaiseForErrno(n < 0 ? errno : ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+    if (file.Close() != 0) RaiseForErrno(errno);
+}
+
+}  // namespace sw::filebytes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/Types.h"
+
+// The JASC palette text: "JASC", "0100", the count, then one "red green blue"
+// line per colour, lines separated by CR LF with none after the last.
+namespace sw::jasc {
+
+// The text of a palette, byte for byte as other programs expect it.
+std::string Format(std::span<const gdi::RGBQUAD> entries);
+
+// Appends one entry for every line of exactly three fields. Lines split only
+// at CR LF and fields only at single blanks, so anything else (header lines,
+// empty lines, a trailing blank) is not a colour line and is skipped.
+//
+// A field must be a number: an optional sign, decimal digits with an optional
+// '.' fraction, rounded half to even. Anything else raises the run time's type
+// mismatch; a value outside 0..255 raises its overflow. On a raise `entries`
+// keeps what came before, including the failing line's entry with the
+// components converted so far.
+//
+// Allocates no more than the text's own size: every line of three fields
+// takes at least four bytes of text (two blanks and its CR LF) and gives one
+// four-byte entry.
+void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries);
+
+// One colour field as a component; raises as ReadColours does.
+uint8_t ComponentOf(std::string_view field);
+
+}  // namespace sw::jasc
