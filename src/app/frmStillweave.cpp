@@ -1,6 +1,15 @@
 #include "app/frmStillweave.h"
 
 #include "app/Artwork.h"
+#include "app/CreatePage.h"
+#include "app/ImageSourcePage.h"
+#include "app/MainOptionsPage.h"
+#include "app/VideoOptionsPage.h"
+#include "avi/cStillweave.h"
+#include "codecs/cVideoHandlers.h"
+#include "gdi/cBmp.h"
+#include "gdi/cMemDC.h"
+#include "platform/runtime/Paths.h"
 #include "platform/ui/MessageBox.h"
 
 namespace sw {
@@ -15,13 +24,74 @@ frmStillweave::frmStillweave() {
     setWindowIcon(MakeWindowIcon());
     SetBackgroundPicture(MakeBackgroundPicture(size()));
     BuildControls();
+    page0_ = std::make_unique<MainOptionsPage>(*this);
+    page1_ = std::make_unique<VideoOptionsPage>(*this);
+    page2_ = std::make_unique<ImageSourcePage>(*this);
+    page3_ = std::make_unique<CreatePage>(*this);
+    Unload = [this] { ReleaseObjects(); };
     Load();
     CentreOnScreen();
 }
 
+frmStillweave::~frmStillweave() { ReleaseObjects(); }
+
 void frmStillweave::Load() {
+    txtAVIFile->SetText(rt::AppPath() + "/Images/Orvalis.AVI");
+    txtName->SetText("Orvalis");
+    FillLists();
+    SourceDC()->Create();
     currentPage_ = -1;
     ShowPage(+1);
+}
+
+void frmStillweave::FillLists() {
+    cVideoHandlers& catalogue = Catalogue();
+    for (int32_t i = 1; i <= catalogue.HandlerCount(); ++i) {
+        const auto handler = catalogue.Handler(i);
+        cboHandler->AddItem(handler.Name() + " (" + handler.Description() + ")");
+    }
+    cboBitsPerPixel->AddItem("8 Bits/Pixel");
+    cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 8);
+    cboBitsPerPixel->AddItem("24 Bits/Pixel");
+    cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 24);
+    cboBitsPerPixel->SetListIndex(0);
+    for (const char* palette : {"16 Colour", "Halftone", "Websafe", "Custom"}) {
+        cboPalette->AddItem(palette);
+    }
+    cboPalette->SetListIndex(0);
+    cboImageSource->AddItem("Bitmaps in a Directory");
+    cboImageSource->AddItem("Picture Strip");
+    cboImageSource->SetListIndex(0);
+}
+
+cStillweave& frmStillweave::Writer() {
+    if (!writer_) writer_ = std::make_unique<cStillweave>();
+    return *writer_;
+}
+
+cVideoHandlers& frmStillweave::Catalogue() {
+    if (!catalogue_) catalogue_ = std::make_unique<cVideoHandlers>();
+    return *catalogue_;
+}
+
+const std::shared_ptr<cMemDC>& frmStillweave::SourceDC() {
+    if (!sourceDC_) sourceDC_ = std::make_shared<cMemDC>();
+    return sourceDC_;
+}
+
+const std::shared_ptr<cBmp>& frmStillweave::SourceBitmap() {
+    if (!sourceBitmap_) sourceBitmap_ = std::make_shared<cBmp>();
+    return sourceBitmap_;
+}
+
+// Closing the window releases the four objects and the handles they hold.
+void frmStillweave::ReleaseObjects() {
+    if (sourceDC_) sourceDC_->Dispose();
+    sourceDC_.reset();
+    sourceBitmap_.reset();
+    if (writer_) writer_->StreamClose();
+    writer_.reset();
+    catalogue_.reset();
 }
 
 void frmStillweave::ShowPage(int direction) {
@@ -52,10 +122,12 @@ void frmStillweave::ShowPage(int direction) {
 }
 
 bool frmStillweave::ValidatePage(int page, std::string& message, QWidget*& focusControl) {
-    (void)page;
-    (void)message;
-    (void)focusControl;
-    return true;
+    switch (page) {
+        case 0: return page0_->ValidateMainOptions(message, focusControl);
+        case 1: return page1_->ValidateVideoOptions(message, focusControl);
+        case 2: return page3_->ValidateSourceImages(message, focusControl);
+        default: return true;
+    }
 }
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/ui/Controls.h"
@@ -9,12 +10,22 @@
 
 namespace sw {
 
+class cBmp;
+class cMemDC;
+class cStillweave;
+class cVideoHandlers;
+class MainOptionsPage;
+class VideoOptionsPage;
+class ImageSourcePage;
+class CreatePage;
+
 // The wizard window: four pages in one place, one shown at a time, moved
 // between with Back and Next. Forward moves only when the page being left
 // passes its check; Back never checks.
 class frmStillweave : public ui::Window {
 public:
     frmStillweave();
+    ~frmStillweave() override;
 
     // Direction -1 for Back, +1 for Next.
     void ShowPage(int direction);
@@ -24,6 +35,18 @@ public:
     int CurrentPage() const { return currentPage_; }
     static constexpr int PageCount = 4;
     static const std::array<std::string, PageCount> PageTitles;
+
+    // The objects the window owns for its whole life, each made when first used.
+    cStillweave& Writer();
+    cVideoHandlers& Catalogue();
+    const std::shared_ptr<cMemDC>& SourceDC();
+    const std::shared_ptr<cBmp>& SourceBitmap();
+
+    // The page logic, for tests that drive a page's routines directly.
+    MainOptionsPage& Page0() { return *page0_; }
+    VideoOptionsPage& Page1() { return *page1_; }
+    ImageSourcePage& Page2() { return *page2_; }
+    CreatePage& Page3() { return *page3_; }
 
     // The controls, named as the window's layout names them.
     ui::Label* lblStage;
@@ -64,8 +87,18 @@ private:
     void BuildPage2();
     void BuildPage3();
     void Load();
+    void FillLists();
+    void ReleaseObjects();
 
     int currentPage_ = -1;
+    std::unique_ptr<cStillweave> writer_;
+    std::unique_ptr<cVideoHandlers> catalogue_;
+    std::shared_ptr<cMemDC> sourceDC_;
+    std::shared_ptr<cBmp> sourceBitmap_;
+    std::unique_ptr<MainOptionsPage> page0_;
+    std::unique_ptr<VideoOptionsPage> page1_;
+    std::unique_ptr<ImageSourcePage> page2_;
+    std::unique_ptr<CreatePage> page3_;
 };
 
 }  // namespace sw

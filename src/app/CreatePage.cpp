@@ -1,0 +1,139 @@
+#include "app/CreatePage.h"
+
+#include <new>
+
+#include "app/ImageSourcePage.h"
+#include "app/frmStillweave.h"
+#include "avi/cStillweave.h"
+#include "gdi/cBmp.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeErrors.h"
+#include "platform/ui/MessageBox.h"
+
+namespace sw {
+
+CreatePage::CreatePage(frmStillweave& form) : form_(form) {
+    form_.cmdCreate->Click = [this] { cmdCreate_Click(); };
+}
+
+bool CreatePage::ValidateSourceImages(std::string& message, QWidget*& focusControl) {
+    if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
+        if (!ValidateStrip(message, focusControl)) return false;
+    } else if (!rt::DirectoryExists(form_.txtDirectory->Text()) ||
+               form_.SourceBitmap()->Height() <= 0) {
+        message = "Choose a valid directory containing images.";
+        focusControl = form_.txtDirectory;
+        return false;
+    }
+    BuildSummary();
+    return true;
+}
+
+bool CreatePage::ValidateStrip(std::string& message, QWidget*& focusControl) {
+    if (!rt::FileExists(form_.txtBitmapStrip->Text())) {
+        message = "Choose a bitmap strip file.";
+        focusControl = form_.txtBitmapStrip;
+        return false;
+    }
+    const auto cellsX = rt::ToLong(form_.txtXCells->Text());
+    if (!cellsX || *cellsX <= 0) {
+        message = "Set the number of cells in the X direction to a positive integer.";
+        focusControl = form_.txtXCells;
+        return false;
+    }
+    const auto cellsY = rt::ToLong(form_.txtYCells->Text());
+    if (!cellsY || *cellsY <= 0) {
+        message = "Set the number of cells in the Y direction to a positive integer.";
+        focusControl = form_.txtYCells;
+        return false;
+    }
+    // A strip narrower or lower than its cell counts would give frames with no
+    // pixels; say so here rather than write an empty movie.
+    const cBmp& strip = *form_.SourceBitmap();
+    if (strip.Width() > 0 && strip.Width() / *cellsX == 0) {
+        message = "The bitmap strip is " + std::to_string(strip.Width()) +
+                  " pixels wide: too narrow for " + std::to_string(*cellsX) +
+                  " cells in the X direction.";
+        focusControl = form_.txtXCells;
+        return false;
+    }
+    if (strip.Height() > 0 && strip.Height() / *cellsY == 0) {
+        message = "The bitmap strip is " + std::to_string(strip.Height()) +
+                  " pixels high: too low for " + std::to_string(*cellsY) +
+                  " cells in the Y direction.";
+        focusControl = form_.txtYCells;
+        return false;
+    }
+    return true;
+}
+
+void CreatePage::BuildSummary() {
+    const cStillweave& writer = form_.Writer();
+    const std::string crlf = "\r\n";
+    std::string summary = "Filename: " + writer.Filename() + crlf + "Name: " + writer.Name() +
+                          crlf + "Frame Length: " + std::to_string(writer.FrameDuration()) + crlf +
+                          "Bits/pixel: " + std::to_string(writer.bitsPerPixel()) + crlf +
+                          "Handler: " + cStillweave::FourCCToString(writer.VideoHandlerFourCC()) +
+                          crlf + crlf + "Image source: ";
+    if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
+        summary += "Bitmap Strip" + crlf + "\t" + form_.txtBitmapStrip->Text();
+    } else {
+        summary += "Directory " + crlf + "\t" + form_.txtDirectory->Text();
+    }
+    form_.lblSummary->SetCaption(summary);
+}
+
+std::unique_ptr<cBmp> CreatePage::GetFrame(int32_t n) {
+    if (n == 1) {
+        if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
+            const int32_t cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(0);
+            const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
+            sequencer_.emplace(
+                FrameSequencer::ForStrip(form_.SourceBitmap(), cellsX, cellsY, form_.SourceDC()));
+        } else {
+            sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
+        }
+    }
+    return sequencer_ ? sequencer_->GetFrame(n) : nullptr;
+}
+
+void CreatePage::cmdCreate_Click() {
+    cStillweave& writer = form_.Writer();
+    bool streamOpen = false;
+    try {
+        std::unique_ptr<cBmp> frame = GetFrame(1);
+        if (!frame) {
+            ui::MsgBox(&form_, "There are no images to make the AVI from: no AVI was written.",
+                       ui::MessageIcon::Information);
+            return;
+        }
+        writer.StreamCreate(*frame);
+        streamOpen = true;
+        for (int32_t n = 2;; ++n) {
+            frame.reset();  // one frame in memory at a time
+            frame = GetFrame(n);
+            if (!frame) break;
+            writer.StreamAdd(*frame);
+        }
+        streamOpen = false;
+        writer.StreamClose();
+    } catch (const Error& error) {
+        // A failed StreamCreate may hold a half-made file: release it now too.
+        if (streamOpen || writer.IsOpen()) writer.StreamClose();
+        ui::MsgBox(&form_,
+                   "An error occurred whilst creating the AVI: " + error.Description(),
+                   ui::MessageIcon::Exclamation);
+        return;
+    } catch (const std::bad_alloc&) {
+        if (streamOpen || writer.IsOpen()) writer.StreamClose();
+        ui::MsgBox(&form_,
+                   "An error occurred whilst creating the AVI: " + rt::Describe(rt::kOutOfMemory),
+                   ui::MessageIcon::Exclamation);
+        return;
+    }
+    ui::MsgBox(&form_, "AVI created successfully.", ui::MessageIcon::Information);
+}
+
+}  // namespace sw

@@ -1,0 +1,210 @@
+#include "app/ImageSourcePage.h"
+
+#include <string>
+
+#include "app/PreviewGeometry.h"
+#include "app/frmStillweave.h"
+#include "dialogs/cBrowseForFolder.h"
+#include "dialogs/cCommonDialog.h"
+#include "gdi/cBmp.h"
+#include "gdi/cMemDC.h"
+#include "platform/runtime/DirectoryListing.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Paths.h"
+#include "platform/ui/MessageBox.h"
+
+namespace sw {
+namespace {
+
+std::string WithTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+// Paints the source bitmap scaled to fit into a preview box; returns the size
+// painted. Nothing is painted when the bitmap could not be made.
+Size PaintFitted(cMemDC& sourceDC, const std::shared_ptr<cBmp>& source, ui::PictureBox& box) {
+    const Size fitted = FitWithin(source->Width(), source->Height(),
+                                  static_cast<int32_t>(box.ScaleWidth()),
+                                  static_cast<int32_t>(box.ScaleHeight()));
+    if (!source->hBmp()) return fitted;
+    sourceDC.SelectObject(source);
+    sourceDC.PaintPicture(box.hDC(), 0, 0, fitted.width, fitted.height);
+    sourceDC.UnselectObject();
+    return fitted;
+}
+
+}  // namespace
+
+ImageSourcePage::ImageSourcePage(frmStillweave& form) : form_(form) {
+    form_.cboImageSource->Click = [this] { cboImageSource_Click(); };
+    form_.cmdPickDirectory->Click = [this] { cmdPickDirectory_Click(); };
+    form_.txtDirectory->KeyPress = [this](int& key) {
+        if (key == 13) CommitDirectory();
+    };
+    form_.txtDirectory->LostFocus = [this] { CommitDirectory(); };
+    form_.cmdPickBitmapStrip->Click = [this] { cmdPickBitmapStrip_Click(); };
+    form_.txtBitmapStrip->KeyPress = [this](int& key) {
+        if (key == 13) CommitBitmapStrip();
+    };
+    form_.txtBitmapStrip->LostFocus = [this] { CommitBitmapStrip(); };
+    form_.txtXCells->Change = [this] { ShowStripPreview(); };
+    form_.txtYCells->Change = [this] { ShowStripPreview(); };
+}
+
+void ImageSourcePage::cboImageSource_Click() {
+    const int chosen = form_.cboImageSource->ListIndex();
+    if (chosen != kDirectory && chosen != kStrip) return;
+    form_.pnlImageSource[chosen]->show();
+    form_.pnlImageSource[1 - chosen]->hide();
+    if (loaded_ != kNone && loaded_ != chosen) ReloadChosenSource(static_cast<Source>(chosen));
+}
+
+// The source bitmap holds the other kind's picture: the check and the movie
+// must never read it as this kind's, so load this kind again (or nothing).
+void ImageSourcePage::ReloadChosenSource(Source chosen) {
+    if (chosen == kDirectory) {
+        if (rt::DirectoryExists(form_.txtDirectory->Text())) {
+            LoadDirectory();
+            return;
+        }
+        form_.picDirectoryPreview->Cls();
+    } else {
+        if (rt::FileExists(form_.txtBitmapStrip->Text())) {
+            LoadBitmapStrip();
+            return;
+        }
+        form_.picStripPreview->Cls();
+    }
+    form_.SourceBitmap()->Dispose();
+    form_.txtDirectory->Tag.clear();
+    form_.txtBitmapStrip->Tag.clear();
+    loaded_ = chosen;
+}
+
+void ImageSourcePage::cmdPickDirectory_Click() {
+    std::string path;
+    try {
+        cBrowseForFolder browser;
+        browser.SethwndOwner(&form_);
+        browser.SetInitialDir(form_.txtDirectory->Text());
+        browser.SetFileSystemOnly(true);
+        path = browser.BrowseForFolder();
+    } catch (const Error& error) {
+        ui::MsgBox(&form_, error.Description(), ui::MessageIcon::Exclamation);
+        return;
+    }
+    if (path.empty()) return;
+    form_.txtDirectory->SetText(path);
+    LoadDirectory();
+}
+
+void ImageSourcePage::CommitDirectory() {
+    const std::string text = form_.txtDirectory->Text();
+    if (text != form_.txtDirectory->Tag && rt::DirectoryExists(text)) LoadDirectory();
+}
+
+void ImageSourcePage::LoadDirectory() {
+    form_.txtDirectory->Tag = form_.txtDirectory->Text();
+    const std::string directory = WithTrailingSlash(form_.txtDirectory->Text());
+    const auto names = rt::ListDirectory(directory + "*.bmp", rt::ListFilter::OrdinaryFiles);
+
+    // First pass: sizes only, one decoded image at a time, so a directory of
+    // thousands of large pictures never sits in memory at once.
+    std::vector<Size> sizes;
+    sizes.reserve(names.size());
+    bool mixed = false;
+    int64_t widest = 0, totalHeight = 0;
+    for (const std::string& name : names) {
+        cBmp image;
+        image.Load(directory + name);
+        sizes.push_back({image.Width(), image.Height()});
+        mixed = mixed || image.Width() != sizes.front().width ||
+                image.Height() != sizes.front().height;
+        widest = std::max<int64_t>(widest, image.Width());
+        totalHeight += image.Height();
+    }
+    if (mixed) {
+        ui::MsgBox(&form_, "Warning: the images in this directory have different sizes.",
+                   ui::MessageIcon::Information);
+    }
+
+    const std::shared_ptr<cBmp>& stacked = form_.SourceBitmap();
+    cMemDC& sourceDC = *form_.SourceDC();
+    const int32_t clampedHeight = static_cast<int32_t>(std::min<int64_t>(totalHeight, INT32_MAX));
+    stacked->Create(static_cast<int32_t>(widest), clampedHeight);
+    loaded_ = kDirectory;
+    if (stacked->hBmp()) {
+        sourceDC.SelectObject(stacked);
+        cMemDC imageDC;
+        imageDC.Create();
+        int32_t top = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (sizes[i].width <= 0 || sizes[i].height <= 0) continue;
+            auto image = std::make_shared<cBmp>();
+            image->Load(directory + names[i]);
+            imageDC.SelectObject(image);
+            imageDC.PaintPicture(sourceDC.hdc(), 0, top);
+            imageDC.UnselectObject();
+            top += sizes[i].height;
+        }
+        sourceDC.UnselectObject();
+    }
+    ShowDirectoryPreview();
+}
+
+void ImageSourcePage::ShowDirectoryPreview() {
+    ui::PictureBox& box = *form_.picDirectoryPreview;
+    box.Cls();
+    PaintFitted(*form_.SourceDC(), form_.SourceBitmap(), box);
+    box.Refresh();
+}
+
+void ImageSourcePage::cmdPickBitmapStrip_Click() {
+    cCommonDialog dialog;
+    std::string filename, fileTitle, filter = "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*";
+    bool readOnly = false;
+    int32_t filterIndex = 1, flags = 0;
+    if (!dialog.VBGetOpenFileName(filename, fileTitle, true, false, readOnly, false, filter,
+                                  filterIndex, "", "", "BMP", &form_, flags)) {
+        return;
+    }
+    form_.txtBitmapStrip->SetText(filename);
+    LoadBitmapStrip();
+}
+
+void ImageSourcePage::CommitBitmapStrip() {
+    const std::string text = form_.txtBitmapStrip->Text();
+    if (text != form_.txtBitmapStrip->Tag && rt::FileExists(text)) LoadBitmapStrip();
+}
+
+void ImageSourcePage::LoadBitmapStrip() {
+    form_.SourceBitmap()->Load(form_.txtBitmapStrip->Text());
+    form_.txtBitmapStrip->Tag = form_.txtBitmapStrip->Text();
+    loaded_ = kStrip;
+    ShowStripPreview();
+}
+
+void ImageSourcePage::ShowStripPreview() {
+    ui::PictureBox& box = *form_.picStripPreview;
+    box.Cls();
+    const Size painted = PaintFitted(*form_.SourceDC(), form_.SourceBitmap(), box);
+    const int32_t cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(0);
+    const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
+    if (cellsX > 0 && cellsY > 0) {
+        const int32_t stepX = GridStep(painted.width, cellsX);
+        const int32_t stepY = GridStep(painted.height, cellsY);
+        // A zero step puts every line at the origin: draw it once, not billions of times.
+        const int64_t lastX = stepX > 0 ? cellsX : 0, lastY = stepY > 0 ? cellsY : 0;
+        for (int64_t i = 0; i <= lastX; ++i) {
+            box.Line(double(i * stepX), 0, double(i * stepX), painted.height, Qt::black);
+        }
+        for (int64_t j = 0; j <= lastY; ++j) {
+            box.Line(0, double(j * stepY), painted.width, double(j * stepY), Qt::black);
+        }
+    }
+    box.Refresh();
+}
+
+}  // namespace sw

@@ -1,0 +1,52 @@
+#include "app/MainOptionsPage.h"
+
+#include "app/frmStillweave.h"
+#include "avi/cStillweave.h"
+#include "dialogs/cCommonDialog.h"
+#include "platform/runtime/NumberText.h"
+
+namespace sw {
+
+std::string FileBaseName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    const std::string name = path.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+MainOptionsPage::MainOptionsPage(frmStillweave& form) : form_(form) {
+    form_.cmdPick->Click = [this] { cmdPick_Click(); };
+}
+
+void MainOptionsPage::cmdPick_Click() {
+    cCommonDialog dialog;
+    std::string filename, fileTitle, filter = "AVI Files (*.AVI)|*.AVI|All Files (*.*)|*.*";
+    int32_t filterIndex = 1, flags = 0;
+    if (!dialog.VBGetSaveFileName(filename, fileTitle, true, filter, filterIndex, "", "", "AVI",
+                                  &form_, flags)) {
+        return;
+    }
+    form_.txtAVIFile->SetText(filename);
+    if (form_.txtName->Text().empty()) form_.txtName->SetText(FileBaseName(filename));
+}
+
+bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusControl) {
+    if (form_.txtAVIFile->Text().empty()) {
+        message = "Must choose a file name to write to.";
+        focusControl = form_.txtAVIFile;
+        return false;
+    }
+    const auto duration = rt::ToLong(form_.txtFrameDuration->Text());
+    if (!duration || *duration <= 0) {
+        message = "Frame duration must be entered.";
+        focusControl = form_.txtFrameDuration;
+        return false;
+    }
+    cStillweave& writer = form_.Writer();
+    writer.SetFilename(form_.txtAVIFile->Text());
+    writer.SetName(form_.txtName->Text());
+    writer.SetFrameDuration(*duration);
+    return true;
+}
+
+}  // namespace sw

@@ -1,0 +1,43 @@
+#include "app/PreviewGeometry.h"
+
+#include <cmath>
+
+namespace sw {
+
+int64_t MulDivRoundHalfEven(int64_t a, int64_t b, int64_t c) {
+    const int64_t product = a * b;
+    int64_t quotient = product / c, remainder = product % c;
+    if (remainder < 0) {
+        remainder += c;
+        --quotient;
+    }
+    const int64_t twice = 2 * remainder;
+    if (twice > c || (twice == c && (quotient & 1))) ++quotient;
+    return quotient;
+}
+
+Size FitWithin(int32_t w, int32_t h, int32_t boxWidth, int32_t boxHeight) {
+    int64_t width = w, height = h;
+    if (width > boxWidth) {
+        height = MulDivRoundHalfEven(height, boxWidth, width);
+        width = boxWidth;
+    }
+    if (height > boxHeight) {
+        width = MulDivRoundHalfEven(width, boxHeight, height);
+        height = boxHeight;
+    }
+    return {static_cast<int32_t>(width), static_cast<int32_t>(height)};
+}
+
+Size PaletteCellSize(double innerWidthTwips, double innerHeightTwips, int32_t count) {
+    const auto round = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    const int32_t cellWidth = round(innerWidthTwips) / 16;
+    const int32_t cellHeight = count <= 16 ? 16 : round(innerHeightTwips) / (count / 16);
+    return {cellWidth, cellHeight};
+}
+
+int32_t GridStep(int32_t length, int32_t cells) {
+    return static_cast<int32_t>(MulDivRoundHalfEven(length, 1, cells));
+}
+
+}  // namespace sw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sw {
+
+// a * b / c rounded to the nearest integer, halves to the even neighbour.
+int64_t MulDivRoundHalfEven(int64_t a, int64_t b, int64_t c);
+
+struct Size {
+    int32_t width;
+    int32_t height;
+};
+
+// A picture of w x h scaled to fit a box of W x H: first to the box's width
+// when wider, then to its height when still taller. Never enlarged.
+Size FitWithin(int32_t w, int32_t h, int32_t boxWidth, int32_t boxHeight);
+
+// The palette preview's cell size in twips: 16 cells a row across the box; a
+// 16-twip row for 16 entries or fewer, otherwise rows that share the box's
+// height between Count / 16 of them.
+Size PaletteCellSize(double innerWidthTwips, double innerHeightTwips, int32_t count);
+
+// The strip preview's grid step for `cells` cells across `length` pixels.
+int32_t GridStep(int32_t length, int32_t cells);
+
+}  // namespace sw

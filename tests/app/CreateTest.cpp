@@ -1,0 +1,168 @@
+#include <filesystem>
+#include <fstream>
+
+#include "WizardFixture.h"
+#include "app/CreatePage.h"
+#include "avi/cStillweave.h"
+#include "gdi/cBmp.h"
+#include "palette/cPalette.h"
+
+namespace sw::test {
+namespace {
+
+using Create = WizardTest;
+
+std::string Summary(frmStillweave& form) { return form.lblSummary->Caption(); }
+
+// The websafe colour nearest to a source pixel: each channel to the nearest
+// multiple of 51, as the cube's steps are equal.
+Rgb NearestWebsafe(Rgb c) {
+    const auto step = [](uint8_t v) { return uint8_t((v + 25) / 51 * 51); };
+    return {step(c.r), step(c.g), step(c.b)};
+}
+
+TEST_F(Create, ADirectoryBecomesAnUncompressed24BitMovie) {
+    form_->cboBitsPerPixel->SetListIndex(1);
+    form_->cboHandler->SetListIndex(form_->cboHandler->ListCount() - 1);  // "DIB " is last
+    GoToPage(2);
+    UseDirectory(3, 320, 240);
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    EXPECT_EQ(Summary(*form_), "Filename: " + (folder_ / "out.avi") +
+                                   "\r\nName: Orvalis\r\nFrame Length: 40\r\nBits/pixel: 24\r\n"
+                                   "Handler: DIB \r\n\r\nImage source: Directory \r\n\t" +
+                                   (folder_ / "images"));
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "AVI created successfully.");
+
+    const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+    ASSERT_EQ(movie.width, 320);
+    ASSERT_EQ(movie.frames.size(), 3u);
+    for (int f = 0; f < 3; ++f) {
+        for (int y = 0; y < 240; y += 17) {
+            for (int x = 0; x < 320; x += 13) {
+                ASSERT_EQ(movie.frames[f][y * 320 + x], PatternPixel(f, x, y)) << f << " " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(Create, ADirectoryBecomesAnRle8WebsafeMovie) {
+    form_->cboPalette->SetListIndex(2);
+    GoToPage(2);
+    UseDirectory(3, 320, 240);
+    ClickNext();
+    ASSERT_NE(Summary(*form_).find("Handler: MRLE"), std::string::npos);
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().back().text, "AVI created successfully.");
+    const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+    ASSERT_EQ(movie.frames.size(), 3u);
+    for (int f = 0; f < 3; ++f) {
+        for (int y = 0; y < 240; y += 11) {
+            for (int x = 0; x < 320; x += 7) {
+                ASSERT_EQ(movie.frames[f][y * 320 + x], NearestWebsafe(PatternPixel(f, x, y)))
+                    << f << " " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(Create, AStripGivesItsCellsRowByRowFromTheTopLeft) {
+    form_->cboBitsPerPixel->SetListIndex(1);
+    form_->cboHandler->SetListIndex(form_->cboHandler->ListCount() - 1);
+    GoToPage(2);
+    const std::string file = folder_ / "strip.bmp";
+    const Rgb colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    WriteBmp24(file, 40, 20, [&](int x, int y) { return colours[(y / 10) * 2 + x / 20]; });
+    form_->cboImageSource->SetListIndex(1);
+    form_->txtBitmapStrip->SetText(file);
+    form_->txtXCells->SetText("2");
+    form_->txtYCells->SetText("2");
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    EXPECT_EQ(Summary(*form_).substr(Summary(*form_).find("Image source")),
+              "Image source: Bitmap Strip\r\n\t" + file);
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().back().text, "AVI created successfully.");
+    const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+    ASSERT_EQ(movie.width, 20);
+    ASSERT_EQ(movie.height, 10);
+    ASSERT_EQ(movie.frames.size(), 4u);
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(movie.frames[f][5 * 20 + 7], colours[f]) << f;
+
+    std::filesystem::remove(folder_ / "out.avi");
+    form_->cmdCreate->click();  // pressed again: written again from frame 1
+    EXPECT_EQ(DecodeWithFfmpeg(folder_ / "out.avi").frames.size(), 4u);
+}
+
+TEST_F(Create, StripChecksComeInOrder) {
+    GoToPage(2);
+    form_->cboImageSource->SetListIndex(1);
+    const std::string file = folder_ / "small.bmp";
+    WriteBmp24(file, 3, 2, [](int, int) { return Rgb{}; });
+    struct Case {
+        std::string strip, x, y, message;
+        QWidget* focus;
+    } cases[] = {
+        {folder_ / "none.bmp", "1", "1", "Choose a bitmap strip file.", form_->txtBitmapStrip},
+        {file, "0", "1", "Set the number of cells in the X direction to a positive integer.",
+         form_->txtXCells},
+        {file, "2", "-1", "Set the number of cells in the Y direction to a positive integer.",
+         form_->txtYCells},
+        {file, "4", "1", "The bitmap strip is 3 pixels wide: too narrow for 4 cells in the X direction.",
+         form_->txtXCells},
+        {file, "1", "3", "The bitmap strip is 2 pixels high: too low for 3 cells in the Y direction.",
+         form_->txtYCells},
+    };
+    for (const Case& c : cases) {
+        form_->txtBitmapStrip->SetText(c.strip);
+        form_->Page2().CommitBitmapStrip();
+        form_->txtXCells->SetText(c.x);
+        form_->txtYCells->SetText(c.y);
+        std::string message;
+        QWidget* focus = nullptr;
+        EXPECT_FALSE(form_->ValidatePage(2, message, focus));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(focus, c.focus);
+    }
+}
+
+TEST_F(Create, ADirectoryWithoutImagesFailsTheCheck) {
+    GoToPage(2);
+    UseDirectory(0, 1, 1);
+    ClickNext();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "Choose a valid directory containing images.");
+    EXPECT_EQ(Messages()[0].focusAtShow, form_->txtDirectory);
+    EXPECT_EQ(form_->CurrentPage(), 2);
+}
+
+TEST_F(Create, AStripThatIsNoBitmapWritesNothingAndSaysSo) {
+    GoToPage(2);
+    const std::string file = folder_ / "fake.bmp";
+    std::ofstream(file) << "not a bitmap";
+    form_->cboImageSource->SetListIndex(1);
+    form_->txtBitmapStrip->SetText(file);
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "There are no images to make the AVI from: no AVI was written.");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "out.avi"));
+}
+
+TEST_F(Create, AWriterErrorIsShownAfterTheFixedText) {
+    GoToPage(2);
+    UseDirectory(2, 8, 6);
+    ClickNext();
+    form_->Writer().SetFilename(folder_ / "missing/folder/out.avi");
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(Messages()[0].text.rfind("An error occurred whilst creating the AVI: ", 0), 0u);
+    EXPECT_FALSE(form_->Writer().IsOpen());
+}
+
+}  // namespace
+}  // namespace sw::test

@@ -1,0 +1,145 @@
+#include <filesystem>
+
+#include "WizardFixture.h"
+#include "app/ImageSourcePage.h"
+#include "gdi/cBmp.h"
+
+namespace sw::test {
+namespace {
+
+using ImageSource = WizardTest;
+
+TEST_F(ImageSource, TheListSwitchesPanels) {
+    form_->cboImageSource->SetListIndex(1);
+    EXPECT_TRUE(form_->pnlImageSource[0]->isHidden());
+    EXPECT_FALSE(form_->pnlImageSource[1]->isHidden());
+    form_->cboImageSource->SetListIndex(0);
+    EXPECT_FALSE(form_->pnlImageSource[0]->isHidden());
+}
+
+TEST_F(ImageSource, ADirectoryOfEqualImagesStacksWithoutAWarning) {
+    GoToPage(2);
+    UseDirectory(3, 320, 240);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(form_->SourceBitmap()->Width(), 320);
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 720);
+    // Scaled to the preview's height: the top left pixel is frame 1's, and
+    // nothing is painted right of the scaled width.
+    const QImage& preview = form_->picDirectoryPreview->Surface();
+    const int paintedWidth = int(std::lround(320.0 * preview.height() / 720.0));
+    const Rgb first = PatternPixel(0, 0, 0);
+    EXPECT_EQ(preview.pixelColor(0, 0), QColor(first.r, first.g, first.b));
+    EXPECT_EQ(preview.pixelColor(paintedWidth + 2, 5), preview.pixelColor(preview.width() - 1, 5));
+}
+
+TEST_F(ImageSource, MixedSizesWarnOncePerScanBeforePainting) {
+    std::filesystem::create_directories(folder_.path() / "mixed");
+    const auto plain = [](int, int) { return Rgb{10, 20, 30}; };
+    WriteBmp24(folder_.path() / "mixed/a.bmp", 320, 240, plain);
+    WriteBmp24(folder_.path() / "mixed/b.bmp", 320, 240, plain);
+    WriteBmp24(folder_.path() / "mixed/c.bmp", 640, 480, plain);
+    std::filesystem::create_directories(folder_.path() / "mixed/sub.bmp");
+    form_->txtDirectory->SetText(folder_ / "mixed");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "Warning: the images in this directory have different sizes.");
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(form_->SourceBitmap()->Width(), 640);
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 960);
+
+    form_->txtDirectory->KeyPress(enter);  // same text: no new scan
+    EXPECT_EQ(Messages().size(), 1u);
+    dialogs_.folders->PushChoice(folder_ / "mixed");
+    form_->cmdPickDirectory->click();  // the browser's OK always scans
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
+TEST_F(ImageSource, UnreadableFilesAddNothingAndPathsWithASlashListTheSame) {
+    std::filesystem::create_directories(folder_.path() / "d");
+    WriteBmp24(folder_.path() / "d/a.bmp", 4, 3, [](int, int) { return Rgb{1, 2, 3}; });
+    std::ofstream(folder_.path() / "d/b.bmp") << "not a bitmap";
+    form_->txtDirectory->SetText(folder_ / "d/");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    EXPECT_EQ(Messages().size(), 1u);  // 0 x 0 differs from the first image
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 3);
+}
+
+TEST_F(ImageSource, ATypedPathIsTakenUpWhenTheBoxLosesTheFocus) {
+    GoToPage(2);
+    UseDirectory(0, 1, 1);
+    std::filesystem::create_directories(folder_.path() / "typed");
+    WriteBmp24(folder_.path() / "typed/x.bmp", 5, 4, [](int, int) { return Rgb{9, 9, 9}; });
+    form_->txtDirectory->setFocus();
+    form_->txtDirectory->SetText(folder_ / "typed");
+    ClickNext();  // the lost focus scans before the check runs
+    EXPECT_EQ(form_->CurrentPage(), 3);
+    EXPECT_EQ(form_->txtDirectory->Tag, folder_ / "typed");
+}
+
+TEST_F(ImageSource, TheDirectoryBrowserStartsAtTheTypedFolder) {
+    form_->txtDirectory->SetText(folder_.path().string());
+    form_->cmdPickDirectory->click();  // cancelled: nothing changes
+    ASSERT_EQ(dialogs_.folders->Transcripts().size(), 1u);
+    EXPECT_EQ(form_->txtDirectory->Tag, "");
+}
+
+class Strip : public WizardTest {
+protected:
+    void LoadStrip(int width, int height) {
+        const std::string file = folder_ / "strip.bmp";
+        WriteBmp24(file, width, height, [](int x, int y) { return PatternPixel(0, x, y); });
+        form_->cboImageSource->SetListIndex(1);
+        dialogs_.files->Push(ui::FileDialogAnswer::Choose(file));
+        form_->cmdPickBitmapStrip->click();
+    }
+    bool IsBlack(int x, int y) const {
+        return form_->picStripPreview->Surface().pixelColor(x, y) == QColor(Qt::black);
+    }
+};
+
+TEST_F(Strip, ASmallStripIsPaintedUnscaledUnderItsGrid) {
+    form_->txtXCells->SetText("4");
+    form_->txtYCells->SetText("2");
+    LoadStrip(200, 100);
+    const ui::FileDialogRequest& request = dialogs_.files->Requests().back();
+    EXPECT_EQ(request.filters[0].description, "Bitmap Files (*.BMP)");
+    EXPECT_EQ(request.defaultExt, "BMP");
+    for (int x : {0, 50, 100, 150, 200}) EXPECT_TRUE(IsBlack(x, 25)) << x;
+    for (int x : {25, 75, 125, 175}) EXPECT_FALSE(IsBlack(x, 25)) << x;
+    for (int y : {0, 50, 100}) EXPECT_TRUE(IsBlack(25, y)) << y;
+    const Rgb inside = PatternPixel(0, 30, 30);
+    EXPECT_EQ(form_->picStripPreview->Surface().pixelColor(30, 30), QColor(inside.r, inside.g, inside.b));
+
+    form_->txtXCells->SetText("x");  // a letter removes the grid
+    EXPECT_FALSE(IsBlack(50, 25));
+    form_->txtXCells->SetText("4");
+    EXPECT_TRUE(IsBlack(50, 25));
+}
+
+TEST_F(Strip, AWideStripIsScaledToTheBoxWidth) {
+    ASSERT_EQ(form_->picStripPreview->ScaleWidth(), 289);
+    form_->txtXCells->SetText("1");
+    form_->txtYCells->SetText("1");
+    LoadStrip(1000, 100);
+    // The frame of four lines is drawn around the 289 x 29 picture.
+    EXPECT_TRUE(IsBlack(100, 0));
+    EXPECT_TRUE(IsBlack(100, 29));
+    EXPECT_FALSE(IsBlack(100, 30));
+    EXPECT_FALSE(IsBlack(100, 28));
+    EXPECT_TRUE(IsBlack(0, 10));
+}
+
+TEST_F(Strip, SwitchingBackReloadsTheChosenSource) {
+    UseDirectory(2, 8, 6);
+    LoadStrip(30, 10);
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 10);
+    form_->cboImageSource->SetListIndex(0);
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 12);  // the directory's stack again
+    form_->cboImageSource->SetListIndex(1);
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 10);
+}
+
+}  // namespace
+}  // namespace sw::test

@@ -1,0 +1,86 @@
+#include "WizardFixture.h"
+#include "app/MainOptionsPage.h"
+#include "avi/cStillweave.h"
+
+namespace sw::test {
+namespace {
+
+TEST(FileBaseName, TakesTheNameBetweenTheLastSlashAndTheFirstDot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/movies/clip.avi", "clip"}, {"/movies/my.clip.avi", "my"}, {"/my.dir/clip", "clip"},
+        {"/movies/", ""},             {"clip.avi", ""},              {"/out/Walk.Cycle.AVI", "Walk"},
+        {"", ""},                     {"/.hidden", ""},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(FileBaseName(path), expected) << path;
+}
+
+using MainOptions = WizardTest;
+
+TEST_F(MainOptions, TheCheckReadsTheDurationAndStoresTheThreeSettings) {
+    struct Case {
+        const char* file;
+        const char* duration;
+        const char* message;  // nullptr: passes
+        int stored;
+    } cases[] = {
+        {"/x/a.avi", "40", nullptr, 40},   {"/x/a.avi", " 25 ", nullptr, 25},
+        {"/x/a.avi", "40.6", nullptr, 41}, {"/x/a.avi", "0", "Frame duration must be entered.", 0},
+        {"/x/a.avi", "-5", "Frame duration must be entered.", 0},
+        {"/x/a.avi", "abc", "Frame duration must be entered.", 0},
+        {"/x/a.avi", "", "Frame duration must be entered.", 0},
+        {"", "abc", "Must choose a file name to write to.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " / " + c.duration);
+        form_->Writer().SetFrameDuration(7);
+        form_->Writer().SetFilename("before");
+        form_->txtAVIFile->SetText(c.file);
+        form_->txtFrameDuration->SetText(c.duration);
+        form_->txtName->SetText("");
+        std::string message;
+        QWidget* focus = nullptr;
+        const bool passed = form_->Page0().ValidateMainOptions(message, focus);
+        EXPECT_EQ(passed, c.message == nullptr);
+        if (c.message) {
+            EXPECT_EQ(message, c.message);
+            EXPECT_EQ(focus, std::string(c.file).empty() ? static_cast<QWidget*>(form_->txtAVIFile)
+                                                         : form_->txtFrameDuration);
+            EXPECT_EQ(form_->Writer().FrameDuration(), 7);
+            EXPECT_EQ(form_->Writer().Filename(), "before");
+        } else {
+            EXPECT_EQ(form_->Writer().FrameDuration(), c.stored);
+            EXPECT_EQ(form_->Writer().Filename(), c.file);
+            EXPECT_EQ(form_->Writer().Name(), "");  // an empty stream name is allowed
+        }
+    }
+}
+
+TEST_F(MainOptions, PickAsksForAnAviFileAndNamesAnEmptyStream) {
+    dialogs_.files->Push(ui::FileDialogAnswer::Choose("/out/Walk.Cycle.AVI"));
+    form_->txtName->SetText("");
+    form_->cmdPick->click();
+    ASSERT_EQ(dialogs_.files->Requests().size(), 1u);
+    const ui::FileDialogRequest& request = dialogs_.files->Requests()[0];
+    EXPECT_EQ(request.kind, ui::FileDialogKind::Save);
+    EXPECT_TRUE(request.overwritePrompt);
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].description, "AVI Files (*.AVI)");
+    EXPECT_EQ(request.filters[0].pattern, "*.AVI");
+    EXPECT_EQ(request.filters[1].pattern, "*.*");
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.defaultExt, "AVI");
+    EXPECT_EQ(request.title, "");
+    EXPECT_EQ(request.owner, form_.get());
+    EXPECT_EQ(form_->txtAVIFile->Text(), "/out/Walk.Cycle.AVI");
+    EXPECT_EQ(form_->txtName->Text(), "Walk");
+
+    dialogs_.files->Push(ui::FileDialogAnswer::Choose("/out/Other.avi"));
+    form_->cmdPick->click();
+    EXPECT_EQ(form_->txtName->Text(), "Walk");  // a name already there stays
+
+    form_->cmdPick->click();  // no answer left: cancelled
+    EXPECT_EQ(form_->txtAVIFile->Text(), "/out/Other.avi");
+}
+
+}  // namespace
+}  // namespace sw::test

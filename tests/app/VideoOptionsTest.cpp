@@ -1,0 +1,114 @@
+#include <fstream>
+
+#include "WizardFixture.h"
+#include "app/VideoOptionsPage.h"
+#include "avi/FourCC.h"
+#include "avi/cStillweave.h"
+#include "codecs/cVideoHandlers.h"
+#include "palette/cPalette.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/ui/Geometry.h"
+
+namespace sw::test {
+namespace {
+
+using VideoOptions = WizardTest;
+
+int32_t SelectedFourCC(frmStillweave& form) {
+    const int index = form.cboHandler->ListIndex();
+    return index < 0 ? 0 : form.Catalogue().Handler(index + 1).FourCC();
+}
+
+TEST_F(VideoOptions, TheDepthPicksTheSuggestedCompressorAndThePaletteControls) {
+    EXPECT_EQ(SelectedFourCC(*form_), int32_t(avi::MakeFourCC('M', 'R', 'L', 'E')));
+    const auto palette = form_->Writer().Palette();
+
+    form_->cboBitsPerPixel->SetListIndex(1);
+    EXPECT_EQ(SelectedFourCC(*form_), int32_t(avi::MakeFourCC('M', 'J', 'P', 'G')));
+    EXPECT_EQ(form_->lblPalette->ForeColor(), ui::SystemColor(gdi::COLOR_BTNSHADOW));
+    EXPECT_FALSE(form_->cboPalette->isEnabled());
+    EXPECT_FALSE(form_->cmdLoadPalette->isEnabled());
+    EXPECT_EQ(form_->picPalette->Surface().pixelColor(2, 0), form_->picPalette->Surface().pixelColor(200, 60));
+    EXPECT_EQ(form_->Writer().Palette(), palette);  // the depth leaves the palette alone
+
+    form_->cboBitsPerPixel->SetListIndex(0);
+    EXPECT_EQ(SelectedFourCC(*form_), int32_t(avi::MakeFourCC('M', 'R', 'L', 'E')));
+    EXPECT_EQ(form_->lblPalette->ForeColor(), ui::SystemColor(gdi::COLOR_WINDOWTEXT));
+    EXPECT_TRUE(form_->cboPalette->isEnabled());
+}
+
+TEST_F(VideoOptions, CustomKeepsTheLastStandardPaletteUntilAFileLoads) {
+    form_->cboPalette->SetListIndex(2);
+    const auto websafe = form_->Writer().Palette();
+    EXPECT_EQ(websafe->Count(), 216);
+    form_->cboPalette->SetListIndex(3);
+    EXPECT_EQ(form_->Writer().Palette(), websafe);
+    EXPECT_TRUE(form_->cmdLoadPalette->isEnabled());
+
+    const std::string file = folder_ / "three.pal";
+    std::ofstream(file, std::ios::binary) << "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n0 255 0\r\n0 0 255\r\n";
+    dialogs_.files->Push(ui::FileDialogAnswer::Choose(file));
+    form_->cmdLoadPalette->click();
+    const ui::FileDialogRequest& request = dialogs_.files->Requests().back();
+    EXPECT_EQ(request.kind, ui::FileDialogKind::Open);
+    EXPECT_TRUE(request.fileMustExist);
+    EXPECT_EQ(request.filters[0].description, "Palette Files (*.PAL)");
+    EXPECT_EQ(request.defaultExt, "PAL");
+    EXPECT_EQ(form_->Writer().Palette(), websafe);  // refilled, not replaced
+    EXPECT_EQ(websafe->Count(), 3);
+    EXPECT_EQ(form_->picPalette->Surface().pixelColor(0, 0), QColor(255, 0, 0));
+
+    form_->cboPalette->SetListIndex(1);
+    form_->cboPalette->SetListIndex(3);
+    EXPECT_EQ(form_->Writer().Palette()->Count(), 256);  // halftone, the custom entries gone
+}
+
+TEST_F(VideoOptions, APaletteFileThatFailsShowsWhyAndKeepsWhatWasRead) {
+    form_->cboPalette->SetListIndex(3);
+    const std::string file = folder_ / "bad.pal";
+    std::ofstream(file, std::ios::binary) << "JASC-PAL\r\n0100\r\n2\r\n1 2 3\r\n300 0 0\r\n";
+    dialogs_.files->Push(ui::FileDialogAnswer::Choose(file));
+    form_->cmdLoadPalette->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
+    EXPECT_FALSE(Messages()[0].text.empty());
+    EXPECT_EQ(form_->Writer().Palette()->Count(), 1);
+}
+
+TEST_F(VideoOptions, ThePreviewDrawsSixteenCellsARow) {
+    // 16 entries: one row about a pixel high. 256: 16 rows filling the height.
+    const QImage& surface = form_->picPalette->Surface();
+    const QColor back = surface.pixelColor(surface.width() - 1, surface.height() - 1);
+    const cPalette& p16 = *form_->Writer().Palette();
+    const int cellPixels = surface.width() / 16;
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(surface.pixelColor(i * cellPixels + cellPixels / 2, 0),
+                  QColor(p16.Red(i), p16.Green(i), p16.Blue(i))) << i;
+    }
+    EXPECT_EQ(surface.pixelColor(cellPixels / 2, 3), back);
+
+    form_->cboPalette->SetListIndex(1);
+    const cPalette& p256 = *form_->Writer().Palette();
+    const int rowPixels = surface.height() / 16;
+    EXPECT_EQ(surface.pixelColor(cellPixels / 2, 15 * rowPixels + rowPixels / 2),
+              QColor(p256.Red(240), p256.Green(240), p256.Blue(240)));
+    EXPECT_EQ(surface.pixelColor(15 * cellPixels + cellPixels / 2, rowPixels / 2),
+              QColor(p256.Red(15), p256.Green(15), p256.Blue(15)));
+}
+
+TEST_F(VideoOptions, TheCheckStoresDepthAndCompressor) {
+    form_->cboBitsPerPixel->SetListIndex(1);
+    std::string message;
+    QWidget* focus = nullptr;
+    EXPECT_TRUE(form_->Page1().ValidateVideoOptions(message, focus));
+    EXPECT_EQ(form_->Writer().bitsPerPixel(), 24);
+    EXPECT_EQ(form_->Writer().VideoHandlerFourCC(), int32_t(avi::MakeFourCC('M', 'J', 'P', 'G')));
+
+    form_->cboHandler->SetListIndex(-1);
+    EXPECT_FALSE(form_->Page1().ValidateVideoOptions(message, focus));
+    EXPECT_EQ(message, "Must choose a video handler to write with.");
+    EXPECT_EQ(focus, form_->cboHandler);
+}
+
+}  // namespace
+}  // namespace sw::test

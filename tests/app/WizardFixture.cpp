@@ -1,0 +1,43 @@
+#include "WizardFixture.h"
+
+#include <QTest>
+#include <filesystem>
+
+namespace sw::test {
+
+void WizardTest::SetUp() {
+    form_ = std::make_unique<frmStillweave>();
+    ShowActive(form_.get());
+}
+
+void WizardTest::TearDown() { form_.reset(); }
+
+void WizardTest::ClickNext() { QTest::mouseClick(form_->cmdNext, Qt::LeftButton); }
+
+void WizardTest::ClickBack() { QTest::mouseClick(form_->cmdBack, Qt::LeftButton); }
+
+Rgb PatternPixel(int frame, int x, int y) {
+    return {uint8_t(x * 7 + frame * 40), uint8_t(y * 5 + frame * 3), uint8_t((x ^ y) + frame * 60)};
+}
+
+void WizardTest::UseDirectory(int count, int width, int height) {
+    std::filesystem::create_directories(folder_.path() / "images");
+    for (int i = 0; i < count; ++i) {
+        WriteBmp24(folder_.path() / "images" / ("frame" + std::to_string(i + 1) + ".bmp"), width,
+                   height, [i](int x, int y) { return PatternPixel(i, x, y); });
+    }
+    form_->txtDirectory->SetText(folder_ / "images");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+}
+
+void WizardTest::GoToPage(int page) {
+    form_->txtAVIFile->SetText(folder_ / "out.avi");
+    for (int current = form_->CurrentPage(); current < page; ++current) {
+        if (current == 2 && form_->SourceBitmap()->Height() == 0) UseDirectory(2, 8, 6);
+        ClickNext();
+    }
+    ASSERT_EQ(form_->CurrentPage(), page);
+}
+
+}  // namespace sw::test

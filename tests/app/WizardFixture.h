@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QtTestSupport.h"
+#include "TestFiles.h"
+#include "app/frmStillweave.h"
+#include "platform/ui/dialogs/ScriptedDialogs.h"
+
+namespace sw::test {
+
+// A wizard window on the offscreen screen, its dialogs and message boxes
+// answered by scripts.
+class WizardTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Presses Next (or Back) as a person would, with a click.
+    void ClickNext();
+    void ClickBack();
+    // Page 2 with a directory of `count` images of w x h, typed and taken up.
+    void UseDirectory(int count, int width, int height);
+    // Walks from page 0 to `page` with valid settings.
+    void GoToPage(int page);
+
+    std::vector<ShownMessage>& Messages() { return boxes_.boxes().shown; }
+
+    ui::ScriptedDialogs dialogs_;
+    MessageBoxScope boxes_;
+    TempFolder folder_;
+    std::unique_ptr<frmStillweave> form_;
+};
+
+// A distinct colour for each pixel of each frame, so any swap shows.
+Rgb PatternPixel(int frame, int x, int y);
+
+}  // namespace sw::test
