@@ -1,0 +1,303 @@
+#include "platform/avifile/AviFile.h"
+
+#include <memory>
+#include <optional>
+
+#include "platform/avifile/AviMuxer.h"
+#include "platform/vcm/FourCCs.h"
+#include "platform/vcm/HandleTable.h"
+#include "platform/vcm/InputFormat.h"
+#include "platform/vcm/Vcm.h"
+
+namespace sw::avifile {
+namespace {
+
+struct FileObject {
+    AviMuxer muxer;
+    uint32_t handle = 0;
+    int32_t references = 1;
+};
+
+// A stream is either the file's own stream (file set) or a compressing stream
+// over another stream (source set).
+struct StreamObject {
+    uint32_t handle = 0;
+    int32_t references = 1;
+    std::shared_ptr<FileObject> file;
+    std::shared_ptr<StreamObject> source;
+    vcm::HIC compressor;
+    bool passThrough = false;  // uncompressed: frames go on as they are
+    vcm::CompressSettings settings;
+    std::optional<vcm::InputFormat> input;
+    bool begun = false;
+    int64_t framesCompressed = 0;
+    vcm::Packet packet;  // kept between frames so its buffer is reused
+};
+
+vcm::HandleTable<FileObject>& Files() {
+    static vcm::HandleTable<FileObject> table;
+    return table;
+}
+
+vcm::HandleTable<StreamObject>& Streams() {
+    static vcm::HandleTable<StreamObject> table;
+    return table;
+}
+
+int32_t initialisations = 0;
+
+// Drops one reference; the last one completes the file.
+int32_t ReleaseFileObject(FileObject& file) {
+    if (--file.references > 0) {
+        return file.references;
+    }
+    const auto held = Files().Remove(file.handle);
+    const int32_t status = file.muxer.Complete();
+    return status < 0 ? status : 0;
+}
+
+int32_t ReleaseStreamObject(StreamObject& stream) {
+    if (--stream.references > 0) {
+        return stream.references;
+    }
+    const auto held = Streams().Remove(stream.handle);
+    if (stream.compressor) {
+        vcm::ICCompressEnd(stream.compressor);
+        vcm::ICClose(stream.compressor);
+    }
+    if (stream.source) {
+        return ReleaseStreamObject(*stream.source);
+    }
+    return ReleaseFileObject(*stream.file);
+}
+
+AviMuxer& MuxerOf(StreamObject& stream) {
+    StreamObject* own = &stream;
+    while (own->source) {
+        own = own->source.get();
+    }
+    return own->file->muxer;
+}
+
+vcm::CompressSettings SettingsFrom(const AVICOMPRESSOPTIONS& options) {
+    vcm::CompressSettings settings;
+    if (options.dwQuality >= 1 && options.dwQuality <= uint32_t(vcm::ICQUALITY_HIGH)) {
+        settings.quality = int32_t(options.dwQuality);
+    }
+    if ((options.dwFlags & AVICOMPRESSF_KEYFRAMES) != 0 && options.dwKeyFrameEvery > 0 &&
+        options.dwKeyFrameEvery <= uint32_t(INT32_MAX)) {
+        settings.keyFrameEvery = int32_t(options.dwKeyFrameEvery);
+    }
+    return settings;
+}
+
+int32_t SetCompressedFormat(StreamObject& stream, const void* format, uint32_t size) {
+    if (vcm::ICCompressQuery(stream.compressor, format, size) != vcm::ICERR_OK) {
+        return AVIERR_BADFORMAT;
+    }
+    std::vector<uint8_t> output;
+    if (vcm::ICCompressGetFormat(stream.compressor, format, size, &output) != vcm::ICERR_OK) {
+        return AVIERR_BADFORMAT;
+    }
+    if (!stream.passThrough &&
+        vcm::ICCompressBegin(stream.compressor, format, size, stream.settings) != vcm::ICERR_OK) {
+        return AVIERR_COMPRESSOR;
+    }
+    AviMuxer& muxer = MuxerOf(stream);
+    const int32_t status = muxer.SetFormat(output.data(), output.size());
+    if (status < 0) {
+        return status;
+    }
+    if (!stream.passThrough) {
+        vcm::ICINFO info{};
+        vcm::ICGetInfo(stream.compressor, &info, sizeof info);
+        muxer.SetHandler(info.fccHandler);
+    }
+    stream.input = vcm::ParseInputFormat(format, size);
+    stream.begun = true;
+    return AVIERR_OK;
+}
+
+int32_t WriteCompressed(StreamObject& stream, int32_t start, const void* buffer, size_t size,
+                        uint32_t flags, int32_t* bytesWritten) {
+    if (!stream.begun) {
+        return AVIERR_BADFORMAT;
+    }
+    if (size < stream.input->frameBytes) {
+        return AVIERR_BADSIZE;
+    }
+    AviMuxer& muxer = MuxerOf(stream);
+    if (stream.passThrough) {
+        *bytesWritten = int32_t(stream.input->frameBytes);
+        return muxer.WriteSample(start, buffer, stream.input->frameBytes, true);
+    }
+    const bool forceKey = stream.framesCompressed == 0 || (flags & AVIIF_KEYFRAME) != 0;
+    if (vcm::ICCompress(stream.compressor, buffer, size, forceKey, &stream.packet) !=
+        vcm::ICERR_OK) {
+        return AVIERR_COMPRESSOR;
+    }
+    ++stream.framesCompressed;
+    *bytesWritten = int32_t(stream.packet.data.size());
+    return muxer.WriteSample(start, stream.packet.data.data(), stream.packet.data.size(),
+                             stream.packet.key);
+}
+
+}  // namespace
+
+int32_t AVIFileInit() {
+    ++initialisations;
+    return AVIERR_OK;
+}
+
+void AVIFileExit() {
+    if (initialisations > 0) {
+        --initialisations;
+    }
+}
+
+int32_t AVIFileOpen(PAVIFILE* file, const char* path, uint32_t mode, const void* handler) {
+    if (file == nullptr) {
+        return AVIERR_BADPARAM;
+    }
+    *file = PAVIFILE{};
+    if (path == nullptr || handler != nullptr) {
+        return AVIERR_BADPARAM;
+    }
+    if ((mode & (OF_WRITE | OF_CREATE)) != (OF_WRITE | OF_CREATE)) {
+        return AVIERR_UNSUPPORTED;
+    }
+    auto object = std::make_shared<FileObject>();
+    const int32_t status = object->muxer.Open(path);
+    if (status < 0) {
+        return status;
+    }
+    FileObject& opened = *object;
+    opened.handle = Files().Add(std::move(object));
+    file->value = opened.handle;
+    return AVIERR_OK;
+}
+
+int32_t AVIFileCreateStream(PAVIFILE file, PAVISTREAM* stream, const AVISTREAMINFO* info) {
+    if (stream == nullptr) {
+        return AVIERR_BADPARAM;
+    }
+    *stream = PAVISTREAM{};
+    const auto object = Files().Find(file.value);
+    if (!object) {
+        return AVIERR_BADHANDLE;
+    }
+    if (info == nullptr) {
+        return AVIERR_BADPARAM;
+    }
+    if (info->fccType != vcm::MakeCode("vids")) {
+        return AVIERR_UNSUPPORTED;
+    }
+    const int32_t status = object->muxer.CreateStream(*info);
+    if (status < 0) {
+        return status;
+    }
+    auto created = std::make_shared<StreamObject>();
+    created->file = object;
+    ++object->references;
+    StreamObject& own = *created;
+    own.handle = Streams().Add(std::move(created));
+    stream->value = own.handle;
+    return AVIERR_OK;
+}
+
+int32_t AVIMakeCompressedStream(PAVISTREAM* compressed, PAVISTREAM source,
+                                const AVICOMPRESSOPTIONS* options, const void* handler) {
+    if (compressed == nullptr) {
+        return AVIERR_BADPARAM;
+    }
+    *compressed = PAVISTREAM{};
+    const auto target = Streams().Find(source.value);
+    if (!target) {
+        return AVIERR_BADHANDLE;
+    }
+    if (options == nullptr || handler != nullptr || target->source) {
+        return AVIERR_BADPARAM;
+    }
+    const uint32_t code = options->fccHandler == 0 ? vcm::kFourCCDib : options->fccHandler;
+    auto created = std::make_shared<StreamObject>();
+    created->compressor = vcm::ICOpen(vcm::kTypeVideoCompressor, code, vcm::ICMODE_COMPRESS);
+    if (!created->compressor) {
+        return AVIERR_NOCOMPRESSOR;
+    }
+    created->passThrough = vcm::FoldCase(code) == vcm::FoldCase(vcm::kFourCCDib);
+    created->settings = SettingsFrom(*options);
+    created->source = target;
+    ++target->references;
+    StreamObject& own = *created;
+    own.handle = Streams().Add(std::move(created));
+    compressed->value = own.handle;
+    return AVIERR_OK;
+}
+
+int32_t AVIStreamSetFormat(PAVISTREAM stream, int32_t position, const void* format, int32_t size) {
+    const auto object = Streams().Find(stream.value);
+    if (!object) {
+        return AVIERR_BADHANDLE;
+    }
+    if (format == nullptr || size <= 0) {
+        return AVIERR_BADPARAM;
+    }
+    if (position != 0) {
+        return AVIERR_UNSUPPORTED;
+    }
+    if (!object->source) {
+        return object->file->muxer.SetFormat(format, size_t(size));
+    }
+    if (object->begun) {
+        return AVIERR_UNSUPPORTED;
+    }
+    return SetCompressedFormat(*object, format, uint32_t(size));
+}
+
+int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const void* buffer,
+                       int32_t size, uint32_t flags, int32_t* samplesWritten,
+                       int32_t* bytesWritten) {
+    int32_t written = 0;
+    if (samplesWritten != nullptr) {
+        *samplesWritten = 0;
+    }
+    if (bytesWritten != nullptr) {
+        *bytesWritten = 0;
+    }
+    const auto object = Streams().Find(stream.value);
+    if (!object) {
+        return AVIERR_BADHANDLE;
+    }
+    if (samples != 1 || start < -1 || size < 0 || (buffer == nullptr && size > 0)) {
+        return AVIERR_BADPARAM;
+    }
+    int32_t status;
+    if (object->source) {
+        status = WriteCompressed(*object, start, buffer, size_t(size), flags, &written);
+    } else {
+        written = size;
+        status = object->file->muxer.WriteSample(start, buffer, size_t(size),
+                                                 (flags & AVIIF_KEYFRAME) != 0);
+    }
+    if (status >= 0) {
+        if (samplesWritten != nullptr) {
+            *samplesWritten = 1;
+        }
+        if (bytesWritten != nullptr) {
+            *bytesWritten = written;
+        }
+    }
+    return status;
+}
+
+int32_t AVIStreamRelease(PAVISTREAM stream) {
+    const auto object = Streams().Find(stream.value);
+    return object ? ReleaseStreamObject(*object) : AVIERR_BADHANDLE;
+}
+
+int32_t AVIFileRelease(PAVIFILE file) {
+    const auto object = Files().Find(file.value);
+    return object ? ReleaseFileObject(*object) : AVIERR_BADHANDLE;
+}
+
+}  // namespace sw::avifile

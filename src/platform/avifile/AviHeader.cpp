@@ -1,0 +1,143 @@
+#include "platform/avifile/AviHeader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/avifile/ByteWriter.h"
+#include "platform/vcm/VcmTypes.h"
+
+namespace sw::avifile {
+namespace {
+
+constexpr uint32_t kHasIndex = 0x10;
+constexpr uint32_t kIsInterleaved = 0x100;
+constexpr uint32_t kTrustChunkType = 0x800;
+constexpr uint32_t kExtendedHeaderBytes = 248;
+
+uint32_t ClampTo32(double value) {
+    return uint32_t(std::clamp(std::llround(value), 0LL, (long long)UINT32_MAX));
+}
+
+uint32_t MicrosecondsPerFrame(const AVISTREAMINFO& info) {
+    return info.dwRate == 0 ? 0 : ClampTo32(1e6 * info.dwScale / info.dwRate);
+}
+
+uint32_t MaxBytesPerSecond(const HeaderValues& values) {
+    const AVISTREAMINFO& info = values.info;
+    return info.dwScale == 0 ? 0
+                             : ClampTo32(double(values.largestChunk) * info.dwRate / info.dwScale);
+}
+
+vcm::BITMAPINFOHEADER FormatHeader(const HeaderValues& values) {
+    vcm::BITMAPINFOHEADER header{};
+    if (values.format.size() >= sizeof header) {
+        std::memcpy(&header, values.format.data(), sizeof header);
+    }
+    return header;
+}
+
+void WriteMainHeader(ByteWriter& out, const HeaderValues& values) {
+    const vcm::BITMAPINFOHEADER format = FormatHeader(values);
+    const size_t avih = out.BeginChunk(Code("avih"));
+    out.U32(MicrosecondsPerFrame(values.info));
+    out.U32(MaxBytesPerSecond(values));
+    out.U32(0);  // padding granularity
+    out.U32(kHasIndex | kIsInterleaved | kTrustChunkType);
+    out.U32(values.firstSegmentFrames);
+    out.U32(0);  // initial frames
+    out.U32(1);  // streams
+    out.U32(values.largestChunk);
+    out.U32(uint32_t(format.biWidth));
+    out.U32(uint32_t(std::abs(format.biHeight)));
+    out.Zeros(16);
+    out.End(avih);
+}
+
+void WriteStreamHeader(ByteWriter& out, const HeaderValues& values) {
+    const AVISTREAMINFO& info = values.info;
+    const size_t strh = out.BeginChunk(Code("strh"));
+    out.U32(info.fccType);
+    out.U32(info.fccHandler);
+    out.U32(info.dwFlags);
+    out.U16(info.wPriority);
+    out.U16(info.wLanguage);
+    out.U32(info.dwInitialFrames);
+    out.U32(info.dwScale);
+    out.U32(info.dwRate);
+    out.U32(info.dwStart);
+    out.U32(values.totalFrames);
+    out.U32(values.largestChunk);
+    out.U32(info.dwQuality);
+    out.U32(0);  // video samples vary in size
+    // The frame rectangle is 16-bit here; stream creation checked it fits.
+    out.U16(uint16_t(info.rcFrame.left));
+    out.U16(uint16_t(info.rcFrame.top));
+    out.U16(uint16_t(info.rcFrame.right));
+    out.U16(uint16_t(info.rcFrame.bottom));
+    out.End(strh);
+}
+
+void WriteSuperIndex(ByteWriter& out, const HeaderValues& values) {
+    const size_t indx = out.BeginChunk(Code("indx"));
+    out.U16(4);  // longs per entry
+    out.U8(0);   // sub-type
+    out.U8(0);   // an index of indexes
+    out.U32(uint32_t(values.superIndex.size()));
+    out.U32(values.chunkId);
+    out.Zeros(12);
+    for (const SuperIndexEntry& entry : values.superIndex) {
+        out.U64(entry.offset);
+        out.U32(entry.size);
+        out.U32(entry.duration);
+    }
+    out.Zeros(16 * (kSuperIndexCapacity - values.superIndex.size()));
+    out.End(indx);
+}
+
+void WriteStreamList(ByteWriter& out, const HeaderValues& values) {
+    const size_t strl = out.BeginList(Code("LIST"), Code("strl"));
+    WriteStreamHeader(out, values);
+    const size_t strf = out.BeginChunk(Code("strf"));
+    out.Raw(values.format.data(), values.format.size());
+    out.End(strf);
+    const std::vector<uint8_t> name = StreamName(values.info);
+    if (!name.empty()) {
+        const size_t strn = out.BeginChunk(Code("strn"));
+        out.Raw(name.data(), name.size());
+        out.U8(0);
+        out.End(strn);
+    }
+    WriteSuperIndex(out, values);
+    out.End(strl);
+}
+
+}  // namespace
+
+std::vector<uint8_t> StreamName(const AVISTREAMINFO& info) {
+    const char* end = std::find(info.szName, info.szName + sizeof info.szName, '\0');
+    return std::vector<uint8_t>(info.szName, end);
+}
+
+std::vector<uint8_t> BuildHeader(const HeaderValues& values) {
+    ByteWriter out;
+    out.U32(Code("RIFF"));
+    out.U32(values.firstRiffSize);
+    out.U32(Code("AVI "));
+    const size_t hdrl = out.BeginList(Code("LIST"), Code("hdrl"));
+    WriteMainHeader(out, values);
+    WriteStreamList(out, values);
+    const size_t odml = out.BeginList(Code("LIST"), Code("odml"));
+    const size_t dmlh = out.BeginChunk(Code("dmlh"));
+    out.U32(values.totalFrames);
+    out.Zeros(kExtendedHeaderBytes - 4);
+    out.End(dmlh);
+    out.End(odml);
+    out.End(hdrl);
+    out.U32(Code("LIST"));
+    out.U32(values.firstMoviSize);
+    out.U32(Code("movi"));
+    return std::move(out.Bytes());
+}
+
+}  // namespace sw::avifile

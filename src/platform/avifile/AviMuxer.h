@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/avifile/AviHeader.h"
+#include "platform/avifile/OutputFile.h"
+
+namespace sw::avifile {
+
+// Lays out one video stream as an OpenDML AVI file: the first RIFF "AVI "
+// segment with idx1, further RIFF "AVIX" segments of about 1 GiB each, a
+// standard index (ix00) closing every segment's movi list and the super index
+// in the stream header pointing at them. Headers are written with the first
+// sample and rewritten with the true counts when the file is completed.
+class AviMuxer {
+public:
+    int32_t Open(const char* path);
+
+    bool HasStream() const { return hasStream_; }
+    int32_t CreateStream(const AVISTREAMINFO& info);
+    // The handler code stored in the stream header, when a compressor chose it.
+    void SetHandler(uint32_t handler) { values_.info.fccHandler = handler; }
+
+    // The stream format; fixed once a sample was written.
+    int32_t SetFormat(const void* format, size_t size);
+    bool HasFormat() const { return !values_.format.empty(); }
+
+    // Writes one sample at start (-1: after the last); empty samples fill a gap.
+    int32_t WriteSample(int32_t start, const void* data, size_t size, bool key);
+
+    // Closes the last segment, rewrites the header and closes the file.
+    int32_t Complete();
+
+private:
+    struct IndexEntry {
+        uint64_t offset;  // of the chunk header
+        uint32_t size;
+        bool key;
+    };
+    struct Segment {
+        uint64_t riffStart;
+        uint64_t moviType;  // offset of the "movi" code; index offsets count from here
+        size_t firstEntry;
+    };
+
+    bool StartFile();
+    bool WriteChunk(const void* data, uint32_t size, bool key);
+    bool EndSegment();
+    bool StartExtraSegment();
+    bool WriteStandardIndex(const Segment& segment);
+    bool WriteLegacyIndex(const Segment& segment);
+
+    OutputFile out_;
+    HeaderValues values_;
+    bool hasStream_ = false;
+    bool started_ = false;
+    bool completed_ = false;
+    std::vector<IndexEntry> index_;
+    std::vector<Segment> segments_;
+};
+
+}  // namespace sw::avifile

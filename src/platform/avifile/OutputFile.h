@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct iovec;
+
+namespace sw::avifile {
+
+// A file written front to back through a large buffer, with patches to bytes
+// already written. Large blocks skip the buffer and go out in one gathered
+// write. After the first failed write every call fails; what reached the disk
+// stays there.
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Creates or truncates the file.
+    bool Open(const char* path);
+
+    // The offset the next appended byte goes to.
+    uint64_t Position() const { return position_; }
+    bool Failed() const { return failed_; }
+
+    bool Append(const void* data, size_t size);
+    // A RIFF chunk: its code, 32-bit size, the data and a pad byte when odd.
+    bool AppendChunk(uint32_t id, const void* data, uint32_t size);
+    // Overwrites bytes that were appended before.
+    bool WriteAt(uint64_t offset, const void* data, size_t size);
+
+    bool Flush();
+    // Flushes and closes; false when anything failed on the way.
+    bool Close();
+
+private:
+    bool WriteGathered(::iovec* parts, int count);
+    bool Fail();
+
+    int fd_ = -1;
+    std::vector<uint8_t> buffer_;
+    uint64_t position_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace sw::avifile

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/vcm/Compressor.h"
+
+namespace sw::vcm {
+
+// "DIB ": frames stored as they come, 8 or 24 bits.
+class DibCompressor : public Compressor {
+public:
+    uint32_t Handler() const override;
+    std::u16string Name() const override;
+    std::u16string Description() const override;
+    bool Accepts(const BITMAPINFOHEADER& input) const override;
+    std::vector<uint8_t> OutputFormat(const InputFormat& input) const override;
+    std::unique_ptr<CompressorSession> Begin(const InputFormat& input,
+                                             const CompressSettings& settings) const override;
+};
+
+}  // namespace sw::vcm

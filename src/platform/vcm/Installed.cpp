@@ -1,0 +1,39 @@
+#include "platform/vcm/Installed.h"
+
+#include "platform/vcm/DibCompressor.h"
+#include "platform/vcm/FourCCs.h"
+#include "platform/vcm/LavcCompressor.h"
+#include "platform/vcm/RleCompressor.h"
+
+namespace sw::vcm {
+namespace {
+
+std::vector<std::unique_ptr<Compressor>> Install() {
+    std::vector<std::unique_ptr<Compressor>> compressors;
+    compressors.push_back(std::make_unique<RleCompressor>());
+    for (const LavcSpec& spec : LavcSpecs()) {
+        if (auto compressor = LavcCompressor::IfAvailable(spec)) {
+            compressors.push_back(std::move(compressor));
+        }
+    }
+    compressors.push_back(std::make_unique<DibCompressor>());
+    return compressors;
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<Compressor>>& InstalledCompressors() {
+    static const std::vector<std::unique_ptr<Compressor>> compressors = Install();
+    return compressors;
+}
+
+const Compressor* FindCompressor(uint32_t handler) {
+    for (const auto& compressor : InstalledCompressors()) {
+        if (FoldCase(compressor->Handler()) == FoldCase(handler)) {
+            return compressor.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace sw::vcm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/vcm/Compressor.h"
+#include "platform/vcm/LavcSpec.h"
+
+namespace sw::vcm {
+
+// A compressor backed by a libavcodec encoder. It takes the writer's
+// bottom-up frames, turns them the right way up and into the encoder's pixel
+// format, and asks the encoder itself whether a frame size can be encoded.
+class LavcCompressor : public Compressor {
+public:
+    LavcCompressor(const LavcSpec& spec, const AVCodec* encoder);
+
+    // The spec's compressor when this libavcodec has one of its encoders.
+    static std::unique_ptr<Compressor> IfAvailable(const LavcSpec& spec);
+
+    uint32_t Handler() const override;
+    std::u16string Name() const override;
+    std::u16string Description() const override;
+    uint32_t Flags() const override;
+    int32_t DefaultQuality() const override;
+    int32_t DefaultKeyFrameRate() const override;
+    bool Accepts(const BITMAPINFOHEADER& input) const override;
+    std::vector<uint8_t> OutputFormat(const InputFormat& input) const override;
+    std::unique_ptr<CompressorSession> Begin(const InputFormat& input,
+                                             const CompressSettings& settings) const override;
+
+private:
+    AVPixelFormat PixelFormatFor(uint16_t bitCount) const;
+    CompressSettings Resolve(const CompressSettings& settings) const;
+
+    const LavcSpec& spec_;
+    const AVCodec* encoder_;
+};
+
+}  // namespace sw::vcm

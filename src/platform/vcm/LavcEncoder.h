@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/vcm/Compressor.h"
+#include "platform/vcm/LavcSpec.h"
+
+namespace sw::vcm {
+
+struct CodecContextFree {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
+
+// An encoder opened for frames of the given size and pixel format, or null
+// when the encoder refuses them. Settings must be resolved (no zeros).
+CodecContextPtr OpenEncoder(const LavcSpec& spec, const AVCodec* encoder, int32_t width,
+                            int32_t height, AVPixelFormat format, const CompressSettings& settings);
+
+// Compresses bottom-up frames with an opened encoder, one packet per frame.
+class LavcSession : public CompressorSession {
+public:
+    LavcSession(CodecContextPtr context, const InputFormat& input);
+    ~LavcSession() override;
+    LavcSession(const LavcSession&) = delete;
+    LavcSession& operator=(const LavcSession&) = delete;
+
+    bool Ready() const { return frame_ != nullptr && packet_ != nullptr; }
+    bool Compress(const uint8_t* frame, bool forceKey, Packet& packet) override;
+
+private:
+    bool FillFrame(const uint8_t* input);
+
+    CodecContextPtr context_;
+    InputFormat input_;
+    AVFrame* frame_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    SwsContext* scaler_ = nullptr;
+    int64_t nextPts_ = 0;
+};
+
+}  // namespace sw::vcm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sw::testing {
+
+// Runs a shell command; its standard output, and its exit code through status.
+std::string RunCommand(const std::string& command, int* status = nullptr);
+
+// Every frame of the file decoded by ffmpeg as top-down BGR bytes; empty when
+// ffmpeg fails.
+std::vector<uint8_t> DecodeWithFfmpeg(const std::string& path);
+
+// ffprobe's view of the video stream: frame count (counted by decoding),
+// r_frame_rate, codec_tag_string, codec_name, width, height and the title tag.
+std::map<std::string, std::string> ProbeWithFfprobe(const std::string& path);
+
+// Decodes the whole file with GStreamer's AVI demuxer and decoders into BGR;
+// the bytes written, or -1 when the pipeline fails.
+long long DecodeWithGStreamer(const std::string& path);
+
+// Peak signal-to-noise ratio in dB of two equal-sized byte images.
+double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
+// A fresh folder for one test's files, removed by the destructor.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace sw::testing
