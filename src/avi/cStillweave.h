@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "avi/FrameList.h"
+#include "platform/avifile/AviFile.h"
+#include "platform/gdi/Types.h"
 
 namespace sw {
 
@@ -14,7 +16,6 @@ class cPalette;
 
 namespace avi {
 class FrameConverter;
-struct StreamState;
 }  // namespace avi
 
 // Writes an AVI file with one compressed video stream, one still image per
@@ -112,12 +113,20 @@ public:
     // neither read nor changed.
     void CreateFromCollection();
 
+    // --- The records last handed to the AVI library (zero until then) -------------
+    const avifile::AVISTREAMINFO& StreamHeader() const { return streamHeader_; }
+    const avifile::AVICOMPRESSOPTIONS& CompressOptions() const { return compressOptions_; }
+    const gdi::BITMAPINFOHEADER& FrameFormat() const { return frameFormat_; }
+
 private:
     void OpenFile();
-    void CreateVideoStream();
+    void CreateVideoStream(uint32_t lLength);
     void CreateCompressedStream();
+    void SetFrameFormat();
     void WriteFrame(cBmp& image, int32_t lSample);
-    [[noreturn]] void RaiseError(ErrorCode code) const;
+    // Releases the streams and the file; the status of completing the file.
+    int32_t ReleaseAll();
+    [[noreturn]] static void RaiseError(ErrorCode code);
 
     std::string filename_;
     std::string name_;
@@ -129,9 +138,15 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
 
-    // File and stream handles, the header, options and frame format records.
-    std::unique_ptr<avi::StreamState> state_;
+    avifile::PAVIFILE file_{};
+    avifile::PAVISTREAM videoStream_{};
+    avifile::PAVISTREAM compressedStream_{};
+    // What one frame needs while a stream is open (buffer, DIB section, DCs).
+    std::unique_ptr<avi::FrameConverter> converter_;
     int32_t nextSample_ = 0;
+    avifile::AVISTREAMINFO streamHeader_{};
+    avifile::AVICOMPRESSOPTIONS compressOptions_{};
+    gdi::BITMAPINFOHEADER frameFormat_{};
     avi::FrameList frames_;
 };
 
