@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -19,15 +18,21 @@ using sw::vcm::MakeCode;
 struct Expectation {
     std::set<uint16_t> depths;
     double minPsnr;  // infinity: every pixel exact
+    bool anySize;    // takes every width and height, odd ones too
 };
 
-// What each installed compressor must take and give back.
+// What each installed compressor must take and give back. The lossy floors
+// are well above what a flipped, shifted or mis-coloured picture scores
+// (under 15 dB) on these test frames, whose sharp red detail is hard for
+// subsampled chroma.
 const std::map<std::string, Expectation>& Expectations() {
     static const std::map<std::string, Expectation> expectations = {
-        {"MRLE", {{8}, INFINITY}},     {"MJPG", {{24}, 28}},       {"ZMBV", {{8, 24}, INFINITY}},
-        {"MPNG", {{8, 24}, INFINITY}}, {"FFV1", {{24}, INFINITY}}, {"HFYU", {{24}, INFINITY}},
-        {"H264", {{24}, 27}},          {"XVID", {{24}, 27}},       {"CRAM", {{24}, 26}},
-        {"cvid", {{24}, 26}},          {"DIB ", {{8, 24}, INFINITY}},
+        {"MRLE", {{8}, INFINITY, true}},      {"MJPG", {{24}, 28, true}},
+        {"ZMBV", {{8, 24}, INFINITY, true}},  {"MPNG", {{8, 24}, INFINITY, true}},
+        {"FFV1", {{24}, INFINITY, true}},     {"HFYU", {{24}, INFINITY, true}},
+        {"H264", {{24}, 27, false}},          {"XVID", {{24}, 27, false}},
+        {"CRAM", {{24}, 26, false}},          {"cvid", {{24}, 26, false}},
+        {"DIB ", {{8, 24}, INFINITY, true}},
     };
     return expectations;
 }
@@ -41,16 +46,42 @@ std::vector<uint32_t> InstalledHandlers() {
     return handlers;
 }
 
-std::vector<uint8_t> ExpectedMovie(uint16_t bits, int32_t width, int32_t height, int frames) {
+std::vector<uint8_t> ExpectedMovie(const MovieSpec& spec) {
     std::vector<uint8_t> all;
-    for (int n = 0; n < frames; ++n) {
-        const auto frame = ToTopDownBgr(MakeFrame(bits, width, height, n), bits, width, height);
+    for (int n = 0; n < spec.frames; ++n) {
+        const auto frame = ToTopDownBgr(MakeFrame(spec.bits, spec.width, spec.height, n),
+                                        spec.bits, spec.width, spec.height);
         all.insert(all.end(), frame.begin(), frame.end());
     }
     return all;
 }
 
-TEST(CompressorRoundTrip, EveryInstalledCompressorWritesMoviesThatFfmpegDecodes) {
+MovieSpec SpecFor(const TempFolder& folder, uint32_t handler, uint16_t bits, int32_t width,
+                  int32_t height) {
+    MovieSpec spec;
+    spec.handler = handler;
+    spec.bits = bits;
+    spec.width = width;
+    spec.height = height;
+    spec.frames = 5;
+    spec.name = "Round trip " + CodeText(handler);
+    spec.path = folder.File(CodeText(handler).substr(0, 3) + std::to_string(bits) + "-" +
+                            std::to_string(width) + ".avi");
+    return spec;
+}
+
+void ExpectPicturesBack(const MovieSpec& spec, double minPsnr) {
+    const auto decoded = DecodeWithFfmpeg(spec.path);
+    const auto original = ExpectedMovie(spec);
+    ASSERT_EQ(decoded.size(), original.size()) << "ffmpeg decoded another amount";
+    if (std::isinf(minPsnr)) {
+        EXPECT_TRUE(decoded == original) << "lossless output differs";
+    } else {
+        EXPECT_GE(Psnr(decoded, original), minPsnr);
+    }
+}
+
+TEST(CompressorRoundTrip, EveryInstalledCompressorWritesMoviesThatFfmpegAndGStreamerRead) {
     TempFolder folder;
     const std::vector<uint32_t> handlers = InstalledHandlers();
     ASSERT_GE(handlers.size(), 3u);
@@ -60,37 +91,51 @@ TEST(CompressorRoundTrip, EveryInstalledCompressorWritesMoviesThatFfmpegDecodes)
         const Expectation& expected = Expectations().at(code);
         for (uint16_t bits : {uint16_t(8), uint16_t(24)}) {
             SCOPED_TRACE(code + " at " + std::to_string(bits) + " bits");
-            MovieSpec spec;
-            spec.path = folder.File(code.substr(0, 3) + std::to_string(bits) + ".avi");
-            spec.handler = handler;
-            spec.bits = bits;
-            spec.width = 64;
-            spec.height = 48;
-            spec.frames = 5;
-            spec.name = "Round trip " + code;
+            const MovieSpec spec = SpecFor(folder, handler, bits, 64, 48);
             const MovieResult result = WriteMovie(spec);
             if (expected.depths.count(bits) == 0) {
                 EXPECT_LT(result.setFormat, 0) << "a depth the compressor cannot take";
                 continue;
             }
             ASSERT_TRUE(result.Ok()) << std::hex << result.setFormat << ' ' << result.write;
-            const auto decoded = DecodeWithFfmpeg(spec.path);
-            const auto original = ExpectedMovie(bits, spec.width, spec.height, spec.frames);
-            ASSERT_EQ(decoded.size(), original.size());
-            if (std::isinf(expected.minPsnr)) {
-                EXPECT_TRUE(decoded == original) << "lossless output differs";
-            } else {
-                EXPECT_GE(Psnr(decoded, original), expected.minPsnr);
-            }
+            ExpectPicturesBack(spec, expected.minPsnr);
             const auto probe = ProbeWithFfprobe(spec.path);
             EXPECT_EQ(probe.at("nb_read_frames"), "5");
             EXPECT_EQ(probe.at("r_frame_rate"), "25/1");
             EXPECT_EQ(probe.count("title") ? probe.at("title") : "", spec.name);
-            const long long gstBytes = DecodeWithGStreamer(spec.path);
-            EXPECT_EQ(gstBytes, 5LL * 64 * 48 * 3) << "GStreamer";
-            std::cout << code << ' ' << bits << " psnr " << Psnr(decoded, original) << " tag "
-                      << probe.at("codec_tag_string") << " codec " << probe.at("codec_name")
-                      << '\n';
+            const std::string tag = code == "MRLE" ? "[1][0][0][0]" : code == "DIB " ? "[0][0][0][0]" : code;
+            EXPECT_EQ(probe.at("codec_tag_string"), tag);
+            EXPECT_EQ(DecodeWithGStreamer(spec.path), 5LL * spec.height * ((spec.width * 3 + 3) / 4 * 4))
+                << "GStreamer";
+        }
+    }
+}
+
+// Tiny and odd frame sizes: a compressor either refuses the format when it is
+// set, or every frame comes back right.
+TEST(CompressorRoundTrip, OddWidthsAreEncodedCorrectlyOrRefusedAtTheFormat) {
+    TempFolder folder;
+    for (uint32_t handler : InstalledHandlers()) {
+        const Expectation& expected = Expectations().at(CodeText(handler));
+        for (uint16_t bits : expected.depths) {
+            for (const auto& [width, height] : {std::pair{1, 1}, {3, 3}, {5, 7}, {7, 2}}) {
+                SCOPED_TRACE(CodeText(handler) + " " + std::to_string(bits) + " bits " +
+                             std::to_string(width) + "x" + std::to_string(height));
+                const MovieSpec spec = SpecFor(folder, handler, uint16_t(bits), width, height);
+                const MovieResult result = WriteMovie(spec);
+                if (result.setFormat < 0) {
+                    EXPECT_FALSE(expected.anySize) << "refused a size it can take";
+                    continue;
+                }
+                ASSERT_TRUE(result.Ok()) << std::hex << result.write;
+                if (std::isinf(expected.minPsnr)) {
+                    ExpectPicturesBack(spec, INFINITY);
+                } else {
+                    // Subsampled chroma makes a picture this small a poor
+                    // measure of quality; it must still decode in full.
+                    EXPECT_EQ(DecodeWithFfmpeg(spec.path).size(), size_t(5 * width * height * 3));
+                }
+            }
         }
     }
 }

@@ -65,9 +65,17 @@ void EncodeRle8(const uint8_t* pixels, int32_t width, int32_t height, size_t str
     out.clear();
     for (int32_t y = 0; y < height; ++y) {
         EncodeRow(pixels + size_t(y) * stride, width, out);
-        out.push_back(0);
-        out.push_back(y + 1 < height ? 0 : 1);
+        if (y + 1 < height) {
+            PutRun(out, 0, 0);  // end of line
+        }
     }
+    // Decoders built on libavcodec take a frame exactly as long as the
+    // uncompressed one for an uncompressed frame; an end-of-line code before
+    // the end of the bitmap changes nothing else but the length.
+    if (out.size() + 2 == stride * size_t(height)) {
+        PutRun(out, 0, 0);
+    }
+    PutRun(out, 0, 1);  // end of bitmap
 }
 
 }  // namespace sw::vcm
