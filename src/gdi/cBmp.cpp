@@ -1,0 +1,42 @@
+#include "gdi/cBmp.h"
+
+namespace sw {
+
+cBmp::~cBmp() { Dispose(); }
+
+void cBmp::Load(const std::string& sFile) {
+    Init(gdi::LoadImage(nullptr, sFile, gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE));
+}
+
+void cBmp::Create(int32_t lWidth, int32_t lHeight) {
+    Dispose();
+    const gdi::HDC display = gdi::CreateDC("DISPLAY");
+    hBmp_ = gdi::CreateCompatibleBitmap(display, lWidth, lHeight);
+    width_ = lWidth;
+    height_ = lHeight;
+    gdi::DeleteDC(display);
+}
+
+void cBmp::Init(gdi::HBITMAP hBmp) {
+    Dispose();
+    hBmp_ = hBmp;
+    gdi::BITMAP description{};
+    gdi::GetObject(hBmp_, sizeof description, &description);
+    width_ = description.bmWidth;
+    height_ = description.bmHeight;
+}
+
+gdi::HBITMAP cBmp::ExtracthBmp() {
+    const gdi::HBITMAP extracted = hBmp_;
+    hBmp_ = gdi::HBITMAP{};
+    return extracted;
+}
+
+void cBmp::Dispose() {
+    if (hBmp_) {
+        gdi::DeleteObject(hBmp_);
+        hBmp_ = gdi::HBITMAP{};
+    }
+}
+
+}  // namespace sw

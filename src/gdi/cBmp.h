@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gdi/Gdi.h"
+
+namespace sw {
+
+// Holds one display-compatible bitmap with its size, and deletes it when
+// disposed or destroyed, so no caller deletes a bitmap handle by hand.
+class cBmp {
+public:
+    cBmp() = default;
+    ~cBmp();
+    cBmp(const cBmp&) = delete;
+    cBmp& operator=(const cBmp&) = delete;
+
+    // Loads a .bmp file at its own size; a file that cannot be loaded leaves
+    // the holder empty (0 by 0) without raising.
+    void Load(const std::string& sFile);
+    // A new uninitialised bitmap; Width and Height take the requested values
+    // even when the platform refuses (the handle then stays null).
+    void Create(int32_t lWidth, int32_t lHeight);
+    // Takes ownership of `hBmp` (null allowed) and reads its size.
+    void Init(gdi::HBITMAP hBmp);
+    // Hands the bitmap to the caller, who then owns it; the size stays.
+    gdi::HBITMAP ExtracthBmp();
+    void Dispose();
+
+    gdi::HBITMAP hBmp() const { return hBmp_; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+private:
+    gdi::HBITMAP hBmp_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+};
+
+}  // namespace sw
