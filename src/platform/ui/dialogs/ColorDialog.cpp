@@ -32,6 +32,7 @@ int32_t ChooseColor(ChooseColorRecord& record) {
     request.fullOpen = (record.Flags & CC_FULLOPEN) && !(record.Flags & CC_PREVENTFULLOPEN);
     request.preventFullOpen = record.Flags & CC_PREVENTFULLOPEN;
     request.solidOnly = record.Flags & CC_SOLIDCOLOR;
+    request.flags = record.Flags;
 
     const ColorDialogAnswer answer = Slot().Get()->Run(request);
     if (answer.failure != 0) {

@@ -41,6 +41,7 @@ struct ColorDialogRequest {
     bool fullOpen = false;
     bool preventFullOpen = false;
     bool solidOnly = false;
+    uint32_t flags = 0;  // the record's flags as handed over
 };
 
 struct ColorDialogAnswer {

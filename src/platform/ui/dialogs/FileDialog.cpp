@@ -53,6 +53,7 @@ FileDialogRequest MakeRequest(FileDialogKind kind, const OpenFileName& record) {
     request.multiSelect = record.Flags & OFN_ALLOWMULTISELECT;
     request.showReadOnly = kind == FileDialogKind::Open && !(record.Flags & OFN_HIDEREADONLY);
     request.readOnlyChecked = record.Flags & OFN_READONLY;
+    request.flags = record.Flags;
     return request;
 }
 

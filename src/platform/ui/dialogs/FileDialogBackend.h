@@ -31,6 +31,7 @@ struct FileDialogRequest {
     bool multiSelect = false;
     bool showReadOnly = false;
     bool readOnlyChecked = false;
+    uint32_t flags = 0;  // the record's flags as handed over
 };
 
 // What the user did. A chosen name may be relative to the request's directory

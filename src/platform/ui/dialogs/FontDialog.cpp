@@ -29,6 +29,8 @@ FontDialogRequest MakeRequest(const ChooseFontRecord& record) {
     const LogFont& font = *record.lpLogFont;
     FontDialogRequest request;
     request.owner = record.hwndOwner;
+    request.flags = record.Flags;
+    request.printerDC = record.hDC;
     const bool fromLogFont = record.Flags & CF_INITTOLOGFONTSTRUCT;
     if (fromLogFont) {
         request.face = std::string(font.lfFaceName.data(),

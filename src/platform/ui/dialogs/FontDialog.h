@@ -75,6 +75,8 @@ struct FontDialogRequest {
     uint32_t color = 0;
     int32_t minSize = 0;  // points; 0: no limit
     int32_t maxSize = 0;
+    uint32_t flags = 0;     // the record's flags as handed over
+    int32_t printerDC = 0;  // the record's device context
 };
 
 struct FontDialogAnswer {
