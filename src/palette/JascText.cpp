@@ -29,6 +29,40 @@ void ForEachLine(std::string_view text, Visit visit) {
     }
 }
 
+// One colour field as a component; raises as ReadColours describes.
+uint8_t ComponentOf(std::string_view field) {
+    size_t i = 0;
+    const bool negative = !field.empty() && field[0] == '-';
+    if (!field.empty() && (field[0] == '-' || field[0] == '+')) ++i;
+
+    // Saturates far above 255 so that any length of digits stays in range.
+    constexpr int32_t kSaturated = 1000;
+    int32_t whole = 0;
+    bool anyDigit = false;
+    for (; i < field.size() && IsDigit(field[i]); ++i) {
+        whole = std::min(whole * 10 + (field[i] - '0'), kSaturated);
+        anyDigit = true;
+    }
+    char firstFraction = '0';
+    bool fractionBeyondHalf = false;
+    if (i < field.size() && field[i] == '.') {
+        const size_t fractionStart = ++i;
+        for (; i < field.size() && IsDigit(field[i]); ++i) {
+            if (i == fractionStart) firstFraction = field[i];
+            else if (field[i] != '0') fractionBeyondHalf = true;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit || i != field.size()) rt::Raise(rt::kTypeMismatch);
+
+    const bool roundUp = firstFraction > '5' ||
+                         (firstFraction == '5' && (fractionBeyondHalf || whole % 2 == 1));
+    const int32_t magnitude = whole + (roundUp ? 1 : 0);
+    const int32_t value = negative ? -magnitude : magnitude;
+    if (value < 0 || value > 255) rt::Raise(rt::kOverflow);
+    return static_cast<uint8_t>(value);
+}
+
 void AppendColour(std::string_view line, std::vector<gdi::RGBQUAD>& entries) {
     const size_t firstBlank = line.find(' ');
     const size_t secondBlank = line.find(' ', firstBlank + 1);
@@ -63,39 +97,6 @@ void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries) {
     ForEachLine(text, [&](std::string_view line) {
         if (IsColourLine(line)) AppendColour(line, entries);
     });
-}
-
-uint8_t ComponentOf(std::string_view field) {
-    size_t i = 0;
-    const bool negative = !field.empty() && field[0] == '-';
-    if (!field.empty() && (field[0] == '-' || field[0] == '+')) ++i;
-
-    // Saturates far above 255 so that any length of digits stays in range.
-    constexpr int32_t kSaturated = 1000;
-    int32_t whole = 0;
-    bool anyDigit = false;
-    for (; i < field.size() && IsDigit(field[i]); ++i) {
-        whole = std::min(whole * 10 + (field[i] - '0'), kSaturated);
-        anyDigit = true;
-    }
-    char firstFraction = '0';
-    bool fractionBeyondHalf = false;
-    if (i < field.size() && field[i] == '.') {
-        const size_t fractionStart = ++i;
-        for (; i < field.size() && IsDigit(field[i]); ++i) {
-            if (i == fractionStart) firstFraction = field[i];
-            else if (field[i] != '0') fractionBeyondHalf = true;
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit || i != field.size()) rt::Raise(rt::kTypeMismatch);
-
-    const bool roundUp = firstFraction > '5' ||
-                         (firstFraction == '5' && (fractionBeyondHalf || whole % 2 == 1));
-    const int32_t magnitude = whole + (roundUp ? 1 : 0);
-    const int32_t value = negative ? -magnitude : magnitude;
-    if (value < 0 || value > 255) rt::Raise(rt::kOverflow);
-    return static_cast<uint8_t>(value);
 }
 
 }  // namespace sw::jasc

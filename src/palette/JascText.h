@@ -29,7 +29,4 @@ std::string Format(std::span<const gdi::RGBQUAD> entries);
 // four-byte entry.
 void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries);
 
-// One colour field as a component; raises as ReadColours does.
-uint8_t ComponentOf(std::string_view field);
-
 }  // namespace sw::jasc
