@@ -72,7 +72,7 @@ TEST(AviStructure, StreamHeaderKeepsScaleRateAndFrameAndRecordsTheTrueLength) {
     EXPECT_EQ(avih->U32(0), 512001u);  // microseconds a frame, from the stored rate
     EXPECT_EQ(avih->U32(16), 3u);    // frames
     EXPECT_EQ(avih->U32(24), 1u);    // streams
-    EXPECT_EQ(file.avi->At("odml/dmlh")->U32(0), 3u);
+    EXPECT_EQ(file.avi->At("hdrl/odml/dmlh")->U32(0), 3u);
     ASSERT_EQ(file.strf->data.size(), 40u);
     EXPECT_EQ(file.strf->U32(20), 24u);  // biSizeImage
     ASSERT_EQ(file.movi->FindAll("00db").size(), 3u);
