@@ -80,7 +80,9 @@ public:
     // Writes cImage as the next sample; raises code 11 with no open stream.
     void StreamAdd(cBmp& cImage);
     // Releases the streams and the file, completing it on disk. Harmless when
-    // nothing is open; settings and the frame list stay.
+    // nothing is open; settings and the frame list stay. When completing the
+    // file fails although no error was raised while writing it, raises the
+    // run time's path/file access error (75) after releasing everything.
     void StreamClose();
     // True while a file or stream is held (open or partly open).
     bool IsOpen() const;
@@ -126,6 +128,9 @@ private:
     void WriteFrame(cBmp& image, int32_t lSample);
     // Releases the streams and the file; the status of completing the file.
     int32_t ReleaseAll();
+    // Runs stream steps, noting whether one of them raised.
+    template <typename Steps>
+    void RememberingErrors(Steps steps);
     [[noreturn]] static void RaiseError(ErrorCode code);
 
     std::string filename_;
@@ -144,6 +149,8 @@ private:
     // What one frame needs while a stream is open (buffer, DIB section, DCs).
     std::unique_ptr<avi::FrameConverter> converter_;
     int32_t nextSample_ = 0;
+    // Whether the current file's writing already raised an error.
+    bool errorRaised_ = false;
     avifile::AVISTREAMINFO streamHeader_{};
     avifile::AVICOMPRESSOPTIONS compressOptions_{};
     gdi::BITMAPINFOHEADER frameFormat_{};

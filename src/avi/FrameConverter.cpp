@@ -1,0 +1,96 @@
+#include "avi/FrameConverter.h"
+
+#include <cstring>
+
+#include "dib/cDIBSection256.h"
+#include "gdi/cBmp.h"
+#include "gdi/cMemDC.h"
+#include "platform/gdi/Gdi.h"
+
+namespace sw::avi {
+namespace {
+
+// Lets the memory DC hold the caller's bitmap for the one blit; the DC lets
+// go of it before Convert returns.
+std::shared_ptr<cBmp> Borrowed(cBmp& bitmap) {
+    return std::shared_ptr<cBmp>(std::shared_ptr<cBmp>(), &bitmap);
+}
+
+class Selection {
+public:
+    Selection(cMemDC& dc, cBmp& bitmap) : dc_(dc) { dc_.SelectObject(Borrowed(bitmap)); }
+    ~Selection() { dc_.UnselectObject(); }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+
+private:
+    cMemDC& dc_;
+};
+
+}  // namespace
+
+FrameConverter::FrameConverter(const gdi::BITMAPINFOHEADER& format) { format_.bmiHeader = format; }
+
+FrameConverter::~FrameConverter() {
+    if (display_) {
+        gdi::DeleteDC(display_);
+    }
+}
+
+const uint8_t* FrameConverter::Convert(cBmp& image, const cPalette* palette) {
+    if (format_.bmiHeader.biBitCount == 24) {
+        return ConvertTo24(image);
+    }
+    return palette ? ConvertTo8(image, *palette) : nullptr;
+}
+
+bool FrameConverter::Covers(const cBmp& image) const {
+    return image.hBmp() && image.Width() == format_.bmiHeader.biWidth &&
+           image.Height() == format_.bmiHeader.biHeight;
+}
+
+const uint8_t* FrameConverter::ConvertTo24(cBmp& image) {
+    const size_t size = format_.bmiHeader.biSizeImage;
+    if (buffer_.size() != size) {
+        buffer_.assign(size, 0);
+    }
+    if (!display_) {
+        display_ = gdi::CreateDC("DISPLAY");
+    }
+    // An image of the frame's size overwrites every pixel byte; the padding
+    // bytes are never written and stay zero. Anything else starts from black.
+    if (!Covers(image)) {
+        std::memset(buffer_.data(), 0, size);
+    }
+    const auto height = uint32_t(std::max(format_.bmiHeader.biHeight, 0));
+    const int lines = gdi::GetDIBits(display_, image.hBmp(), 0, height, buffer_.data(), &format_,
+                                     gdi::DIB_RGB_COLORS);
+    if (uint32_t(lines) != height && Covers(image)) {
+        std::memset(buffer_.data(), 0, size);  // converted nothing: a black frame
+    }
+    return buffer_.data();
+}
+
+const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) {
+    if (!section_) {
+        section_ = std::make_unique<cDIBSection256>();
+        imageDC_ = std::make_unique<cMemDC>();
+        imageDC_->Create();
+        if (!section_->Create(format_.bmiHeader.biWidth, format_.bmiHeader.biHeight)) {
+            return nullptr;
+        }
+    }
+    uint8_t* bits = section_->DIBSectionBitsPtr();
+    if (!bits) {
+        return nullptr;
+    }
+    if (!Covers(image)) {
+        std::memset(bits, 0, format_.bmiHeader.biSizeImage);
+    }
+    section_->SetPalette(palette);
+    const Selection selected(*imageDC_, image);
+    section_->LoadPictureBlt(imageDC_->hdc(), 0, 0, -1, -1, gdi::SRCCOPY);
+    return bits;
+}
+
+}  // namespace sw::avi

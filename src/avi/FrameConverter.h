@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/Types.h"
+
+namespace sw {
+
+class cBmp;
+class cDIBSection256;
+class cMemDC;
+class cPalette;
+
+namespace avi {
+
+// Turns bitmaps into frames of one stream's format: 24 bits through the
+// platform's conversion into a buffer, 8 bits through a DIB section that
+// maps every pixel onto the palette. It lives only while the stream is open
+// and holds one frame's worth of memory however many frames pass through, so
+// nothing is allocated per frame; whatever a frame's image does not cover
+// comes out black (24 bits) or index 0 (8 bits), as in a fresh buffer.
+class FrameConverter {
+public:
+    // `format` is the stream's frame format (biBitCount 8 or 24, biSizeImage
+    // set); it must stay unchanged while the converter lives.
+    explicit FrameConverter(const gdi::BITMAPINFOHEADER& format);
+    ~FrameConverter();
+    FrameConverter(const FrameConverter&) = delete;
+    FrameConverter& operator=(const FrameConverter&) = delete;
+
+    // The frame's bytes (biSizeImage of them), valid until the next call.
+    // `palette` is needed for 8 bits only. Returns null when the frame memory
+    // could not be made.
+    const uint8_t* Convert(cBmp& image, const cPalette* palette);
+
+private:
+    const uint8_t* ConvertTo24(cBmp& image);
+    const uint8_t* ConvertTo8(cBmp& image, const cPalette& palette);
+    bool Covers(const cBmp& image) const;
+
+    gdi::BITMAPINFO format_{};
+    // 24 bits: the frame buffer and a display DC for the conversion.
+    std::vector<uint8_t> buffer_;
+    gdi::HDC display_{};
+    // 8 bits: the section the frame is mapped into and the DC that holds the image.
+    std::unique_ptr<cDIBSection256> section_;
+    std::unique_ptr<cMemDC> imageDC_;
+};
+
+}  // namespace avi
+}  // namespace sw

@@ -1,0 +1,130 @@
+#include "sequencer/FrameSequencer.h"
+
+#include "gdi/cBmp.h"
+#include "gdi/cMemDC.h"
+#include "platform/runtime/DirectoryListing.h"
+
+namespace sw {
+namespace {
+
+// A reference that lets a memory DC hold a bitmap the sequencer owns for the
+// few statements of one copy; the DC lets go before the bitmap is handed out.
+std::shared_ptr<cBmp> Borrowed(cBmp& bitmap) { return std::shared_ptr<cBmp>(std::shared_ptr<cBmp>(), &bitmap); }
+
+// Unselects a DC's bitmap however the copy ends, so no DC is left holding
+// a frame that has gone.
+class Selection {
+public:
+    Selection(cMemDC& dc, std::shared_ptr<cBmp> bitmap) : dc_(dc) { dc_.SelectObject(std::move(bitmap)); }
+    ~Selection() { dc_.UnselectObject(); }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+
+private:
+    cMemDC& dc_;
+};
+
+std::string WithTrailingSlash(std::string directory) {
+    if (directory.empty() || directory.back() != '/') {
+        directory += '/';
+    }
+    return directory;
+}
+
+}  // namespace
+
+FrameSequencer::FrameSequencer(Kind kind) : kind_(kind) {}
+FrameSequencer::FrameSequencer(FrameSequencer&&) noexcept = default;
+FrameSequencer& FrameSequencer::operator=(FrameSequencer&&) noexcept = default;
+FrameSequencer::~FrameSequencer() = default;
+
+FrameSequencer FrameSequencer::ForDirectory(std::string directory) {
+    FrameSequencer sequencer(Kind::Directory);
+    sequencer.directory_ = WithTrailingSlash(std::move(directory));
+    return sequencer;
+}
+
+FrameSequencer FrameSequencer::ForStrip(std::shared_ptr<cBmp> strip, int32_t cellsX,
+                                        int32_t cellsY, std::shared_ptr<cMemDC> sourceDC) {
+    FrameSequencer sequencer(Kind::Strip);
+    sequencer.strip_ = std::move(strip);
+    sequencer.cellsX_ = cellsX;
+    sequencer.cellsY_ = cellsY;
+    sequencer.sourceDC_ = std::move(sourceDC);
+    return sequencer;
+}
+
+std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
+    if (n == 1) {
+        Start();
+        position_ = 1;
+    } else {
+        ++position_;
+    }
+    if (position_ > FrameCount()) {
+        return nullptr;
+    }
+    return kind_ == Kind::Directory ? LoadFile(size_t(position_ - 1)) : CutCell(position_ - 1);
+}
+
+std::unique_ptr<cBmp> FrameSequencer::Next() { return GetFrame(position_ + 1); }
+
+int32_t FrameSequencer::FrameCount() {
+    if (kind_ == Kind::Directory) {
+        if (!listed_) {
+            Start();
+        }
+        return int32_t(files_.size());
+    }
+    if (cellWidth_ < 1 || cellHeight_ < 1) {
+        Start();
+    }
+    if (cellWidth_ < 1 || cellHeight_ < 1) {
+        return 0;
+    }
+    return cellsX_ * cellsY_;  // at most the strip's pixel count
+}
+
+void FrameSequencer::Start() {
+    if (kind_ == Kind::Directory) {
+        files_ = rt::ListDirectory(directory_ + "*.bmp", rt::ListFilter::OrdinaryFiles);
+        listed_ = true;
+        return;
+    }
+    const bool usable = strip_ && cellsX_ > 0 && cellsY_ > 0;
+    cellWidth_ = usable ? strip_->Width() / cellsX_ : 0;
+    cellHeight_ = usable ? strip_->Height() / cellsY_ : 0;
+}
+
+std::unique_ptr<cBmp> FrameSequencer::LoadFile(size_t index) const {
+    auto frame = std::make_unique<cBmp>();
+    frame->Load(directory_ + files_[index]);
+    return frame;
+}
+
+std::unique_ptr<cBmp> FrameSequencer::CutCell(int32_t index) {
+    if (!sourceDC_) {
+        sourceDC_ = std::make_shared<cMemDC>();
+    }
+    if (!sourceDC_->hdc()) {
+        sourceDC_->Create();
+    }
+    if (!cellDC_) {
+        cellDC_ = std::make_unique<cMemDC>();
+        cellDC_->Create();
+    }
+    const int32_t cellX = (index % cellsX_) * cellWidth_;
+    const int32_t cellY = (index / cellsX_) * cellHeight_;
+
+    auto frame = std::make_unique<cBmp>();
+    frame->Create(cellWidth_, cellHeight_);
+    {
+        const Selection source(*sourceDC_, strip_);
+        const Selection cell(*cellDC_, Borrowed(*frame));
+        sourceDC_->PaintPicture(cellDC_->hdc(), 0, 0, cellWidth_, cellHeight_, cellX, cellY,
+                                cellWidth_, cellHeight_);
+    }
+    return frame;
+}
+
+}  // namespace sw
