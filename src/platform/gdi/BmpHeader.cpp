@@ -10,6 +10,13 @@ namespace {
 
 constexpr size_t kFileHeaderSize = 14;
 
+// Run-length codes can skip most of a picture, so a few bytes could ask for
+// the full load cap. A real run-length picture needs far less than a byte
+// per kRlePixelsPerByte pixels; above that (and above a small floor) the
+// file is refused before anything is allocated.
+constexpr int64_t kRlePixelsPerByte = 1024;
+constexpr int64_t kRleFloorPixels = int64_t(1) << 22;
+
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
 
@@ -114,6 +121,9 @@ std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size) {
     layout.pixelBytes = size - layout.pixelOffset;
     layout.stride = size_t(DibStride(layout.width, layout.bitsPerPixel));
     const bool compressed = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
+    const int64_t pixels = int64_t(layout.width) * layout.height;
+    if (compressed && pixels > std::max<int64_t>(kRleFloorPixels, kRlePixelsPerByte * int64_t(layout.pixelBytes)))
+        return std::nullopt;
     // The last row may come without its padding.
     const size_t lastRow = (size_t(layout.width) * size_t(layout.bitsPerPixel) + 7) / 8;
     if (!compressed && (layout.pixelBytes < lastRow ||

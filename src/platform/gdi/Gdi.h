@@ -37,6 +37,9 @@ constexpr int32_t kMaxBitmapSide = 65535;
 constexpr int64_t kMaxBitmapPixels = int64_t(1) << 28;
 
 // Largest image LoadImage decodes from a file: 64 Mpixel (256 MiB of BGRX).
+// A run-length (RLE8/RLE4) file is further held to 1024 pixels per byte of
+// its pixel data once it is larger than 4 Mpixel, so that a few bytes cannot
+// ask for hundreds of megabytes.
 constexpr int64_t kMaxLoadPixels = int64_t(1) << 26;
 
 // --- Device contexts -------------------------------------------------------
