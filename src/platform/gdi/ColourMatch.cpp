@@ -17,6 +17,22 @@ constexpr size_t kKeptMatchers = 4;
 
 int32_t Square(int32_t v) { return v * v; }
 
+// Spreads the 8 bits of a component three apart (bit i goes to bit 3i).
+struct Interleave {
+    uint32_t spread[256];
+    constexpr Interleave() : spread() {
+        for (uint32_t v = 0; v < 256; ++v)
+            for (int bit = 0; bit < 8; ++bit) spread[v] |= ((v >> bit) & 1u) << (3 * bit);
+    }
+};
+constexpr Interleave kInterleave;
+
+// Slot of a colour (0x00RRGGBB) in the answer table.
+inline uint32_t KeyOf(uint32_t rgb) {
+    return (kInterleave.spread[(rgb >> 16) & 0xFF] << 2) | (kInterleave.spread[(rgb >> 8) & 0xFF] << 1) |
+           kInterleave.spread[rgb & 0xFF];
+}
+
 int32_t DistanceSquared(const RGBQUAD& e, int32_t r, int32_t g, int32_t b) {
     return Square(e.rgbRed - r) + Square(e.rgbGreen - g) + Square(e.rgbBlue - b);
 }
@@ -45,22 +61,14 @@ uint32_t NearestByScan(const RGBQUAD* entries, uint32_t count, uint8_t red, uint
 
 ColourMatcher::ColourMatcher(const RGBQUAD* entries, uint32_t count)
     : entries_(entries, entries + count),
-      answers_(static_cast<uint8_t*>(std::calloc(size_t(1) << 24, 1))),
-      known_(static_cast<uint64_t*>(std::calloc(size_t(1) << 18, sizeof(uint64_t)))),
+      answers_(static_cast<uint16_t*>(std::calloc(size_t(1) << 24, sizeof(uint16_t)))),
       cells_(size_t(kCellsPerAxis) * kCellsPerAxis * kCellsPerAxis),
       cellReady_(cells_.size(), false) {
-    if (!answers_ || !known_) {
-        std::free(answers_);
-        std::free(known_);
-        throw std::bad_alloc();
-    }
+    if (!answers_) throw std::bad_alloc();
     for (RGBQUAD& e : entries_) e.rgbReserved = 0;
 }
 
-ColourMatcher::~ColourMatcher() {
-    std::free(answers_);
-    std::free(known_);
-}
+ColourMatcher::~ColourMatcher() { std::free(answers_); }
 
 bool ColourMatcher::Matches(const RGBQUAD* entries, uint32_t count) const {
     if (count != entries_.size()) return false;
@@ -99,7 +107,7 @@ const std::vector<uint8_t>& ColourMatcher::CandidatesOfCell(uint32_t cell) {
     return candidates;
 }
 
-uint8_t ColourMatcher::Search(uint32_t rgb) {
+uint8_t ColourMatcher::Search(uint32_t rgb, uint32_t key) {
     const int32_t r = int32_t(rgb >> 16) & 0xFF, g = int32_t(rgb >> 8) & 0xFF, b = int32_t(rgb) & 0xFF;
     const uint32_t cell = (uint32_t(r >> kCellShift) << (2 * (8 - kCellShift))) |
                           (uint32_t(g >> kCellShift) << (8 - kCellShift)) | uint32_t(b >> kCellShift);
@@ -112,15 +120,15 @@ uint8_t ColourMatcher::Search(uint32_t rgb) {
             bestDistance = d;
         }
     }
-    answers_[rgb] = best;
-    known_[rgb >> 6] |= uint64_t(1) << (rgb & 63);
+    answers_[key] = uint16_t(best + 1);
     return best;
 }
 
 uint8_t ColourMatcher::Nearest(uint32_t rgb) {
     rgb &= 0xFFFFFF;
-    if (known_[rgb >> 6] & (uint64_t(1) << (rgb & 63))) return answers_[rgb];
-    return Search(rgb);
+    const uint32_t key = KeyOf(rgb);
+    const uint16_t known = answers_[key];
+    return known != 0 ? uint8_t(known - 1) : Search(rgb, key);
 }
 
 void ColourMatcher::MapRow(const uint32_t* pixels, int32_t count, uint8_t* indices) {

@@ -32,12 +32,15 @@ public:
     uint8_t Nearest(uint32_t rgb);  // rgb = red << 16 | green << 8 | blue
 
 private:
-    uint8_t Search(uint32_t rgb);
+    uint8_t Search(uint32_t rgb, uint32_t key);
     const std::vector<uint8_t>& CandidatesOfCell(uint32_t cell);
 
     std::vector<RGBQUAD> entries_;
-    uint8_t* answers_;   // 2^24 bytes, pages touched only where used
-    uint64_t* known_;    // 2^24 bits
+    // One slot per colour: 0 while unknown, else index + 1. Slots are laid
+    // out with the bits of red, green and blue interleaved, so colours close
+    // to each other share cache lines and pages; pages are touched only
+    // where colours occur.
+    uint16_t* answers_;
     std::vector<std::vector<uint8_t>> cells_;
     std::vector<bool> cellReady_;
 };
