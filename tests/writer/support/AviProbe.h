@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+
+namespace sw::testing {
+
+// What the first stream list of an AVI file says, read straight from the
+// RIFF chunks (strh, strf, strn) and the movi list.
+struct AviFacts {
+    std::string fccType;
+    std::string fccHandler;
+    uint32_t dwScale = 0;
+    uint32_t dwRate = 0;
+    uint32_t dwLength = 0;
+    int16_t frameRight = 0;
+    int16_t frameBottom = 0;
+    std::vector<uint8_t> format;      // strf
+    std::optional<std::string> name;  // strn without its terminating zero
+    int32_t videoChunks = 0;          // 00db / 00dc chunks in every movi list
+};
+
+// Reads the facts; throws std::runtime_error when the file is no AVI.
+AviFacts ReadAviFacts(const std::string& path);
+
+// Frames decoded by ffmpeg into 24-bit pictures (every frame of the stream).
+std::vector<Picture> DecodeWithFfmpeg(const std::string& path, int32_t width, int32_t height);
+
+// Output of a shell command and its exit status.
+struct CommandResult {
+    int status = -1;
+    std::string out;
+};
+CommandResult RunCommand(const std::string& command);
+
+// A fresh empty directory under the system's temporary directory.
+std::string MakeTempDirectory(const std::string& hint);
+
+}  // namespace sw::testing

@@ -1,0 +1,124 @@
+#include "Picture.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "gdi/cBmp.h"
+#include "gdi/cMemDC.h"
+#include "palette/cPalette.h"
+#include "platform/gdi/Gdi.h"
+
+namespace sw::testing {
+namespace {
+
+void Put16(std::string& out, uint32_t v) {
+    out.push_back(char(v));
+    out.push_back(char(v >> 8));
+}
+
+void Put32(std::string& out, uint32_t v) {
+    Put16(out, v);
+    Put16(out, v >> 16);
+}
+
+}  // namespace
+
+Picture PatternPicture(int32_t width, int32_t height, uint32_t seed) {
+    Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 3)};
+    uint32_t state = seed * 2654435761u + 12345u;
+    for (uint8_t& byte : picture.bgr) {
+        state = state * 1664525u + 1013904223u;
+        byte = uint8_t(state >> 24);
+    }
+    return picture;
+}
+
+Picture Crop(const Picture& picture, int32_t x, int32_t y, int32_t width, int32_t height) {
+    Picture out{width, height, {}};
+    out.bgr.reserve(size_t(width) * height * 3);
+    for (int32_t row = 0; row < height; ++row) {
+        const uint8_t* from = picture.At(x, y + row);
+        out.bgr.insert(out.bgr.end(), from, from + size_t(width) * 3);
+    }
+    return out;
+}
+
+Picture MapToTable(const Picture& picture, const std::vector<uint8_t>& bgrTable) {
+    Picture out = picture;
+    for (size_t p = 0; p + 2 < out.bgr.size(); p += 3) {
+        int best = 0;
+        int bestDistance = INT32_MAX;
+        for (int i = 0; i < 256; ++i) {
+            int distance = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int d = int(picture.bgr[p + c]) - int(bgrTable[size_t(i) * 3 + c]);
+                distance += d * d;
+            }
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = i;
+            }
+        }
+        for (int c = 0; c < 3; ++c) {
+            out.bgr[p + c] = bgrTable[size_t(best) * 3 + c];
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> TableOf(const cPalette& palette) {
+    std::vector<uint8_t> table(256 * 3, 0);
+    for (int32_t i = 0; i < std::min(palette.Count(), 256); ++i) {
+        table[size_t(i) * 3] = palette.Blue(i);
+        table[size_t(i) * 3 + 1] = palette.Green(i);
+        table[size_t(i) * 3 + 2] = palette.Red(i);
+    }
+    return table;
+}
+
+std::shared_ptr<cBmp> MakeBitmap(const Picture& picture) {
+    std::vector<uint8_t> bgrx(size_t(picture.width) * picture.height * 4, 0xFF);
+    for (size_t p = 0; p < size_t(picture.width) * picture.height; ++p) {
+        for (int c = 0; c < 3; ++c) {
+            bgrx[p * 4 + c] = picture.bgr[p * 3 + c];
+        }
+    }
+    auto bitmap = std::make_shared<cBmp>();
+    bitmap->Create(picture.width, picture.height);
+    const gdi::HDC surface =
+        gdi::CreateSurfaceDC(bgrx.data(), picture.width, picture.height, picture.width * 4);
+    cMemDC dc;
+    dc.Create();
+    dc.SelectObject(bitmap);
+    const bool copied =
+        gdi::BitBlt(dc.hdc(), 0, 0, picture.width, picture.height, surface, 0, 0, gdi::SRCCOPY);
+    dc.UnselectObject();
+    gdi::DeleteDC(surface);
+    if (!copied) {
+        throw std::runtime_error("could not fill a test bitmap");
+    }
+    return bitmap;
+}
+
+void WriteBmpFile(const std::string& path, const Picture& picture) {
+    const uint32_t stride = (uint32_t(picture.width) * 3 + 3) & ~3u;
+    const uint32_t imageBytes = stride * uint32_t(picture.height);
+    std::string out = "BM";
+    Put32(out, 54 + imageBytes);
+    Put32(out, 0);
+    Put32(out, 54);
+    Put32(out, 40);
+    Put32(out, uint32_t(picture.width));
+    Put32(out, uint32_t(picture.height));
+    Put16(out, 1);
+    Put16(out, 24);
+    for (int i = 0; i < 6; ++i) Put32(out, 0);
+    for (int32_t y = picture.height - 1; y >= 0; --y) {
+        const uint8_t* row = picture.At(0, y);
+        out.append(reinterpret_cast<const char*>(row), size_t(picture.width) * 3);
+        out.append(stride - size_t(picture.width) * 3, '\0');
+    }
+    std::ofstream(path, std::ios::binary).write(out.data(), std::streamsize(out.size()));
+}
+
+}  // namespace sw::testing
