@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 
@@ -52,6 +51,12 @@ QCheckBox* AddReadOnlyBox(QFileDialog& dialog, bool checked) {
     return box;
 }
 
+// The 1-based filter in use: the widget dialog's type list is in filter order.
+int FilterInUse(const QFileDialog& dialog, int shownFirst) {
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    return types && types->currentIndex() >= 0 ? types->currentIndex() + 1 : shownFirst;
+}
+
 class QtFileDialogBackend : public FileDialogBackend {
 public:
     FileDialogAnswer Run(const FileDialogRequest& request) override {
@@ -80,8 +85,7 @@ public:
         FileDialogAnswer answer;
         answer.accepted = true;
         for (const QString& file : dialog.selectedFiles()) answer.files.push_back(file.toStdString());
-        answer.filterIndex =
-            filters.isEmpty() ? 0 : std::max(1, int(filters.indexOf(dialog.selectedNameFilter())) + 1);
+        answer.filterIndex = filters.isEmpty() ? 0 : FilterInUse(dialog, request.filterIndex);
         answer.readOnlyChecked = readOnly ? readOnly->isChecked() : request.readOnlyChecked;
         return answer;
     }

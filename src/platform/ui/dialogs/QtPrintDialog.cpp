@@ -1,32 +1,13 @@
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cmath>
-#include <utility>
 
 #include "platform/ui/dialogs/CommDlgError.h"
 #include "platform/ui/dialogs/PrintDialog.h"
+#include "platform/ui/dialogs/QtPageSetupDialog.h"
 
 namespace sw::ui {
 namespace {
-
-// The platform's paper numbers for the sizes Qt names; anything else is user-defined.
-int16_t PaperNumber(QPageSize::PageSizeId id) {
-    static const std::pair<QPageSize::PageSizeId, int16_t> kPapers[] = {
-        {QPageSize::Letter, 1},      {QPageSize::Tabloid, 3},     {QPageSize::Ledger, 4},
-        {QPageSize::Legal, 5},       {QPageSize::Statement, 6},   {QPageSize::Executive, 7},
-        {QPageSize::A3, 8},          {QPageSize::A4, 9},          {QPageSize::A5, 11},
-        {QPageSize::JisB4, 12},      {QPageSize::JisB5, 13},      {QPageSize::Folio, 14},
-        {QPageSize::Quarto, 15},     {QPageSize::Note, 18},       {QPageSize::Comm10E, 20},
-        {QPageSize::EnvelopeDL, 27}, {QPageSize::EnvelopeC5, 28}, {QPageSize::EnvelopeC3, 29},
-        {QPageSize::EnvelopeC4, 30}, {QPageSize::EnvelopeC6, 31},
-    };
-    for (const auto& [qtId, number] : kPapers) {
-        if (qtId == id) return number;
-    }
-    return DMPAPER_USER;
-}
 
 DevMode DevModeOf(const QPrinter& printer) {
     DevMode mode;
@@ -57,21 +38,6 @@ uint32_t ChosenFlags(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) flags |= PD_PRINTTOFILE;
     if (printer.collateCopies()) flags |= PD_COLLATE;
     return flags;
-}
-
-QPageLayout::Unit QtUnit(PageUnit unit) {
-    return unit == PageUnit::ThousandthsOfInch ? QPageLayout::Inch : QPageLayout::Millimeter;
-}
-
-double Scale(PageUnit unit) { return unit == PageUnit::ThousandthsOfInch ? 1000.0 : 100.0; }
-
-QMarginsF ToQt(const PageRect& r, PageUnit unit) {
-    const double s = Scale(unit);
-    return QMarginsF(r.left / s, r.top / s, r.right / s, r.bottom / s);
-}
-
-int32_t Scaled(double value, PageUnit unit) {
-    return static_cast<int32_t>(std::lround(value * Scale(unit)));
 }
 
 // Without an installed printer Qt still offers its PDF writer; the print
@@ -106,28 +72,7 @@ public:
     }
 
     PageSetupAnswer RunPageSetup(const PageSetupRequest& request) override {
-        QPrinter printer;
-        QPageLayout layout = printer.pageLayout();
-        layout.setUnits(QtUnit(request.unit));
-        layout.setMinimumMargins(ToQt(request.minMargins, request.unit));
-        layout.setMargins(ToQt(request.margins, request.unit));
-        printer.setPageLayout(layout);
-        QPageSetupDialog dialog(&printer, request.owner);
-        PageSetupAnswer answer;
-        if (dialog.exec() != QDialog::Accepted) return answer;
-        const QPageLayout chosen = printer.pageLayout();
-        const QMarginsF margins = chosen.margins(QtUnit(request.unit));
-        const QSizeF paper = chosen.pageSize().size(request.unit == PageUnit::ThousandthsOfInch
-                                                        ? QPageSize::Inch
-                                                        : QPageSize::Millimeter);
-        answer.accepted = true;
-        answer.margins = {Scaled(margins.left(), request.unit), Scaled(margins.top(), request.unit),
-                          Scaled(margins.right(), request.unit),
-                          Scaled(margins.bottom(), request.unit)};
-        answer.paperWidth = Scaled(paper.width(), request.unit);
-        answer.paperHeight = Scaled(paper.height(), request.unit);
-        answer.devMode = DevModeOf(printer);
-        return answer;
+        return RunQtPageSetupDialog(request);
     }
 };
 
