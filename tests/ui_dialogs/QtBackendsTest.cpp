@@ -28,12 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Made once and never destroyed: tearing Qt down among the other statics at
+// exit crashes in its clean-up routines.
 QApplication& App() {
     static int argc = 1;
     static char name[] = "ui_dialogs_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 void WhenModalShows(std::function<void(QWidget*)> act) {
