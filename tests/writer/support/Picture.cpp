@@ -100,6 +100,28 @@ std::shared_ptr<cBmp> MakeBitmap(const Picture& picture) {
     return bitmap;
 }
 
+Picture ReadBitmap(const cBmp& bitmap) {
+    Picture picture{bitmap.Width(), bitmap.Height(), {}};
+    if (!bitmap.hBmp()) return Picture{};
+    gdi::BITMAPINFO info{};
+    info.bmiHeader.biSize = 40;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    const size_t stride = (size_t(picture.width) * 3 + 3) & ~size_t(3);
+    std::vector<uint8_t> rows(stride * size_t(picture.height));
+    const gdi::HDC display = gdi::CreateDC("DISPLAY");
+    gdi::GetDIBits(display, bitmap.hBmp(), 0, uint32_t(picture.height), rows.data(), &info,
+                   gdi::DIB_RGB_COLORS);
+    gdi::DeleteDC(display);
+    for (int32_t y = 0; y < picture.height; ++y) {
+        const uint8_t* row = &rows[stride * size_t(y)];
+        picture.bgr.insert(picture.bgr.end(), row, row + size_t(picture.width) * 3);
+    }
+    return picture;
+}
+
 void WriteBmpFile(const std::string& path, const Picture& picture) {
     const uint32_t stride = (uint32_t(picture.width) * 3 + 3) & ~3u;
     const uint32_t imageBytes = stride * uint32_t(picture.height);

@@ -40,6 +40,9 @@ std::vector<uint8_t> TableOf(const cPalette& palette);
 // A display bitmap holding the picture.
 std::shared_ptr<cBmp> MakeBitmap(const Picture& picture);
 
+// The pixels of a display bitmap (an empty picture for an empty holder).
+Picture ReadBitmap(const cBmp& bitmap);
+
 // Writes a 24-bit bottom-up Windows bitmap file.
 void WriteBmpFile(const std::string& path, const Picture& picture);
 

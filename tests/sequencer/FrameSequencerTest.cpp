@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AviProbe.h"
+#include "Picture.h"
+#include "gdi/cBmp.h"
+#include "gdi/cMemDC.h"
+#include "platform/gdi/Gdi.h"
+#include "sequencer/FrameSequencer.h"
+
+namespace sw::testing {
+namespace {
+
+// Every frame the sequencer gives, as pictures.
+std::vector<Picture> AllFrames(FrameSequencer& sequencer) {
+    std::vector<Picture> frames;
+    for (int32_t n = 1;; ++n) {
+        const std::unique_ptr<cBmp> frame = sequencer.GetFrame(n);
+        if (!frame) break;
+        frames.push_back(ReadBitmap(*frame));
+    }
+    return frames;
+}
+
+TEST(StripSequencer, CellsComeRowByRowFromTheTopLeft) {
+    const struct {
+        int32_t width, height, cellsX, cellsY, cellWidth, cellHeight;
+    } cases[] = {
+        {300, 100, 3, 1, 100, 100},
+        {100, 100, 3, 3, 33, 33},  // the last column and row belong to no cell
+        {20, 10, 2, 2, 10, 5},
+        {7, 1, 7, 1, 1, 1},
+        {9, 9, 1, 1, 9, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " in " +
+                     std::to_string(c.cellsX) + "x" + std::to_string(c.cellsY));
+        const Picture strip = PatternPicture(c.width, c.height, 7);
+        FrameSequencer sequencer = FrameSequencer::ForStrip(MakeBitmap(strip), c.cellsX, c.cellsY);
+        EXPECT_EQ(sequencer.FrameCount(), c.cellsX * c.cellsY);
+        const std::vector<Picture> frames = AllFrames(sequencer);
+        EXPECT_EQ(sequencer.CellWidth(), c.cellWidth);
+        EXPECT_EQ(sequencer.CellHeight(), c.cellHeight);
+        ASSERT_EQ(int32_t(frames.size()), c.cellsX * c.cellsY);
+        for (int32_t n = 0; n < int32_t(frames.size()); ++n) {
+            const Picture cell = Crop(strip, (n % c.cellsX) * c.cellWidth,
+                                      (n / c.cellsX) * c.cellHeight, c.cellWidth, c.cellHeight);
+            EXPECT_TRUE(frames[size_t(n)] == cell) << "frame " << n + 1;
+        }
+    }
+}
+
+TEST(StripSequencer, StripsThatGiveNoWholeCellYieldNothing) {
+    const struct {
+        std::shared_ptr<cBmp> strip;
+        int32_t cellsX, cellsY;
+    } cases[] = {
+        {std::make_shared<cBmp>(), 1, 1},                 // a strip that did not load
+        {nullptr, 1, 1},                                  // no strip at all
+        {MakeBitmap(PatternPicture(2, 8, 1)), 3, 1},      // narrower than its cells
+        {MakeBitmap(PatternPicture(8, 2, 1)), 1, 3},      // lower than its cells
+        {MakeBitmap(PatternPicture(8, 8, 1)), 0, 2},
+        {MakeBitmap(PatternPicture(8, 8, 1)), 2, -1},
+    };
+    for (const auto& c : cases) {
+        FrameSequencer sequencer = FrameSequencer::ForStrip(c.strip, c.cellsX, c.cellsY);
+        EXPECT_EQ(sequencer.FrameCount(), 0);
+        EXPECT_EQ(sequencer.GetFrame(1), nullptr);
+        EXPECT_EQ(sequencer.GetFrame(2), nullptr);
+    }
+}
+
+TEST(StripSequencer, FrameOneStartsAgainAndTheSourceDCIsLeftFree) {
+    const Picture strip = PatternPicture(4, 2, 3);
+    const auto stripBitmap = MakeBitmap(strip);
+    auto sourceDC = std::make_shared<cMemDC>();
+    sourceDC->Create();
+    const size_t liveBefore = gdi::LiveObjectCount();
+    {
+        FrameSequencer sequencer = FrameSequencer::ForStrip(stripBitmap, 2, 1, sourceDC);
+        EXPECT_TRUE(ReadBitmap(*sequencer.GetFrame(1)) == Crop(strip, 0, 0, 2, 2));
+        EXPECT_TRUE(ReadBitmap(*sequencer.GetFrame(2)) == Crop(strip, 2, 0, 2, 2));
+        EXPECT_TRUE(ReadBitmap(*sequencer.GetFrame(1)) == Crop(strip, 0, 0, 2, 2));
+        EXPECT_TRUE(ReadBitmap(*sequencer.Next()) == Crop(strip, 2, 0, 2, 2));
+        EXPECT_EQ(sequencer.Position(), 2);
+        EXPECT_EQ(sequencer.Next(), nullptr);
+
+        // Between frames the strip is selected nowhere: another DC takes it.
+        cMemDC other;
+        other.Create();
+        other.SelectObject(stripBitmap);
+        auto target = MakeBitmap(PatternPicture(4, 2, 9));
+        cMemDC targetDC;
+        targetDC.Create();
+        targetDC.SelectObject(target);
+        other.PaintPicture(targetDC.hdc());
+        targetDC.UnselectObject();
+        EXPECT_TRUE(ReadBitmap(*target) == strip);
+    }
+    EXPECT_EQ(gdi::LiveObjectCount(), liveBefore);  // nothing of the frames stays
+}
+
+class DirectorySequencerTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder_ = MakeTempDirectory("sequencer"); }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    Picture AddImage(const std::string& name, uint32_t seed, int32_t width = 3, int32_t height = 2) {
+        const Picture picture = PatternPicture(width, height, seed);
+        WriteBmpFile(folder_ + "/" + name, picture);
+        return picture;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(DirectorySequencerTest, EveryBitmapFileInNaturalOrderAndNothingElse) {
+    const Picture a = AddImage("frame10.bmp", 1);
+    const Picture b = AddImage("Frame2.BMP", 2);
+    const Picture c = AddImage("frame1.bmp", 3, 5, 4);  // sizes may differ
+    std::filesystem::create_directory(folder_ + "/d.bmp");
+    AddImage(".hidden.bmp", 4);
+    AddImage("notes.bmp.txt", 5);
+    std::ofstream(folder_ + "/broken.bmp") << "not a bitmap";
+
+    FrameSequencer sequencer = FrameSequencer::ForDirectory(folder_);
+    EXPECT_EQ(sequencer.FrameCount(), 4);
+    const std::vector<Picture> frames = AllFrames(sequencer);
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0], Picture{});  // broken.bmp: an empty bitmap, still a frame
+    EXPECT_TRUE(frames[1] == c);
+    EXPECT_TRUE(frames[2] == b);
+    EXPECT_TRUE(frames[3] == a);
+}
+
+TEST_F(DirectorySequencerTest, TheListingIsTakenOncePerRun) {
+    AddImage("a.bmp", 1);
+    FrameSequencer sequencer = FrameSequencer::ForDirectory(folder_ + "/");
+    ASSERT_NE(sequencer.GetFrame(1), nullptr);
+    const Picture late = AddImage("b.bmp", 2);
+    EXPECT_EQ(sequencer.GetFrame(2), nullptr);  // not in the listing of this run
+    EXPECT_EQ(sequencer.FrameCount(), 1);
+    ASSERT_NE(sequencer.GetFrame(1), nullptr);   // a new run lists again
+    const auto second = sequencer.GetFrame(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(ReadBitmap(*second) == late);
+}
+
+TEST_F(DirectorySequencerTest, EmptyAndMissingDirectoriesYieldNothing) {
+    FrameSequencer empty = FrameSequencer::ForDirectory(folder_);
+    EXPECT_EQ(empty.FrameCount(), 0);
+    EXPECT_EQ(empty.GetFrame(1), nullptr);
+    FrameSequencer missing = FrameSequencer::ForDirectory(folder_ + "/nowhere");
+    EXPECT_EQ(missing.GetFrame(1), nullptr);
+}
+
+}  // namespace
+}  // namespace sw::testing
