@@ -129,6 +129,9 @@ TEST(Handles, SurfaceDCDrawsIntoCallerMemory) {
     EXPECT_FALSE(CreateSurfaceDC(nullptr, 1, 1, 4));
     EXPECT_FALSE(CreateSurfaceDC(reinterpret_cast<uint8_t*>(&word), 2, 1, 4)) << "stride shorter than a row";
     EXPECT_FALSE(CreateSurfaceDC(reinterpret_cast<uint8_t*>(&word), 0, 1, 4));
+    uint32_t words[3] = {};
+    EXPECT_FALSE(CreateSurfaceDC(reinterpret_cast<uint8_t*>(words) + 1, 1, 1, 4)) << "misaligned";
+    EXPECT_FALSE(CreateSurfaceDC(reinterpret_cast<uint8_t*>(words), 1, 2, 5)) << "stride not whole words";
 }
 
 }  // namespace

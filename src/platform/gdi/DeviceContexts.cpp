@@ -26,7 +26,9 @@ HDC CreateCompatibleDC(HDC hdc) {
 }
 
 HDC CreateSurfaceDC(uint8_t* bits, int32_t width, int32_t height, int32_t strideBytes) {
-    if (!bits || !SizeWithinCap(width, height) || strideBytes / 4 < width) return HDC{};
+    if (!bits || reinterpret_cast<uintptr_t>(bits) % 4 != 0 || strideBytes % 4 != 0 ||
+        !SizeWithinCap(width, height) || strideBytes / 4 < width)
+        return HDC{};
     Bitmap surface;
     surface.width = width;
     surface.height = height;

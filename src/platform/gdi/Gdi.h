@@ -57,7 +57,8 @@ HDC CreateCompatibleDC(HDC hdc);
 // A DC that draws straight into caller-owned 32-bit BGRX memory (for example
 // a QImage in Format_RGB32): `bits` is the top row, `strideBytes` the distance
 // between rows (at least 4*width). The memory must outlive the DC. Null for a
-// null pointer, sizes below 1 or above the bitmap cap, or a short stride.
+// null or misaligned pointer (4-byte words), sizes below 1 or above the
+// bitmap cap, or a stride that is short or not a whole number of words.
 HDC CreateSurfaceDC(uint8_t* bits, int32_t width, int32_t height, int32_t strideBytes);
 
 // Deletes the DC and anything it owns; the bitmap selected into it (other
