@@ -77,13 +77,9 @@ std::vector<uint8_t> FrameFormat(uint16_t bits, int32_t width, int32_t height) {
     return format;
 }
 
-MovieResult WriteMovie(const MovieSpec& spec) {
-    MovieResult result;
-    PAVIFILE file;
-    result.open = AVIFileOpen(&file, spec.path.c_str(), OF_WRITE | OF_CREATE, nullptr);
-    if (result.open < 0) {
-        return result;
-    }
+namespace {
+
+AVISTREAMINFO VideoInfo(const MovieSpec& spec) {
     AVISTREAMINFO info{};
     std::memcpy(info.szName, spec.name.data(), std::min(spec.name.size(), sizeof info.szName));
     info.fccType = vcm::MakeCode("vids");
@@ -91,6 +87,46 @@ MovieResult WriteMovie(const MovieSpec& spec) {
     info.dwScale = 100000;
     info.dwRate = uint32_t(std::lrint(1e8 / spec.durationMs));
     info.rcFrame = {0, 0, spec.width, spec.height};
+    return info;
+}
+
+}  // namespace
+
+MovieResult WriteFilledMovie(const std::string& path, int32_t width, int32_t height, int frames) {
+    MovieSpec spec;
+    spec.path = path;
+    spec.width = width;
+    spec.height = height;
+    MovieResult result;
+    PAVIFILE file;
+    result.open = AVIFileOpen(&file, path.c_str(), OF_WRITE | OF_CREATE, nullptr);
+    if (result.open < 0) {
+        return result;
+    }
+    const AVISTREAMINFO info = VideoInfo(spec);
+    PAVISTREAM video;
+    result.createStream = AVIFileCreateStream(file, &video, &info);
+    const std::vector<uint8_t> format = FrameFormat(24, width, height);
+    result.setFormat = AVIStreamSetFormat(video, 0, format.data(), int32_t(format.size()));
+    std::vector<uint8_t> frame(size_t(width * 3 + 3) / 4 * 4 * size_t(height));
+    for (int n = 0; n < frames && result.setFormat >= 0 && result.write >= 0; ++n) {
+        std::memset(frame.data(), n % 251, frame.size());
+        result.write = AVIStreamWrite(video, n, 1, frame.data(), int32_t(frame.size()),
+                                      AVIIF_KEYFRAME, nullptr, nullptr);
+    }
+    AVIStreamRelease(video);
+    result.release = AVIFileRelease(file);
+    return result;
+}
+
+MovieResult WriteMovie(const MovieSpec& spec) {
+    MovieResult result;
+    PAVIFILE file;
+    result.open = AVIFileOpen(&file, spec.path.c_str(), OF_WRITE | OF_CREATE, nullptr);
+    if (result.open < 0) {
+        return result;
+    }
+    const AVISTREAMINFO info = VideoInfo(spec);
     PAVISTREAM video;
     PAVISTREAM compressed;
     result.createStream = AVIFileCreateStream(file, &video, &info);

@@ -56,4 +56,8 @@ std::vector<uint8_t> ToTopDownBgr(const std::vector<uint8_t>& frame, uint16_t bi
 // the 256-entry colour table (1064 bytes in all).
 std::vector<uint8_t> FrameFormat(uint16_t bits, int32_t width, int32_t height);
 
+// An uncompressed 24-bit movie whose frame n is filled with the byte
+// n % 251, for files too large to make from patterns.
+MovieResult WriteFilledMovie(const std::string& path, int32_t width, int32_t height, int frames);
+
 }  // namespace sw::testing

@@ -40,6 +40,23 @@ std::vector<uint8_t> DecodeWithFfmpeg(const std::string& path) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
+long long ForEachFfmpegFrame(const std::string& path, size_t frameBytes,
+                             const std::function<void(long long, const std::vector<uint8_t>&)>& check) {
+    const std::string command =
+        "ffmpeg -nostdin -v error -i '" + path + "' -f rawvideo -pix_fmt bgr24 - 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return -1;
+    }
+    std::vector<uint8_t> frame(frameBytes);
+    long long frames = 0;
+    while (std::fread(frame.data(), 1, frame.size(), pipe) == frame.size()) {
+        check(frames++, frame);
+    }
+    ::pclose(pipe);
+    return frames;
+}
+
 std::map<std::string, std::string> ProbeWithFfprobe(const std::string& path) {
     const std::string text = RunCommand(
         "ffprobe -v error -select_streams v:0 -count_frames -show_entries "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ std::string RunCommand(const std::string& command, int* status = nullptr);
 // Every frame of the file decoded by ffmpeg as top-down BGR bytes; empty when
 // ffmpeg fails.
 std::vector<uint8_t> DecodeWithFfmpeg(const std::string& path);
+
+// Decodes with ffmpeg as top-down BGR and hands each frame of frameBytes
+// bytes to check, in order; the number of frames decoded.
+long long ForEachFfmpegFrame(const std::string& path, size_t frameBytes,
+                             const std::function<void(long long, const std::vector<uint8_t>&)>& check);
 
 // ffprobe's view of the video stream: frame count (counted by decoding),
 // r_frame_rate, codec_tag_string, codec_name, width, height and the title tag.
