@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -12,6 +13,8 @@
 
 namespace sw::ui {
 namespace {
+
+constexpr int kRowsSettleMs = 150;
 
 // A folder tree under the root with the title above it, an optional status
 // line and edit box, and OK and Cancel.
@@ -76,6 +79,13 @@ private:
         tree_->header()->hide();
         current_ = request_.root;
         tree_->setCurrentIndex(model_->index(root));
+        // Folders load in the background and their rows are added a moment
+        // after the load ends: keep the selection in view as they arrive.
+        connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+            QTimer::singleShot(kRowsSettleMs, this, [this] {
+                tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+            });
+        });
         connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& index) { IndexChosen(index); });
         layout->addWidget(tree_, 1);

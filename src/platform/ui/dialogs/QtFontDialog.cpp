@@ -1,14 +1,36 @@
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/ui/dialogs/FontDialog.h"
 
 namespace sw::ui {
 namespace {
 
+// The family's style nearest to the weight and slant asked for; ties go to
+// the shortest name, so "Book" wins over "Condensed". Without it the dialog
+// may fall back to the first style in its list.
+QString NearestStyle(const QString& family, int weight, bool italic) {
+    QString best;
+    int bestDistance = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) != italic) continue;
+        const int distance = std::abs(QFontDatabase::weight(family, style) - weight);
+        if (best.isEmpty() || distance < bestDistance ||
+            (distance == bestDistance && style.size() < best.size())) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 // Qt's weights run 100..900 like the platform's, so they pass unchanged.
 QFont ToQFont(const FontDialogRequest& request) {
     QFont font(QString::fromStdString(request.face));
+    const QString style = NearestStyle(font.family(), request.weight, request.italic);
+    if (!style.isEmpty()) font.setStyleName(style);
     if (request.pointSizeTenths > 0) font.setPointSizeF(request.pointSizeTenths / 10.0);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(request.weight, 1, 1000)));
     font.setItalic(request.italic);
