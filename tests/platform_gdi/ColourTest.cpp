@@ -43,6 +43,25 @@ TEST(Colours, OleTranslation) {
     }
 }
 
+TEST(Colours, FillRectIsClippedToTheBitmap) {
+    const struct {
+        RECT rect;
+        int filled;  // pixels of the 4x3 canvas that change
+    } cases[] = {
+        {{0, 0, 4, 3}, 12}, {{-5, -5, 2, 1}, 2}, {{3, 2, 99, 99}, 1},
+        {{2, 0, 1, 3}, 0},  {{0, 0, 0, 0}, 0},   {{4, 0, 9, 3}, 0},
+    };
+    const HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+    for (const auto& c : cases) {
+        Canvas canvas(4, 3);
+        EXPECT_TRUE(FillRect(canvas.dc, &c.rect, brush));
+        int filled = 0;
+        for (uint32_t p : canvas.pixels) filled += p == Bgrx(10, 20, 30);
+        EXPECT_EQ(filled, c.filled) << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
+    }
+    DeleteObject(brush);
+}
+
 struct PaletteDescription {
     uint16_t palVersion = 0x300;
     uint16_t palNumEntries = 0;

@@ -66,8 +66,9 @@ HDC CreateSurfaceDC(uint8_t* bits, int32_t width, int32_t height, int32_t stride
 bool DeleteDC(HDC hdc);
 
 // Selects a bitmap into a DC and returns the bitmap it displaced, or null
-// when refused (bad handles, not a bitmap, a bitmap already selected into
-// another DC). Selecting the bitmap that is already selected returns it.
+// when refused (bad handles, the screen DC, not a bitmap, a bitmap already
+// selected into another DC, a surface DC's own bitmap offered to another DC).
+// Selecting the bitmap that is already selected returns it.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 
 // Deletes a bitmap, brush or palette. Fails (false) for a bitmap selected
