@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sw::cli {
+
+// What the command line asks for.
+struct CliOptions {
+    enum class Source { Directory, Strip };
+
+    bool listCodecs = false;
+    Source source = Source::Directory;
+    std::string directory;  // --dir
+    std::string stripFile;  // --strip
+    int32_t cellsX = 1;     // --cells XxY
+    int32_t cellsY = 1;
+    int32_t frameMs = 40;               // --ms
+    std::optional<std::string> name;    // --name; the output's base name when absent
+    int32_t bitsPerPixel = 8;           // --bpp
+    std::optional<int32_t> codec;       // --codec; the suggested one when absent
+    std::string palette = "16";         // --palette: 16, halftone, websafe or a file
+    std::string output;
+};
+
+// The result of reading the arguments: options, or the reason they are wrong,
+// or a request for help.
+struct ParsedArguments {
+    std::optional<CliOptions> options;
+    std::string error;  // set when the arguments cannot be used
+    bool help = false;
+};
+
+// Reads the arguments after the program name.
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
+
+// The one-line synopsis, without a trailing newline.
+std::string UsageLine();
+
+// The stream name a movie gets by default: the output's file name without
+// its folder and extension, cut to the 64 bytes a stream name holds.
+std::string DefaultStreamName(const std::string& output);
+
+}  // namespace sw::cli

@@ -1,0 +1,126 @@
+#include "cli/MovieRun.h"
+
+#include <memory>
+#include <ostream>
+
+#include "avi/cStillweave.h"
+#include "codecs/cVideoHandlers.h"
+#include "gdi/cBmp.h"
+#include "palette/cPalette.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Paths.h"
+#include "sequencer/FrameSequencer.h"
+
+namespace sw::cli {
+namespace {
+
+// A failure of the command line's own checks, worded for the user.
+struct RunFailure {
+    std::string description;
+};
+
+std::shared_ptr<cPalette> MakePalette(const std::string& choice) {
+    auto palette = std::make_shared<cPalette>();
+    if (choice == "16") {
+        palette->Create16Colour();
+    } else if (choice == "halftone") {
+        palette->CreateHalfTone();
+    } else if (choice == "websafe") {
+        palette->CreateWebSafe();
+    } else {
+        try {
+            palette->LoadFromJASCFile(choice);
+        } catch (const Error& error) {
+            throw RunFailure{"Could not read the palette file " + choice + ": " +
+                             error.Description()};
+        }
+        if (palette->Count() == 0) {
+            throw RunFailure{"The palette file " + choice + " holds no colours."};
+        }
+    }
+    return palette;
+}
+
+FrameSequencer MakeSequencer(const CliOptions& options) {
+    if (options.source == CliOptions::Source::Directory) {
+        if (!rt::DirectoryExists(options.directory)) {
+            throw RunFailure{"There is no directory " + options.directory + "."};
+        }
+        return FrameSequencer::ForDirectory(options.directory);
+    }
+    if (!rt::FileExists(options.stripFile)) {
+        throw RunFailure{"There is no bitmap strip file " + options.stripFile + "."};
+    }
+    auto strip = std::make_shared<cBmp>();
+    strip->Load(options.stripFile);
+    if (!strip->hBmp()) {
+        throw RunFailure{"The bitmap strip " + options.stripFile + " could not be read."};
+    }
+    return FrameSequencer::ForStrip(std::move(strip), options.cellsX, options.cellsY);
+}
+
+void Configure(cStillweave& writer, const CliOptions& options) {
+    writer.SetFilename(options.output);
+    writer.SetName(options.name.value_or(DefaultStreamName(options.output)));
+    writer.SetFrameDuration(options.frameMs);
+    writer.SetbitsPerPixel(options.bitsPerPixel);
+    writer.SetVideoHandlerFourCC(
+        options.codec.value_or(cVideoHandlers().SuggestedVideoHandlerFourCC(options.bitsPerPixel)));
+    if (options.bitsPerPixel == 8) {
+        writer.SetPalette(MakePalette(options.palette));
+    }
+}
+
+void ShowProgress(std::ostream& errors, int32_t n, int32_t total) {
+    errors << "\rframe " << n << " of " << total << std::flush;
+}
+
+// The creation run of the wizard: frame 1 opens the stream, each further
+// frame is added, and the file is closed; one frame in memory at a time.
+void WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& errors,
+                 bool showProgress) {
+    std::unique_ptr<cBmp> frame = sequencer.GetFrame(1);
+    if (!frame) {
+        throw RunFailure{"There are no images to make a movie from."};
+    }
+    const int32_t total = sequencer.FrameCount();  // from the listing just taken
+    writer.StreamCreate(*frame);
+    for (int32_t n = 1;; ++n) {
+        if (showProgress) ShowProgress(errors, n, total);
+        frame.reset();
+        frame = sequencer.Next();
+        if (!frame) break;
+        writer.StreamAdd(*frame);
+    }
+    if (showProgress) errors << '\n';
+    writer.StreamClose();
+}
+
+}  // namespace
+
+int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress) {
+    cStillweave writer;
+    try {
+        Configure(writer, options);
+        FrameSequencer sequencer = MakeSequencer(options);
+        WriteFrames(writer, sequencer, errors, showProgress);
+        return 0;
+    } catch (const Error& error) {
+        if (showProgress) errors << '\n';
+        errors << "stillweave-cli: " << error.Description() << '\n';
+    } catch (const RunFailure& failure) {
+        errors << "stillweave-cli: " << failure.description << '\n';
+    } catch (const std::bad_alloc&) {
+        errors << "stillweave-cli: Out of memory\n";
+    }
+    if (writer.IsOpen()) {
+        try {
+            writer.StreamClose();
+        } catch (const Error&) {
+            // Already failed; the first error is the one to report.
+        }
+    }
+    return 1;
+}
+
+}  // namespace sw::cli
