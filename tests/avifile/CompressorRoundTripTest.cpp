@@ -49,8 +49,9 @@ std::vector<uint32_t> InstalledHandlers() {
 std::vector<uint8_t> ExpectedMovie(const MovieSpec& spec) {
     std::vector<uint8_t> all;
     for (int n = 0; n < spec.frames; ++n) {
-        const auto frame = ToTopDownBgr(MakeFrame(spec.bits, spec.width, spec.height, n),
-                                        spec.bits, spec.width, spec.height);
+        const auto made =
+            spec.frameMaker ? spec.frameMaker(n) : MakeFrame(spec.bits, spec.width, spec.height, n);
+        const auto frame = ToTopDownBgr(made, spec.bits, spec.width, spec.height);
         all.insert(all.end(), frame.begin(), frame.end());
     }
     return all;
@@ -138,6 +139,34 @@ TEST(CompressorRoundTrip, OddWidthsAreEncodedCorrectlyOrRefusedAtTheFormat) {
             }
         }
     }
+}
+
+// Most of the picture stands still while a box moves: run-length delta frames
+// skip the still parts, and both readers must keep them from frame to frame.
+TEST(CompressorRoundTrip, RunLengthDeltaFramesKeepTheStillParts) {
+    TempFolder folder;
+    MovieSpec spec = SpecFor(folder, MakeCode("MRLE"), 8, 61, 40);
+    spec.frames = 30;  // past the key-frame interval
+    spec.frameMaker = [](int n) {
+        std::vector<uint8_t> frame = MakeFrame(8, 61, 40, 0);
+        for (int32_t y = 10; y < 20; ++y) {
+            for (int32_t x = n; x < n + 8; ++x) {
+                frame[size_t(y) * 64 + size_t(x)] = uint8_t(240 + n % 10);
+            }
+        }
+        return frame;
+    };
+    ASSERT_TRUE(WriteMovie(spec).Ok());
+    const auto top = ReadRiff(spec.path);
+    const auto chunks = top.at(0).Find("movi")->FindAll("00dc");
+    ASSERT_EQ(chunks.size(), 30u);
+    EXPECT_LT(chunks[1]->size * 4, chunks[0]->size) << "a delta frame carries only the box";
+    const RiffNode* idx1 = top.at(0).Find("idx1");
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        EXPECT_EQ(idx1->U32(i * 16 + 4) != 0, i % 25 == 0) << "key frames at 0 and 25: " << i;
+    }
+    ExpectPicturesBack(spec, INFINITY);
+    EXPECT_EQ(DecodeWithGStreamer(spec.path), 30LL * 40 * ((61 * 3 + 3) / 4 * 4));
 }
 
 }  // namespace

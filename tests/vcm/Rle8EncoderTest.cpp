@@ -8,10 +8,11 @@
 namespace {
 
 // A strict BI_RLE8 reader: fails on anything that leaves the picture or the
-// data, so encoder slips show up as failures rather than odd pixels.
+// data, or on a delta that lands on a row's end (libavcodec refuses those),
+// so encoder slips show up as failures rather than odd pixels. Draws over
+// what pixels holds, as a decoder keeps the previous picture.
 bool DecodeRle8(const std::vector<uint8_t>& data, int32_t width, int32_t height, size_t stride,
                 std::vector<uint8_t>& pixels) {
-    pixels.assign(stride * size_t(height), 0xEE);
     int32_t x = 0;
     int32_t y = 0;
     size_t at = 0;
@@ -38,7 +39,15 @@ bool DecodeRle8(const std::vector<uint8_t>& data, int32_t width, int32_t height,
         } else if (value == 1) {
             return at == data.size();
         } else if (value == 2) {
-            return false;  // no deltas in key frames
+            if (at + 2 > data.size()) {
+                return false;
+            }
+            x += data[at];
+            y += data[at + 1];
+            at += 2;
+            if (x >= width || y >= height) {
+                return false;
+            }
         } else {
             if (at + value + value % 2 > data.size()) {
                 return false;
@@ -72,12 +81,39 @@ Picture Make(int32_t width, int32_t height, const std::function<uint8_t(int32_t,
     return picture;
 }
 
-void ExpectRoundTrip(const Picture& picture, const std::string& what) {
+bool ContainsDelta(const std::vector<uint8_t>& encoded) {
+    for (size_t at = 0; at + 1 < encoded.size(); at += 2) {
+        if (encoded[at] != 0) {
+            continue;
+        }
+        const uint8_t code = encoded[at + 1];
+        if (code == 2) {
+            return true;
+        }
+        if (code > 2) {
+            at += code + code % 2;  // absolute run
+        }
+    }
+    return false;
+}
+
+// Encodes picture as a key frame, or as a delta over previous when given, and
+// decodes it back over the previous picture.
+void ExpectRoundTrip(const Picture& picture, const std::string& what,
+                     const Picture* previous = nullptr) {
     std::vector<uint8_t> encoded;
-    sw::vcm::EncodeRle8(picture.rows.data(), picture.width, picture.height, picture.Stride(),
-                        encoded);
-    EXPECT_NE(encoded.size(), picture.rows.size()) << what << ": would pass as uncompressed";
     std::vector<uint8_t> decoded;
+    if (previous == nullptr) {
+        sw::vcm::EncodeRle8(picture.rows.data(), picture.width, picture.height, picture.Stride(),
+                            encoded);
+        decoded.assign(picture.rows.size(), 0xEE);
+        EXPECT_FALSE(ContainsDelta(encoded)) << what;
+    } else {
+        sw::vcm::EncodeRle8Delta(picture.rows.data(), previous->rows.data(), picture.width,
+                                 picture.height, picture.Stride(), encoded);
+        decoded = previous->rows;
+    }
+    EXPECT_NE(encoded.size(), picture.rows.size()) << what << ": would pass as uncompressed";
     ASSERT_TRUE(DecodeRle8(encoded, picture.width, picture.height, picture.Stride(), decoded))
         << what;
     for (int32_t y = 0; y < picture.height; ++y) {
@@ -117,6 +153,48 @@ TEST(Rle8Encoder, NeverAsLongAsTheUncompressedFrame) {
         ExpectRoundTrip(Make(3, height, [](int32_t, int32_t y) { return uint8_t(y); }),
                         "height " + std::to_string(height));
     }
+}
+
+TEST(Rle8Encoder, DeltaFramesCarryOnlyWhatChanged) {
+    std::mt19937 random(11);
+    const auto background = [](int32_t x, int32_t y) { return uint8_t((x / 5 + y) % 9); };
+    const struct {
+        const char* what;
+        int32_t width;
+        int32_t height;
+        std::function<uint8_t(int32_t, int32_t)> at;
+    } cases[] = {
+        {"unchanged", 40, 30, background},
+        {"one pixel", 40, 30,
+         [&](int32_t x, int32_t y) { return x == 17 && y == 12 ? uint8_t(99) : background(x, y); }},
+        {"last pixel of a row", 40, 30,
+         [&](int32_t x, int32_t y) { return x == 39 && y == 3 ? uint8_t(99) : background(x, y); }},
+        {"first pixel after a changed row end", 40, 30,
+         [&](int32_t x, int32_t y) {
+             return (x == 39 && y == 3) || (x == 0 && y == 4) ? uint8_t(99) : background(x, y);
+         }},
+        {"far apart", 600, 600,
+         [&](int32_t x, int32_t y) {
+             return (x == 2 && y == 1) || (x == 590 && y == 580) ? uint8_t(77) : background(x, y);
+         }},
+        {"moving box", 64, 48,
+         [&](int32_t x, int32_t y) {
+             return x >= 20 && x < 30 && y >= 10 && y < 18 ? uint8_t(250) : background(x, y);
+         }},
+        {"scattered", 33, 17,
+         [&](int32_t x, int32_t y) { return random() % 5 == 0 ? uint8_t(random()) : background(x, y); }},
+        {"all changed", 21, 9, [](int32_t x, int32_t y) { return uint8_t(100 + x + y); }},
+    };
+    const Picture still = Make(600, 600, background);
+    for (const auto& c : cases) {
+        const Picture before = Make(c.width, c.height, background);
+        const Picture after = Make(c.width, c.height, c.at);
+        ExpectRoundTrip(after, c.what, &before);
+    }
+    std::vector<uint8_t> encoded;
+    sw::vcm::EncodeRle8Delta(still.rows.data(), still.rows.data(), 600, 600, still.Stride(),
+                             encoded);
+    EXPECT_EQ(encoded, (std::vector<uint8_t>{0, 1})) << "an unchanged frame is just its end";
 }
 
 }  // namespace

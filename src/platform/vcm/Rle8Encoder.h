@@ -13,4 +13,10 @@ namespace sw::vcm {
 void EncodeRle8(const uint8_t* pixels, int32_t width, int32_t height, size_t stride,
                 std::vector<uint8_t>& out);
 
+// Encodes the same rows as a delta frame over the previous frame: unchanged
+// pixels are skipped with delta and end-of-line codes, so a decoder that
+// keeps the previous picture shows the new one.
+void EncodeRle8Delta(const uint8_t* pixels, const uint8_t* previous, int32_t width,
+                     int32_t height, size_t stride, std::vector<uint8_t>& out);
+
 }  // namespace sw::vcm

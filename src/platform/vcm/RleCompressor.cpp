@@ -6,18 +6,35 @@
 namespace sw::vcm {
 namespace {
 
+// One key frame a second at 25 frames a second.
+constexpr int32_t kDefaultKeyFrameRate = 25;
+
+// Key frames at the set interval, delta frames over the previous frame in
+// between.
 class RleSession : public CompressorSession {
 public:
-    explicit RleSession(const InputFormat& input) : input_(input) {}
+    RleSession(const InputFormat& input, int32_t keyFrameEvery)
+        : input_(input), keyFrameEvery_(keyFrameEvery) {}
 
-    bool Compress(const uint8_t* frame, bool, Packet& packet) override {
-        EncodeRle8(frame, input_.width, input_.height, input_.stride, packet.data);
-        packet.key = true;
+    bool Compress(const uint8_t* frame, bool forceKey, Packet& packet) override {
+        packet.key = forceKey || previous_.empty() || sinceKey_ + 1 >= keyFrameEvery_;
+        if (packet.key) {
+            EncodeRle8(frame, input_.width, input_.height, input_.stride, packet.data);
+            sinceKey_ = 0;
+        } else {
+            EncodeRle8Delta(frame, previous_.data(), input_.width, input_.height, input_.stride,
+                            packet.data);
+            ++sinceKey_;
+        }
+        previous_.assign(frame, frame + input_.frameBytes);
         return true;
     }
 
 private:
     InputFormat input_;
+    int32_t keyFrameEvery_;
+    int32_t sinceKey_ = 0;
+    std::vector<uint8_t> previous_;
 };
 
 }  // namespace
@@ -36,9 +53,13 @@ std::vector<uint8_t> RleCompressor::OutputFormat(const InputFormat& input) const
                             palette.size());
 }
 
+int32_t RleCompressor::DefaultKeyFrameRate() const { return kDefaultKeyFrameRate; }
+
 std::unique_ptr<CompressorSession> RleCompressor::Begin(const InputFormat& input,
-                                                        const CompressSettings&) const {
-    return std::make_unique<RleSession>(input);
+                                                        const CompressSettings& settings) const {
+    const int32_t every =
+        settings.keyFrameEvery > 0 ? settings.keyFrameEvery : kDefaultKeyFrameRate;
+    return std::make_unique<RleSession>(input, every);
 }
 
 }  // namespace sw::vcm

@@ -140,7 +140,9 @@ MovieResult WriteMovie(const MovieSpec& spec) {
         const std::vector<uint8_t> format = FrameFormat(spec.bits, spec.width, spec.height);
         result.setFormat = AVIStreamSetFormat(compressed, 0, format.data(), int32_t(format.size()));
         for (int n = 0; n < spec.frames && result.setFormat >= 0 && result.write >= 0; ++n) {
-            const std::vector<uint8_t> frame = MakeFrame(spec.bits, spec.width, spec.height, n);
+            const std::vector<uint8_t> frame = spec.frameMaker
+                                                   ? spec.frameMaker(n)
+                                                   : MakeFrame(spec.bits, spec.width, spec.height, n);
             result.write = AVIStreamWrite(compressed, n, 1, frame.data(), int32_t(frame.size()), 0,
                                           nullptr, nullptr);
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct MovieSpec {
     int frames = 3;
     int32_t durationMs = 40;
     std::string name = "Orvalis";
+    // Frame n in the writer's layout; MakeFrame when not set.
+    std::function<std::vector<uint8_t>(int)> frameMaker;
 };
 
 // The statuses of the library calls; the first failure stops the run.
