@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AviProbe.h"
+#include "Picture.h"
+#include "avi/FourCC.h"
+#include "cli/CliOptions.h"
+#include "codecs/cVideoHandlers.h"
+#include "palette/cPalette.h"
+
+namespace sw::testing {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string err;
+};
+
+class CliEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = MakeTempDirectory("cli");
+        std::filesystem::create_directory(folder_ + "/pics");
+        for (uint32_t i = 0; i < 3; ++i) {
+            pictures_.push_back(PatternPicture(7, 5, i + 1));
+            WriteBmpFile(folder_ + "/pics/frame" + std::to_string(i + 1) + ".bmp", pictures_[i]);
+        }
+        strip_ = PatternPicture(10, 6, 9);
+        WriteBmpFile(folder_ + "/strip.bmp", strip_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // Runs the program in the test folder with stderr captured; stdout is
+    // returned in `out` when asked for.
+    Outcome Run(const std::string& arguments, std::string* out = nullptr) const {
+        const std::string errFile = folder_ + "/stderr.txt";
+        const CommandResult result = RunCommand("cd '" + folder_ + "' && '" STILLWEAVE_CLI "' " +
+                                                arguments + " 2>'" + errFile + "'");
+        if (out) *out = result.out;
+        std::ifstream err(errFile);
+        std::stringstream text;
+        text << err.rdbuf();
+        return {result.status, text.str()};
+    }
+
+    bool Exists(const std::string& name) const {
+        return std::filesystem::exists(folder_ + "/" + name);
+    }
+
+    std::string folder_;
+    std::vector<Picture> pictures_;
+    Picture strip_;
+};
+
+TEST_F(CliEndToEndTest, DirectoryWithTheWizardsDefaults) {
+    const Outcome outcome = Run("--dir pics movie.avi");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");  // no terminal, no progress
+    const std::string path = folder_ + "/movie.avi";
+    const AviFacts facts = ReadAviFacts(path);
+    EXPECT_EQ(facts.name, "movie");
+    EXPECT_EQ(facts.dwRate, 2500000u);
+    EXPECT_EQ(facts.fccHandler,
+              avi::FourCCToString(cVideoHandlers().SuggestedVideoHandlerFourCC(8)));
+    cPalette sixteen;
+    sixteen.Create16Colour();
+    const std::vector<Picture> decoded = DecodeWithFfmpeg(path, 7, 5);
+    ASSERT_EQ(decoded.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(decoded[i] == MapToTable(pictures_[i], TableOf(sixteen))) << i;
+    }
+}
+
+TEST_F(CliEndToEndTest, StripAt24BitsWithEveryOption) {
+    const Outcome outcome =
+        Run("--strip strip.bmp --cells 2x3 --ms 100 --name 'Six cells' --bpp 24 --codec DIB "
+            "cells.avi");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string path = folder_ + "/cells.avi";
+    const AviFacts facts = ReadAviFacts(path);
+    EXPECT_EQ(facts.name, "Six cells");
+    EXPECT_EQ(facts.dwRate, 1000000u);
+    EXPECT_EQ(facts.fccHandler, "DIB ");
+    const std::vector<Picture> decoded = DecodeWithFfmpeg(path, 5, 2);
+    ASSERT_EQ(decoded.size(), 6u);
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_TRUE(decoded[size_t(n)] == Crop(strip_, (n % 2) * 5, (n / 2) * 2, 5, 2)) << n;
+    }
+}
+
+TEST_F(CliEndToEndTest, PalettesFromTheListAndFromAFile) {
+    std::ofstream(folder_ + "/warm.pal") << "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n255 128 0\r\n255 255 0";
+    cPalette warm;
+    warm.LoadFromJASCFile(folder_ + "/warm.pal");
+    cPalette webSafe;
+    webSafe.CreateWebSafe();
+    const struct {
+        const char* option;
+        const cPalette& palette;
+    } cases[] = {{"warm.pal", warm}, {"websafe", webSafe}};
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(std::string("--dir pics --codec MRLE --palette ") + c.option + " p.avi");
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        const std::vector<Picture> decoded = DecodeWithFfmpeg(folder_ + "/p.avi", 7, 5);
+        ASSERT_EQ(decoded.size(), 3u);
+        EXPECT_TRUE(decoded[2] == MapToTable(pictures_[2], TableOf(c.palette))) << c.option;
+    }
+}
+
+TEST_F(CliEndToEndTest, BadArgumentsPrintTheUsageLine) {
+    for (const char* arguments : {"", "--dir pics", "--strip strip.bmp out.avi",
+                                  "--dir pics --bpp 16 out.avi", "--dir pics --frobnicate out.avi"}) {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_NE(outcome.err.find(cli::UsageLine()), std::string::npos) << arguments;
+        EXPECT_FALSE(Exists("out.avi")) << arguments;
+    }
+    std::string out;
+    EXPECT_EQ(Run("--help", &out).status, 0);
+    EXPECT_EQ(out, cli::UsageLine() + "\n");
+}
+
+TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
+    std::filesystem::create_directory(folder_ + "/empty");
+    std::filesystem::create_directory(folder_ + "/folder.pal");
+    std::ofstream(folder_ + "/blank.pal") << "JASC-PAL\r\n0100\r\n0\r\n";
+    std::ofstream(folder_ + "/fake.bmp") << "not a bitmap";
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--dir pics --palette missing.pal out.avi",
+         "stillweave-cli: Could not read the palette file missing.pal: File not found\n"},
+        {"--dir pics --palette folder.pal out.avi", "Could not read the palette file folder.pal"},
+        {"--dir pics --palette blank.pal out.avi", "holds no colours"},
+        {"--dir pics nowhere/out.avi", "stillweave-cli: Failed to open AVI file\n"},
+        {"--dir nowhere out.avi", "There is no directory nowhere."},
+        {"--dir empty out.avi", "There are no images to make a movie from."},
+        {"--strip missing.bmp --cells 1x1 out.avi", "There is no bitmap strip file missing.bmp."},
+        {"--strip fake.bmp --cells 1x1 out.avi", "could not be read"},
+        {"--dir pics --codec QQQQ out.avi", "Failed to create compressed AVI stream"},
+        {"--dir pics --codec MJPG --bpp 8 out.avi", "Failed to set compressed AVI stream format"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, 1) << c.arguments;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << ": " << outcome.err;
+        EXPECT_EQ(outcome.err.find("usage:"), std::string::npos) << c.arguments;
+    }
+    EXPECT_FALSE(Exists("nowhere"));
+}
+
+TEST_F(CliEndToEndTest, ProgressOnlyOnATerminal) {
+    const CommandResult terminal = RunCommand("cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI
+                                              "' --dir pics t.avi\" /dev/null");
+    EXPECT_NE(terminal.out.find("frame 3 of 3"), std::string::npos) << terminal.out;
+    const Outcome piped = Run("--dir pics t.avi");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
+}
+
+TEST_F(CliEndToEndTest, CodecListFollowsTheCatalogue) {
+    std::string out;
+    ASSERT_EQ(Run("--list-codecs", &out).status, 0);
+    const cVideoHandlers handlers;
+    std::istringstream lines(out);
+    std::string line;
+    int32_t index = 0;
+    while (std::getline(lines, line)) {
+        ++index;
+        ASSERT_LE(index, handlers.HandlerCount());
+        const auto handler = handlers.Handler(index);
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        ASSERT_EQ(fields.size(), 4u) << line;
+        EXPECT_EQ(fields[0], avi::FourCCToString(handler->FourCC()));
+        EXPECT_EQ(fields[2], handler->Name());
+        EXPECT_EQ(fields[3], handler->Description());
+        const std::string& code = fields[0];
+        const std::string expectedDepths = code == "DIB " || code == "ZMBV" ? "8,24"
+                                           : code == "MRLE"                 ? "8"
+                                           : code == "MJPG"                 ? "24"
+                                                                            : fields[1];
+        EXPECT_EQ(fields[1], expectedDepths) << code;
+    }
+    EXPECT_EQ(index, handlers.HandlerCount());
+}
+
+}  // namespace
+}  // namespace sw::testing
