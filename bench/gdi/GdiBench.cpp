@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -69,6 +70,20 @@ void CopyBmp24Bytes(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
 }
 BENCHMARK(CopyBmp24Bytes)->Unit(benchmark::kMillisecond);
+
+// The least any loader does: fresh memory for the 32-bit picture, filled
+// with the file's bytes.
+void CopyBmp24BytesIntoNewMemory(benchmark::State& state) {
+    const std::vector<uint8_t> file = Bmp24File();
+    for (auto _ : state) {
+        std::unique_ptr<uint8_t[]> picture(new uint8_t[size_t(kWidth) * kHeight * 4]);
+        std::memcpy(picture.get(), file.data(), file.size());
+        benchmark::DoNotOptimize(picture.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
+}
+BENCHMARK(CopyBmp24BytesIntoNewMemory)->Unit(benchmark::kMillisecond);
 
 struct Frame {
     std::vector<uint32_t> pixels = PhotoLikePixels();

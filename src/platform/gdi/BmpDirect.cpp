@@ -44,8 +44,18 @@ uint32_t Read32(const uint8_t* p) {
     return v;
 }
 
+// Four pixels (twelve bytes) at a time as three words, so the loop does no
+// per-byte work; the last 0..3 pixels go one by one.
 void Row24(const uint8_t* in, uint32_t* out, int32_t width) {
-    for (int32_t x = 0; x < width; ++x, in += 3)
+    int32_t x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        const uint32_t w0 = Read32(in), w1 = Read32(in + 4), w2 = Read32(in + 8);
+        out[x] = 0xFF000000u | w0;
+        out[x + 1] = 0xFF000000u | (w0 >> 24) | (w1 << 8);
+        out[x + 2] = 0xFF000000u | (w1 >> 16) | (w2 << 16);
+        out[x + 3] = 0xFF000000u | (w2 >> 8);
+    }
+    for (; x < width; ++x, in += 3)
         out[x] = 0xFF000000u | uint32_t(in[0]) | (uint32_t(in[1]) << 8) | (uint32_t(in[2]) << 16);
 }
 
