@@ -35,13 +35,14 @@ struct StreamObject {
 };
 
 vcm::HandleTable<FileObject>& Files() {
-    static vcm::HandleTable<FileObject> table;
-    return table;
+    // Never destroyed: a writer destroyed at exit still releases its file.
+    static auto* table = new vcm::HandleTable<FileObject>;
+    return *table;
 }
 
 vcm::HandleTable<StreamObject>& Streams() {
-    static vcm::HandleTable<StreamObject> table;
-    return table;
+    static auto* table = new vcm::HandleTable<StreamObject>;
+    return *table;
 }
 
 int32_t initialisations = 0;

@@ -23,8 +23,9 @@ std::vector<std::unique_ptr<Compressor>> Install() {
 }  // namespace
 
 const std::vector<std::unique_ptr<Compressor>>& InstalledCompressors() {
-    static const std::vector<std::unique_ptr<Compressor>> compressors = Install();
-    return compressors;
+    // Never destroyed: streams released during shutdown may still use them.
+    static const auto* compressors = new std::vector<std::unique_ptr<Compressor>>(Install());
+    return *compressors;
 }
 
 const Compressor* FindCompressor(uint32_t handler) {

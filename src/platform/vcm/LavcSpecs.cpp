@@ -54,7 +54,8 @@ void ConfigureNothing(AVCodecContext*, AVDictionary**, const CompressSettings&) 
 }  // namespace
 
 const std::vector<LavcSpec>& LavcSpecs() {
-    static const std::vector<LavcSpec> specs = {
+    // Never destroyed, like the compressors that point into it.
+    static const auto* specs = new std::vector<LavcSpec>{
         {"MJPG", u"MJPEG", u"Motion JPEG", {"mjpeg"}, AV_PIX_FMT_NONE, AV_PIX_FMT_YUVJ420P, 24,
          VIDCF_QUALITY, 8500, 1, 0, ConfigureMotionJpeg},
         {"ZMBV", u"ZMBV", u"Zip Motion Blocks Video", {"zmbv"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_BGR0,
@@ -74,7 +75,7 @@ const std::vector<LavcSpec>& LavcSpecs() {
         {"cvid", u"Cinepak", u"Cinepak Codec by Radius", {"cinepak"}, AV_PIX_FMT_NONE,
          AV_PIX_FMT_RGB24, 24, VIDCF_TEMPORAL, 0, 12, 1, ConfigureNothing},
     };
-    return specs;
+    return *specs;
 }
 
 }  // namespace sw::vcm

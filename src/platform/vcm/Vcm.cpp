@@ -19,8 +19,9 @@ struct Instance {
 };
 
 HandleTable<Instance>& Instances() {
-    static HandleTable<Instance> table;
-    return table;
+    // Never destroyed: handles may be closed by objects destroyed at exit.
+    static auto* table = new HandleTable<Instance>;
+    return *table;
 }
 
 bool IsCompressorType(uint32_t fccType) {
