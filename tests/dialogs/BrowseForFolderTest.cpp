@@ -157,6 +157,21 @@ TEST_F(BrowseForFolderTest, ABadTypedNameClosesTheDialogUnlessTheListenerKeepsIt
     EXPECT_EQ(reported, "Path invalid: no such");
 }
 
+TEST_F(BrowseForFolderTest, AFolderSetWhileValidationFailsIsReportedAfterIt) {
+    browser_.EditBox(true);
+    browser_.ValidateEditBox(true);
+    std::vector<std::string> events;
+    browser_.ValidationFailed = [&](const std::string& text, bool& keepOpen) {
+        browser_.SetFolder(Path("a"));
+        events.push_back(text);
+        keepOpen = true;
+    };
+    browser_.SelectionChanged = [&](const std::string& path, bool&) { events.push_back(path); };
+    dialogs_.folders->Push({FolderAction::Type("zz"), FolderAction::Ok(), FolderAction::Ok()});
+    EXPECT_EQ(browser_.BrowseForFolder(), Path("a"));
+    EXPECT_EQ(events, (std::vector<std::string>{"/", "Path invalid: zz", Path("a")}));
+}
+
 TEST_F(BrowseForFolderTest, PathsThatCannotBeMadeFullRaiseTheSystemError) {
     browser_.InitialDir(std::string("a\0b", 3));
     ExpectError([&] { browser_.BrowseForFolder(); }, kSystemErrorBase + EINVAL, "Invalid argument");

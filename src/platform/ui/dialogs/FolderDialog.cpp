@@ -23,33 +23,30 @@ ItemIdList RootItem(const ItemIdList* root) {
 }  // namespace
 
 int32_t FolderDialogController::Notify(FolderDialogWindow& window, uint32_t message, intptr_t lParam) {
-    return info_.lpfn ? info_.lpfn(&window, message, lParam, info_.lParam) : 0;
+    notifying_ = true;
+    const int32_t result = info_.lpfn ? info_.lpfn(&window, message, lParam, info_.lParam) : 0;
+    notifying_ = false;
+    return result;
+}
+
+// Reports the waiting selection, and any that its handler makes in turn, one
+// after another rather than one inside another.
+void FolderDialogController::ReportPending(FolderDialogWindow& window) {
+    while (pending_) {
+        ItemIdList item = *std::exchange(pending_, std::nullopt);
+        window.EnableOk(!(info_.ulFlags & BIF_RETURNONLYFSDIRS) || item.fileSystem);
+        Notify(window, BFFM_SELCHANGED, reinterpret_cast<intptr_t>(&item));
+    }
 }
 
 void FolderDialogController::Opened(FolderDialogWindow& window) {
-    notifying_ = true;
     Notify(window, BFFM_INITIALIZED, 0);
-    notifying_ = false;
-    if (pending_) {
-        const ItemIdList item = *std::exchange(pending_, std::nullopt);
-        Selected(window, item);
-    }
+    ReportPending(window);
 }
 
 void FolderDialogController::Selected(FolderDialogWindow& window, const ItemIdList& item) {
-    if (notifying_) {
-        pending_ = item;
-        return;
-    }
-    notifying_ = true;
-    ItemIdList current = item;
-    for (;;) {
-        window.EnableOk(!(info_.ulFlags & BIF_RETURNONLYFSDIRS) || current.fileSystem);
-        Notify(window, BFFM_SELCHANGED, reinterpret_cast<intptr_t>(&current));
-        if (!pending_) break;
-        current = *std::exchange(pending_, std::nullopt);
-    }
-    notifying_ = false;
+    pending_ = item;
+    if (!notifying_) ReportPending(window);
 }
 
 FolderDialogController::Outcome FolderDialogController::Confirm(
@@ -57,9 +54,8 @@ FolderDialogController::Outcome FolderDialogController::Confirm(
     if (!typed) return {true, std::make_unique<ItemIdList>(selection)};
     if (ItemIdPtr named = ResolveTypedFolder(selection, *typed)) return {true, std::move(named)};
     if (!(info_.ulFlags & BIF_VALIDATE)) return {true, std::make_unique<ItemIdList>(selection)};
-    notifying_ = true;
     const bool keepOpen = Notify(window, BFFM_VALIDATEFAILED, reinterpret_cast<intptr_t>(typed->c_str()));
-    notifying_ = false;
+    ReportPending(window);
     return {!keepOpen, nullptr};
 }
 

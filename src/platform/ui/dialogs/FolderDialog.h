@@ -88,6 +88,7 @@ public:
 
 private:
     int32_t Notify(FolderDialogWindow& window, uint32_t message, intptr_t lParam);
+    void ReportPending(FolderDialogWindow& window);
 
     const BrowseInfo& info_;
     bool notifying_ = false;
