@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -162,15 +163,22 @@ TEST(JascLoad, MissingFileOrFolderRaisesAndEmptiesThePalette) {
     }
 }
 
-TEST(JascLoad, DirectoryIsRefusedWithoutReading) {
+// A pipe or a device has no size of its own: reading one could block or
+// never end, so only ordinary files are read.
+TEST(JascLoad, AnythingButAnOrdinaryFileIsRefusedWithoutReading) {
     TempDir dir;
-    sw::cPalette palette;
-    try {
-        palette.LoadFromJASCFile(dir.File(""));
-        FAIL() << "a directory was read";
-    } catch (const sw::Error& e) {
-        EXPECT_EQ(e.Number(), 75);
-        EXPECT_EQ(e.Source(), "stillweave.cPalette");
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    for (const std::string& path : {dir.File(""), dir.File("pipe"), std::string("/dev/zero")}) {
+        sw::cPalette palette;
+        palette.CreateMono();
+        try {
+            palette.LoadFromJASCFile(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const sw::Error& e) {
+            EXPECT_EQ(e.Number(), 75) << path;
+            EXPECT_EQ(e.Source(), "stillweave.cPalette");
+        }
+        EXPECT_EQ(palette.Count(), 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -135,6 +136,9 @@ TEST(PaletteBlock, MissingFilesAndFoldersFailWithoutRaising) {
     EXPECT_EQ(position, 7);
     EXPECT_EQ(palette.Count(), 2);
     EXPECT_FALSE(palette.Load(dir.File(""), position)) << "a directory";
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(palette.Load(dir.File("pipe"), position)) << "a pipe with no writer must not block";
+    EXPECT_EQ(position, 7);
     EXPECT_FALSE(palette.Save(dir.File("none/x.bin"), 0));
 }
 
