@@ -1,6 +1,7 @@
 #include "dialogs/cBrowseForFolder.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/runtime/Error.h"
 #include "platform/ui/dialogs/KernelServices.h"
@@ -32,17 +33,21 @@ std::string SystemErrorText(uint32_t code) {
     throw Error(static_cast<int32_t>(kSystemErrorBase + code), Source(), SystemErrorText(code));
 }
 
-// Ends the displayed state however the dialog ends, a throwing handler included.
+// Marks the object displayed for one dialog and puts the previous state back
+// however the dialog ends (a throwing handler included). A handler may browse
+// again with the same object: the outer dialog then gets its state back.
 class DisplayedScope {
 public:
-    DisplayedScope(bool& displayed, ui::FolderDialogWindow*& window, ui::ItemIdPtr& initial)
-        : displayed_(displayed), window_(window), initial_(initial) {
-        displayed_ = true;
-    }
+    DisplayedScope(bool& displayed, ui::FolderDialogWindow*& window, ui::ItemIdPtr& initial,
+                   ui::ItemIdPtr newInitial)
+        : displayed_(displayed), window_(window), initial_(initial),
+          savedDisplayed_(std::exchange(displayed, true)),
+          savedWindow_(std::exchange(window, nullptr)),
+          savedInitial_(std::exchange(initial, std::move(newInitial))) {}
     ~DisplayedScope() {
-        window_ = nullptr;
-        displayed_ = false;
-        initial_.reset();
+        displayed_ = savedDisplayed_;
+        window_ = savedWindow_;
+        initial_ = std::move(savedInitial_);
     }
     DisplayedScope(const DisplayedScope&) = delete;
     DisplayedScope& operator=(const DisplayedScope&) = delete;
@@ -51,6 +56,9 @@ private:
     bool& displayed_;
     ui::FolderDialogWindow*& window_;
     ui::ItemIdPtr& initial_;
+    bool savedDisplayed_;
+    ui::FolderDialogWindow* savedWindow_;
+    ui::ItemIdPtr savedInitial_;
 };
 
 }  // namespace
@@ -99,8 +107,7 @@ std::string cBrowseForFolder::BrowseForFolder() {
 
     ui::ItemIdPtr chosen;
     {
-        initialFolderId_ = std::move(initial);
-        DisplayedScope scope(displayed_, dialogWindow_, initialFolderId_);
+        DisplayedScope scope(displayed_, dialogWindow_, initialFolderId_, std::move(initial));
         chosen = ui::SHBrowseForFolder(info);
     }
     displayName_ = ui::TextBeforeNul(info.pszDisplayName);

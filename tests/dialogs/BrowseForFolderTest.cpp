@@ -206,6 +206,20 @@ TEST_F(BrowseForFolderTest, EachDialogReportsToTheInstanceThatOpenedIt) {
     EXPECT_EQ(Transcript(1).statusTexts.front(), "inner status");
 }
 
+TEST_F(BrowseForFolderTest, BrowsingAgainFromAHandlerLeavesTheOuterDialogWorking) {
+    int depth = 0;
+    browser_.Initialized = [&] {
+        if (++depth == 1) browser_.BrowseForFolder();
+        browser_.SetStatus("after " + std::to_string(depth));
+    };
+    browser_.BrowseForFolder();
+    ASSERT_EQ(dialogs_.folders->Transcripts().size(), 2u);
+    EXPECT_EQ(Transcript(0).statusTexts.front(), "after 2");  // the outer dialog, after the inner closed
+    EXPECT_EQ(Transcript(1).statusTexts.front(), "after 2");
+    ExpectError([&] { browser_.SetStatus("x"); }, 26002,
+                "Operation invalid unless dialog is displayed.");
+}
+
 TEST_F(BrowseForFolderTest, SpecialFolders) {
     EXPECT_EQ(browser_.SpecialFolderLocation(ui::CSIDL_PROFILE),
               QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString());
