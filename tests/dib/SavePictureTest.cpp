@@ -126,12 +126,16 @@ TEST_F(SavePicture, MissingFolderRaisesSeventeenWithTheSystemsText) {
 }
 
 TEST_F(SavePicture, FailedWriteReturnsFalseWithoutRaising) {
+    // /dev/full opens like any file and refuses every write with "disk full".
+    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     sw::cDIBSection256 dib;
     ASSERT_TRUE(dib.Create(2, 2));
     EXPECT_FALSE(dib.SavePicture("/dev/full"));
+}
 
+TEST_F(SavePicture, EmptyObjectHasNoPixelsToWrite) {
     sw::cDIBSection256 empty;
-    EXPECT_FALSE(empty.SavePicture(File("empty.bmp"))) << "no pixels to write";
+    EXPECT_FALSE(empty.SavePicture(File("empty.bmp")));
 }
 
 TEST_F(SavePicture, ReplacesALongerFile) {
