@@ -20,14 +20,14 @@ bool SameColours(const cPalette& a, const cPalette& b) {
 }  // namespace
 
 void CheckJascFile(const uint8_t* data, size_t size) {
-    static const std::string input = ScratchPath("in.pal");
-    static const std::string output = ScratchPath("out.pal");
-    WriteScratch(input, data, size);
+    const ScratchFile input("in.pal");
+    const ScratchFile output("out.pal");
+    input.Write(data, size);
 
     cPalette palette;
     bool loaded = false;
     try {
-        loaded = palette.LoadFromJASCFile(input);
+        loaded = palette.LoadFromJASCFile(input.path());
     } catch (const Error& e) {
         Require(e.Source() == "stillweave.cPalette", "error source");
         Require(e.Number() == 6 || e.Number() == 13, "only conversion errors");
@@ -36,9 +36,9 @@ void CheckJascFile(const uint8_t* data, size_t size) {
     Require(static_cast<size_t>(palette.Count()) <= (size + 2) / 7 + 1, "colours bounded by size");
     if (!loaded) return;
 
-    palette.SaveToJASCFile(output);
+    palette.SaveToJASCFile(output.path());
     cPalette again;
-    Require(again.LoadFromJASCFile(output), "saved file loads");
+    Require(again.LoadFromJASCFile(output.path()), "saved file loads");
     Require(SameColours(palette, again), "round trip keeps the colours");
 }
 

@@ -48,8 +48,9 @@ bool CheckOneLoad(const std::string& path, const uint8_t* data, size_t size, int
 }  // namespace
 
 void CheckPaletteBlocks(const uint8_t* data, size_t size) {
-    static const std::string path = ScratchPath("blocks.bin");
-    WriteScratch(path, data, size);
+    const ScratchFile file("blocks.bin");
+    file.Write(data, size);
+    const std::string& path = file.path();
 
     int32_t position = 0;
     for (int i = 0; i < kMaxBlocksPerInput && CheckOneLoad(path, data, size, position); ++i) {
