@@ -104,9 +104,19 @@ TEST(CompressorRoundTrip, EveryInstalledCompressorWritesMoviesThatFfmpegAndGStre
             EXPECT_EQ(probe.at("nb_read_frames"), "5");
             EXPECT_EQ(probe.at("r_frame_rate"), "25/1");
             EXPECT_EQ(probe.count("title") ? probe.at("title") : "", spec.name);
-            const std::string tag = code == "MRLE" ? "[1][0][0][0]" : code == "DIB " ? "[0][0][0][0]" : code;
+            // Run-length and uncompressed frames are named by their format's
+            // compression number, not a code.
+            const std::string tag = code == "MRLE"   ? "[1][0][0][0]"
+                                    : code == "DIB " ? "[0][0][0][0]"
+                                                     : code;
             EXPECT_EQ(probe.at("codec_tag_string"), tag);
-            EXPECT_EQ(DecodeWithGStreamer(spec.path), 5LL * spec.height * ((spec.width * 3 + 3) / 4 * 4))
+            if (code == "H264" && !HasGStreamerElement("h264parse")) {
+                // Decoding H.264 from AVI needs the parser of gstreamer1.0-plugins-bad.
+                EXPECT_TRUE(DemuxWithGStreamer(spec.path));
+                continue;
+            }
+            EXPECT_EQ(DecodeWithGStreamer(spec.path),
+                      5LL * spec.height * ((spec.width * 3 + 3) / 4 * 4))
                 << "GStreamer";
         }
     }

@@ -91,6 +91,20 @@ long long DecodeWithGStreamer(const std::string& path) {
     return status == 0 && !error ? (long long)size : -1;
 }
 
+bool DemuxWithGStreamer(const std::string& path) {
+    int status = 0;
+    RunCommand("gst-launch-1.0 -q filesrc location='" + path +
+                   "' ! avidemux ! fakesink >/dev/null 2>&1",
+               &status);
+    return status == 0;
+}
+
+bool HasGStreamerElement(const std::string& element) {
+    int status = 0;
+    RunCommand("gst-inspect-1.0 " + element + " >/dev/null 2>&1", &status);
+    return status == 0;
+}
+
 double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     if (a.size() != b.size() || a.empty()) {
         return 0;

@@ -28,6 +28,13 @@ std::map<std::string, std::string> ProbeWithFfprobe(const std::string& path);
 // the bytes written, or -1 when the pipeline fails.
 long long DecodeWithGStreamer(const std::string& path);
 
+// Whether GStreamer's AVI demuxer takes the file apart without error, for
+// codecs this machine's GStreamer cannot decode.
+bool DemuxWithGStreamer(const std::string& path);
+
+// Whether GStreamer has the named element.
+bool HasGStreamerElement(const std::string& element);
+
 // Peak signal-to-noise ratio in dB of two equal-sized byte images.
 double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
