@@ -93,6 +93,25 @@ TEST_F(CliEndToEndTest, StripAt24BitsWithEveryOption) {
     }
 }
 
+// Indexed bitmaps written by ImageMagick, read back by it and by ffmpeg from
+// the movie: two independent readers agree on every pixel.
+TEST_F(CliEndToEndTest, IndexedBitmapsFromAnotherProgram) {
+    std::filesystem::create_directory(folder_ + "/indexed");
+    std::string expected;
+    for (int i = 1; i <= 2; ++i) {
+        const std::string file = folder_ + "/indexed/p" + std::to_string(i) + ".bmp";
+        ASSERT_EQ(RunCommand("/usr/bin/convert -size 9x6 plasma:fractal -colors 12 -type palette "
+                             "BMP3:'" + file + "'").status, 0);
+        expected += RunCommand("/usr/bin/convert '" + file + "' -depth 8 rgb:-").out;
+    }
+    const Outcome outcome = Run("--dir indexed --bpp 24 --codec MPNG indexed.avi");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const CommandResult decoded = RunCommand("/usr/bin/ffmpeg -v error -nostdin -i '" + folder_ +
+                                             "/indexed.avi' -f rawvideo -pix_fmt rgb24 -");
+    EXPECT_EQ(decoded.out.size(), size_t(2 * 9 * 6 * 3));
+    EXPECT_TRUE(decoded.out == expected);
+}
+
 TEST_F(CliEndToEndTest, PalettesFromTheListAndFromAFile) {
     std::ofstream(folder_ + "/warm.pal") << "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n255 128 0\r\n255 255 0";
     cPalette warm;
