@@ -45,8 +45,6 @@ vcm::HandleTable<StreamObject>& Streams() {
     return *table;
 }
 
-int32_t initialisations = 0;
-
 // Drops one reference; the last one completes the file.
 int32_t ReleaseFileObject(FileObject& file) {
     if (--file.references > 0) {
@@ -146,15 +144,10 @@ int32_t WriteCompressed(StreamObject& stream, int32_t start, const void* buffer,
 }  // namespace
 
 int32_t AVIFileInit() {
-    ++initialisations;
     return AVIERR_OK;
 }
 
-void AVIFileExit() {
-    if (initialisations > 0) {
-        --initialisations;
-    }
-}
+void AVIFileExit() {}
 
 int32_t AVIFileOpen(PAVIFILE* file, const char* path, uint32_t mode, const void* handler) {
     if (file == nullptr) {

@@ -85,8 +85,8 @@ constexpr int32_t AVIERR_FILEOPEN = MakeAviError(111);
 constexpr int32_t AVIERR_COMPRESSOR = MakeAviError(112);
 constexpr int32_t AVIERR_NOCOMPRESSOR = MakeAviError(113);
 
-// Set-up and shut-down of the library. Calls balance; nothing needs them here,
-// but callers keep the pairing the platform asks for.
+// Set-up and shut-down of the library. Nothing needs setting up here; callers
+// keep the pairing the platform asks for.
 int32_t AVIFileInit();
 void AVIFileExit();
 

@@ -5,10 +5,13 @@
 #include <cstring>
 
 #include "platform/avifile/ByteWriter.h"
+#include "platform/vcm/FourCCs.h"
 #include "platform/vcm/VcmTypes.h"
 
 namespace sw::avifile {
 namespace {
+
+using vcm::MakeCode;
 
 constexpr uint32_t kHasIndex = 0x10;
 constexpr uint32_t kIsInterleaved = 0x100;
@@ -39,7 +42,7 @@ vcm::BITMAPINFOHEADER FormatHeader(const HeaderValues& values) {
 
 void WriteMainHeader(ByteWriter& out, const HeaderValues& values) {
     const vcm::BITMAPINFOHEADER format = FormatHeader(values);
-    const size_t avih = out.BeginChunk(Code("avih"));
+    const size_t avih = out.BeginChunk(MakeCode("avih"));
     out.U32(MicrosecondsPerFrame(values.info));
     out.U32(MaxBytesPerSecond(values));
     out.U32(0);  // padding granularity
@@ -56,7 +59,7 @@ void WriteMainHeader(ByteWriter& out, const HeaderValues& values) {
 
 void WriteStreamHeader(ByteWriter& out, const HeaderValues& values) {
     const AVISTREAMINFO& info = values.info;
-    const size_t strh = out.BeginChunk(Code("strh"));
+    const size_t strh = out.BeginChunk(MakeCode("strh"));
     out.U32(info.fccType);
     out.U32(info.fccHandler);
     out.U32(info.dwFlags);
@@ -79,7 +82,7 @@ void WriteStreamHeader(ByteWriter& out, const HeaderValues& values) {
 }
 
 void WriteSuperIndex(ByteWriter& out, const HeaderValues& values) {
-    const size_t indx = out.BeginChunk(Code("indx"));
+    const size_t indx = out.BeginChunk(MakeCode("indx"));
     out.U16(4);  // longs per entry
     out.U8(0);   // sub-type
     out.U8(0);   // an index of indexes
@@ -96,14 +99,14 @@ void WriteSuperIndex(ByteWriter& out, const HeaderValues& values) {
 }
 
 void WriteStreamList(ByteWriter& out, const HeaderValues& values) {
-    const size_t strl = out.BeginList(Code("LIST"), Code("strl"));
+    const size_t strl = out.BeginList(MakeCode("LIST"), MakeCode("strl"));
     WriteStreamHeader(out, values);
-    const size_t strf = out.BeginChunk(Code("strf"));
+    const size_t strf = out.BeginChunk(MakeCode("strf"));
     out.Raw(values.format.data(), values.format.size());
     out.End(strf);
     const std::vector<uint8_t> name = StreamName(values.info);
     if (!name.empty()) {
-        const size_t strn = out.BeginChunk(Code("strn"));
+        const size_t strn = out.BeginChunk(MakeCode("strn"));
         out.Raw(name.data(), name.size());
         out.U8(0);
         out.End(strn);
@@ -121,22 +124,22 @@ std::vector<uint8_t> StreamName(const AVISTREAMINFO& info) {
 
 std::vector<uint8_t> BuildHeader(const HeaderValues& values) {
     ByteWriter out;
-    out.U32(Code("RIFF"));
+    out.U32(MakeCode("RIFF"));
     out.U32(values.firstRiffSize);
-    out.U32(Code("AVI "));
-    const size_t hdrl = out.BeginList(Code("LIST"), Code("hdrl"));
+    out.U32(MakeCode("AVI "));
+    const size_t hdrl = out.BeginList(MakeCode("LIST"), MakeCode("hdrl"));
     WriteMainHeader(out, values);
     WriteStreamList(out, values);
-    const size_t odml = out.BeginList(Code("LIST"), Code("odml"));
-    const size_t dmlh = out.BeginChunk(Code("dmlh"));
+    const size_t odml = out.BeginList(MakeCode("LIST"), MakeCode("odml"));
+    const size_t dmlh = out.BeginChunk(MakeCode("dmlh"));
     out.U32(values.totalFrames);
     out.Zeros(kExtendedHeaderBytes - 4);
     out.End(dmlh);
     out.End(odml);
     out.End(hdrl);
-    out.U32(Code("LIST"));
+    out.U32(MakeCode("LIST"));
     out.U32(values.firstMoviSize);
-    out.U32(Code("movi"));
+    out.U32(MakeCode("movi"));
     return std::move(out.Bytes());
 }
 

@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "platform/avifile/ByteWriter.h"
+#include "platform/vcm/FourCCs.h"
 #include "platform/vcm/InputFormat.h"
 #include "platform/vcm/VcmTypes.h"
 
 namespace sw::avifile {
 namespace {
+
+using vcm::MakeCode;
 
 // Segments stop growing past this, keeping every RIFF size and every offset
 // inside a segment well within 32 bits.
@@ -52,7 +55,7 @@ int32_t AviMuxer::CreateStream(const AVISTREAMINFO& info) {
         return AVIERR_BADPARAM;
     }
     values_.info = info;
-    values_.chunkId = Code("00dc");
+    values_.chunkId = MakeCode("00dc");
     hasStream_ = true;
     return AVIERR_OK;
 }
@@ -73,7 +76,7 @@ int32_t AviMuxer::SetFormat(const void* format, size_t size) {
     vcm::BITMAPINFOHEADER header;
     std::memcpy(&header, format, sizeof header);
     values_.format = given;
-    values_.chunkId = header.biCompression == vcm::BI_RGB ? Code("00db") : Code("00dc");
+    values_.chunkId = header.biCompression == vcm::BI_RGB ? MakeCode("00db") : MakeCode("00dc");
     return AVIERR_OK;
 }
 
@@ -130,7 +133,7 @@ bool AviMuxer::WriteStandardIndex(const Segment& segment) {
     }
     const size_t count = index_.size() - segment.firstEntry;
     ByteWriter ix;
-    const size_t chunk = ix.BeginChunk(Code("ix00"));
+    const size_t chunk = ix.BeginChunk(MakeCode("ix00"));
     ix.U16(2);  // longs per entry
     ix.U8(0);   // sub-type
     ix.U8(1);   // an index of chunks
@@ -158,7 +161,7 @@ bool AviMuxer::WriteStandardIndex(const Segment& segment) {
 
 bool AviMuxer::WriteLegacyIndex(const Segment& segment) {
     ByteWriter idx;
-    const size_t chunk = idx.BeginChunk(Code("idx1"));
+    const size_t chunk = idx.BeginChunk(MakeCode("idx1"));
     for (size_t i = segment.firstEntry; i < index_.size(); ++i) {
         const IndexEntry& entry = index_[i];
         idx.U32(values_.chunkId);
@@ -204,12 +207,12 @@ bool AviMuxer::StartExtraSegment() {
         return false;
     }
     ByteWriter start;
-    start.U32(Code("RIFF"));
+    start.U32(MakeCode("RIFF"));
     start.U32(0);
-    start.U32(Code("AVIX"));
-    start.U32(Code("LIST"));
+    start.U32(MakeCode("AVIX"));
+    start.U32(MakeCode("LIST"));
     start.U32(0);
-    start.U32(Code("movi"));
+    start.U32(MakeCode("movi"));
     const uint64_t riffStart = out_.Position();
     if (!out_.Append(start.Bytes().data(), start.Bytes().size())) {
         return false;

@@ -49,9 +49,4 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-constexpr uint32_t Code(const char (&text)[5]) {
-    return uint32_t(uint8_t(text[0])) | uint32_t(uint8_t(text[1])) << 8 |
-           uint32_t(uint8_t(text[2])) << 16 | uint32_t(uint8_t(text[3])) << 24;
-}
-
 }  // namespace sw::avifile
