@@ -140,7 +140,7 @@ TEST(BmpLoad, BrokenFilesGiveNull) {
         {"pixel offset past the end", Mangled(good24, 10, 100000)},
         {"top-down run-length", Mangled(rle, 22, uint32_t(-5))},
         {"run-length over the pixel cap", Mangled(Mangled(rle, 18, 20000), 22, 20000)},
-        {"side over the cap", Mangled(rle, 18, 70000)},
+        {"side over the cap", Mangled(rle, 18, 2000000)},
         {"run-length picture far larger than its codes", Mangled(Mangled(rle, 18, 5000), 22, 5000)},
     };
     for (const Case& c : cases) {

@@ -86,11 +86,12 @@ TEST(Handles, BitmapSizesOverTheCapGiveNull) {
     const HDC dc = CreateCompatibleDC(HDC{});
     const struct {
         int32_t width, height;
-    } sizes[] = {{0, 5}, {5, 0}, {-1, 5}, {kMaxBitmapSide + 1, 1}, {1, kMaxBitmapSide + 1}, {65535, 65535}};
+    } sizes[] = {{0, 5}, {5, 0}, {-1, 5}, {kMaxBitmapSide + 1, 1}, {1, kMaxBitmapSide + 1}, {65535, 65535},
+                  {1 << 15, (1 << 13) + 1}};  // one row over the pixel cap
     for (const auto& s : sizes) EXPECT_FALSE(CreateCompatibleBitmap(dc, s.width, s.height)) << s.width << "x" << s.height;
-    const HBITMAP ok = CreateCompatibleBitmap(dc, kMaxBitmapSide, 1);
-    EXPECT_TRUE(ok);
-    DeleteObject(ok);
+    const HBITMAP tall = CreateCompatibleBitmap(dc, 1, kMaxBitmapSide);
+    EXPECT_TRUE(tall);
+    DeleteObject(tall);
     DeleteDC(dc);
 }
 

@@ -32,8 +32,9 @@ namespace sw::gdi {
 
 // Largest bitmap any call makes: each side at most kMaxBitmapSide pixels and
 // at most kMaxBitmapPixels pixels in all (1 GiB of BGRX). Larger requests give
-// a null handle.
-constexpr int32_t kMaxBitmapSide = 65535;
+// a null handle. The side limit is generous so that tall pictures (many
+// frames stacked one under another) fit within the pixel limit.
+constexpr int32_t kMaxBitmapSide = 1 << 20;
 constexpr int64_t kMaxBitmapPixels = int64_t(1) << 28;
 
 // Largest image LoadImage decodes from a file: 64 Mpixel (256 MiB of BGRX).
