@@ -192,6 +192,17 @@ TEST(DibSection, BlitOutOfASectionUsesItsColours) {
         }
 }
 
+TEST(DibSection, ScaledCopyIntoASection) {
+    std::mt19937 random(4);
+    const std::vector<RGBQUAD> table = WebsafeTable();
+    Canvas picture(3, 2);
+    for (uint32_t& p : picture.pixels) p = 0xFF000000u | (random() & 0xFFFFFF);
+    Section section(6, 4, table);
+    ASSERT_TRUE(StretchBlt(section.dc, 0, 0, 6, 4, picture.dc, 0, 0, 3, 2, SRCCOPY));
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(section.At(x, y), BruteNearest(table, picture.At(x / 2, y / 2)));
+}
+
 TEST(DibSection, RasterOperationsWorkOnIndices) {
     Section target(4, 1), source(4, 1);
     std::fill(target.bits, target.bits + 4, 0x0F);
@@ -247,6 +258,24 @@ TEST(GetDIBits, TwentyFourBitRowsBottomUp) {
     EXPECT_EQ(GetDIBits(dc, bitmap, 0, 2, rows.data(), &bad, DIB_RGB_COLORS), 0);
     DeleteDC(dc);
     DeleteObject(bitmap);
+}
+
+TEST(GetDIBits, FromASectionGivesItsColours) {
+    std::mt19937 random(12);
+    const std::vector<RGBQUAD> table = RandomTable(random);
+    Section section(5, 2, table);
+    for (int32_t i = 0; i < section.stride * 2; ++i) section.bits[i] = uint8_t(random());
+    BITMAPINFO info = Format(5, 2, 24);
+    std::vector<uint8_t> rows(2 * 16);
+    ASSERT_EQ(GetDIBits(section.dc, section.dib, 0, 2, rows.data(), &info, DIB_RGB_COLORS), 2);
+    for (int32_t row = 0; row < 2; ++row)  // both bottom-up, so rows line up
+        for (int32_t x = 0; x < 5; ++x) {
+            const RGBQUAD& q = table[section.bits[row * section.stride + x]];
+            const uint8_t* p = &rows[size_t(row * 16 + x * 3)];
+            EXPECT_EQ(p[0], q.rgbBlue);
+            EXPECT_EQ(p[1], q.rgbGreen);
+            EXPECT_EQ(p[2], q.rgbRed);
+        }
 }
 
 TEST(GetDIBits, EightBitsWithTheGivenColourTable) {
