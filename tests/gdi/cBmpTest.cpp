@@ -103,3 +103,17 @@ TEST(cBmp, DisposeThenDestroyDeletesOnce) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+// Made before the drawing layer's first use and destroyed after main returns.
+cBmp bitmapOfStaticLifetime;
+
+TEST(cBmp, StaticHolderReleasesSafelyAtExit) {
+    bitmapOfStaticLifetime.Create(3, 3);
+    EXPECT_TRUE(bitmapOfStaticLifetime.hBmp());
+}
+
+}  // namespace
+}  // namespace sw

@@ -15,9 +15,12 @@ struct Table {
     uint32_t stockBitmap = 0;
 };
 
+// Never destroyed: objects with static lifetime (a window's cBmp, say) may
+// release their handles while the program exits, after any ordinary static
+// table would already be gone.
 Table& TheTable() {
-    static Table table;
-    return table;
+    static Table* const table = new Table;
+    return *table;
 }
 
 uint32_t Add(Object object) {
