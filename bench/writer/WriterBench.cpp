@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -50,7 +51,12 @@ long StatusKb(const char* field) {
     return 0;
 }
 
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// Hands memory freed by earlier movies back to the system first, so the peak
+// is this movie's and not what the allocator kept from the one before.
+void ResetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // A frame with smooth areas, edges and detail; n moves it, so compressors
 // that look at the previous frame see motion.
@@ -153,6 +159,12 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 }
 
+// Five times the frames of the first size, once: peak and growth should
+// match the short movie's if nothing is kept per frame.
+void LongMovie(benchmark::internal::Benchmark* b) {
+    b->Args({640, 480, 1500})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}
+
 void RawSizes(benchmark::internal::Benchmark* b) {
     b->Args({640, 480, 300, 24})->Args({1920, 1080, 60, 24});
     b->Args({640, 480, 300, 8})->Args({1920, 1080, 60, 8});
@@ -163,6 +175,10 @@ BENCHMARK_CAPTURE(WriteMovie, Uncompressed24, 24, "DIB ")->Apply(Sizes);
 BENCHMARK_CAPTURE(WriteMovie, WebSafeUncompressed8, 8, "DIB ")->Apply(Sizes);
 BENCHMARK_CAPTURE(WriteMovie, WebSafeRle8, 8, "MRLE")->Apply(Sizes);
 BENCHMARK_CAPTURE(WriteMovie, MotionJpeg24, 24, "MJPG")->Apply(Sizes);
+BENCHMARK_CAPTURE(WriteMovie, Uncompressed24, 24, "DIB ")->Apply(LongMovie);
+BENCHMARK_CAPTURE(WriteMovie, WebSafeUncompressed8, 8, "DIB ")->Apply(LongMovie);
+BENCHMARK_CAPTURE(WriteMovie, WebSafeRle8, 8, "MRLE")->Apply(LongMovie);
+BENCHMARK_CAPTURE(WriteMovie, MotionJpeg24, 24, "MJPG")->Apply(LongMovie);
 BENCHMARK(WriteRawBytes)->Apply(RawSizes);
 
 }  // namespace
