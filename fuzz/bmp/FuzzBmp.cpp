@@ -40,6 +40,8 @@ void CopyIntoSection(HBITMAP bitmap, const uint8_t* tail) {
     const HBITMAP section = CreateDIBSection(sectionDC, &format, DIB_RGB_COLORS, &bits);
     const HGDIOBJ oldSection = SelectObject(sectionDC, section), oldPicture = SelectObject(pictureDC, bitmap);
     const uint32_t rop = rops[tail[10] % 10];
+    SetStretchBltMode(sectionDC, tail[10] & 0x80 ? HALFTONE : COLORONCOLOR);
+    SetStretchBltMode(pictureDC, tail[10] & 0x40 ? HALFTONE : COLORONCOLOR);
     BitBlt(sectionDC, Small(tail, 0), Small(tail, 1), Small(tail, 2), Small(tail, 3), pictureDC, Small(tail, 4),
            Small(tail, 5), rop);
     StretchBlt(sectionDC, Small(tail, 1), Small(tail, 0), Small(tail, 6), Small(tail, 7), pictureDC,

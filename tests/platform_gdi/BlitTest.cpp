@@ -119,6 +119,29 @@ TEST(Blit, StretchClipsAgainstBothBitmaps) {
     EXPECT_TRUE(StretchBlt(target.dc, 0, 0, INT32_MAX, 3, source.dc, 0, 0, 2, 2, SRCCOPY));
 }
 
+TEST(Blit, HalftoneAveragesWhatEachPixelCovers) {
+    Canvas source(4, 2);
+    // Left 2x2 block: two black, two white; right block: shades of red.
+    source.pixels = {Bgrx(0, 0, 0),       Bgrx(255, 255, 255), Bgrx(100, 0, 0), Bgrx(101, 0, 0),
+                     Bgrx(255, 255, 255), Bgrx(0, 0, 0),       Bgrx(102, 0, 0), Bgrx(104, 0, 0)};
+    Canvas target(2, 1);
+    SetStretchBltMode(target.dc, HALFTONE);
+    ASSERT_TRUE(StretchBlt(target.dc, 0, 0, 2, 1, source.dc, 0, 0, 4, 2, SRCCOPY));
+    EXPECT_EQ(target.At(0, 0), Bgrx(128, 128, 128));  // 510 / 4 rounds to 128
+    EXPECT_EQ(target.At(1, 0), Bgrx(102, 0, 0));      // 407 / 4 rounds to 102
+
+    // Enlarging covers one source pixel each: the same as the nearest pixel.
+    Canvas big(8, 4), nearest(8, 4);
+    SetStretchBltMode(big.dc, HALFTONE);
+    StretchBlt(big.dc, 0, 0, 8, 4, source.dc, 0, 0, 4, 2, SRCCOPY);
+    StretchBlt(nearest.dc, 0, 0, 8, 4, source.dc, 0, 0, 4, 2, SRCCOPY);
+    EXPECT_EQ(big.pixels, nearest.pixels);
+
+    // Mirrored, the blocks swap places.
+    ASSERT_TRUE(StretchBlt(target.dc, 2, 0, -2, 1, source.dc, 0, 0, 4, 2, SRCCOPY));
+    EXPECT_EQ(target.At(0, 0), Bgrx(102, 0, 0));
+}
+
 TEST(Blit, StretchModeBelongsToTheDestination) {
     const HDC dc = CreateCompatibleDC(HDC{});
     EXPECT_EQ(GetStretchBltMode(dc), COLORONCOLOR);

@@ -201,6 +201,16 @@ TEST(DibSection, ScaledCopyIntoASection) {
     ASSERT_TRUE(StretchBlt(section.dc, 0, 0, 6, 4, picture.dc, 0, 0, 3, 2, SRCCOPY));
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(section.At(x, y), BruteNearest(table, picture.At(x / 2, y / 2)));
+
+    // Reduced with HALFTONE: the nearest entry to the average of each 3x2 area.
+    Section reduced(1, 1, table);
+    SetStretchBltMode(reduced.dc, HALFTONE);
+    ASSERT_TRUE(StretchBlt(reduced.dc, 0, 0, 1, 1, picture.dc, 0, 0, 3, 2, SRCCOPY));
+    uint32_t sum[3] = {};
+    for (uint32_t p : picture.pixels)
+        for (int c = 0; c < 3; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+    const uint32_t average = Bgrx(uint8_t((sum[2] + 3) / 6), uint8_t((sum[1] + 3) / 6), uint8_t((sum[0] + 3) / 6));
+    EXPECT_EQ(reduced.At(0, 0), BruteNearest(table, average));
 }
 
 TEST(DibSection, RasterOperationsWorkOnIndices) {

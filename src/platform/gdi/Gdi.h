@@ -82,8 +82,9 @@ bool DeleteObject(HGDIOBJ object);
 int GetObject(HGDIOBJ object, int size, void* out);
 
 // The stretch mode of a DC (default COLORONCOLOR); Set returns the old mode,
-// or 0 when refused (bad DC or mode outside 1..4). Every mode takes the
-// nearest source pixel.
+// or 0 when refused (bad DC or mode outside 1..4). HALFTONE averages the
+// source pixels each destination pixel covers; the other modes take the
+// source pixel nearest to each destination pixel's centre.
 int SetStretchBltMode(HDC hdc, int mode);
 int GetStretchBltMode(HDC hdc);
 
