@@ -1,5 +1,6 @@
 #include "avi/FrameConverter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dib/cDIBSection256.h"

@@ -17,22 +17,20 @@ namespace {
 constexpr uint32_t kScale = 100000;
 constexpr int32_t kPaletteFormatBytes = int32_t(sizeof(gdi::BITMAPINFO));  // 1064
 
-struct ErrorText {
-    cStillweave::ErrorCode code;
-    const char* description;
-};
-
-constexpr ErrorText kErrorTexts[] = {
-    {cStillweave::kOpenFailed, "Failed to open AVI file"},
-    {cStillweave::kCreateStreamFailed, "Failed to create a new AVI stream"},
-    {cStillweave::kCompressedStreamFailed, "Failed to create compressed AVI stream"},
-    {cStillweave::kSetFormatFailed, "Failed to set compressed AVI stream format"},
-    {cStillweave::kUnsupportedDepth,
-     "Unsupported bits/pixel setting: only 8 and 24 bpp AVIs are currently supported."},
-    {cStillweave::kNoOpenStream,
-     "Must have a valid open stream created using StreamCreate first."},
-    {cStillweave::kWriteFailed, "Failed to add image to the AVI Stream."},
-};
+const char* DescriptionOf(cStillweave::ErrorCode code) {
+    switch (code) {
+        case cStillweave::kOpenFailed: return "Failed to open AVI file";
+        case cStillweave::kCreateStreamFailed: return "Failed to create a new AVI stream";
+        case cStillweave::kCompressedStreamFailed: return "Failed to create compressed AVI stream";
+        case cStillweave::kSetFormatFailed: return "Failed to set compressed AVI stream format";
+        case cStillweave::kUnsupportedDepth:
+            return "Unsupported bits/pixel setting: only 8 and 24 bpp AVIs are currently supported.";
+        case cStillweave::kNoOpenStream:
+            return "Must have a valid open stream created using StreamCreate first.";
+        case cStillweave::kWriteFailed: return "Failed to add image to the AVI Stream.";
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -225,12 +223,7 @@ int32_t cStillweave::ReleaseAll() {
 }
 
 void cStillweave::RaiseError(ErrorCode code) {
-    for (const ErrorText& text : kErrorTexts) {
-        if (text.code == code) {
-            throw Error(ErrorNumber(code), SourceOf("cStillweave"), text.description);
-        }
-    }
-    throw Error(ErrorNumber(code), SourceOf("cStillweave"), {});
+    throw Error(ErrorNumber(code), SourceOf("cStillweave"), DescriptionOf(code));
 }
 
 }  // namespace sw
