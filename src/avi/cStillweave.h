@@ -24,8 +24,8 @@ class FrameConverter;
 //
 // Failures of the AVI library raise sw::Error with a writer number
 // (0x800532F9 + code) and source "stillweave.cStillweave"; failures that come
-// from the settings themselves (a zero FrameDuration, a Name over 64 bytes,
-// 8 bits without a Palette) pass on the run time's own errors.
+// from the settings themselves (a zero or negative FrameDuration, a Name over
+// 64 bytes, 8 bits without a Palette) pass on the run time's own errors.
 class cStillweave {
 public:
     // Writer error codes; the error number is the code + kErrorBase.
