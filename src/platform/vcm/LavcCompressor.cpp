@@ -50,6 +50,9 @@ bool LavcCompressor::Accepts(const BITMAPINFOHEADER& input) const {
     if (AsksAboutDepthOnly(input)) {
         return true;
     }
+    if (input.biWidth % spec_.sideMultiple != 0 || input.biHeight % spec_.sideMultiple != 0) {
+        return false;
+    }
     // The encoder itself knows which sizes it can take (even sides, multiples
     // of four...): ask it by opening it.
     return OpenEncoder(spec_, encoder_, input.biWidth, input.biHeight,

@@ -24,6 +24,9 @@ struct LavcSpec {
     int32_t defaultQuality;             // 0: the codec has no quality setting
     int32_t defaultKeyFrameRate;
     int threads;                        // 0: as many as there are cores
+    // Width and height must be multiples of this. Encoders refuse other sizes
+    // themselves too, but some leak memory when they do.
+    int32_t sideMultiple;
     // Codec options on top of the common ones; quality and key-frame interval
     // are already resolved from the defaults.
     void (*configure)(AVCodecContext* context, AVDictionary** options,

@@ -57,23 +57,23 @@ const std::vector<LavcSpec>& LavcSpecs() {
     // Never destroyed, like the compressors that point into it.
     static const auto* specs = new std::vector<LavcSpec>{
         {"MJPG", u"MJPEG", u"Motion JPEG", {"mjpeg"}, AV_PIX_FMT_NONE, AV_PIX_FMT_YUVJ420P, 24,
-         VIDCF_QUALITY, 8500, 1, 0, ConfigureMotionJpeg},
+         VIDCF_QUALITY, 8500, 1, 0, 1, ConfigureMotionJpeg},
         {"ZMBV", u"ZMBV", u"Zip Motion Blocks Video", {"zmbv"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_BGR0,
-         0, VIDCF_TEMPORAL, 0, 100, 1, ConfigureZmbv},
+         0, VIDCF_TEMPORAL, 0, 100, 1, 1, ConfigureZmbv},
         {"MPNG", u"MPNG", u"PNG frames (lossless)", {"png"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_RGB24, 0,
-         0, 0, 1, 1, ConfigureNothing},
+         0, 0, 1, 1, 1, ConfigureNothing},
         {"FFV1", u"FFV1", u"FFmpeg video codec #1 (lossless)", {"ffv1"}, AV_PIX_FMT_NONE,
-         AV_PIX_FMT_BGR0, 0, 0, 0, 1, 1, ConfigureIntraOnly},
+         AV_PIX_FMT_BGR0, 0, 0, 0, 1, 1, 1, ConfigureIntraOnly},
         {"HFYU", u"Huffyuv", u"Huffyuv lossless codec", {"huffyuv"}, AV_PIX_FMT_NONE,
-         AV_PIX_FMT_RGB24, 24, 0, 0, 1, 1, ConfigureNothing},
+         AV_PIX_FMT_RGB24, 24, 0, 0, 1, 1, 1, ConfigureNothing},
         {"H264", u"H.264", u"H.264 / AVC (x264)", {"libx264"}, AV_PIX_FMT_NONE,
-         AV_PIX_FMT_YUV420P, 24, VIDCF_QUALITY | VIDCF_TEMPORAL, 8500, 250, 0, ConfigureH264},
+         AV_PIX_FMT_YUV420P, 24, VIDCF_QUALITY | VIDCF_TEMPORAL, 8500, 250, 0, 2, ConfigureH264},
         {"XVID", u"Xvid", u"Xvid MPEG-4 part 2", {"libxvid", "mpeg4"}, AV_PIX_FMT_NONE,
-         AV_PIX_FMT_YUV420P, 24, VIDCF_QUALITY | VIDCF_TEMPORAL, 8500, 250, 1, ConfigureMpeg4},
+         AV_PIX_FMT_YUV420P, 24, VIDCF_QUALITY | VIDCF_TEMPORAL, 8500, 250, 1, 2, ConfigureMpeg4},
         {"CRAM", u"MS Video 1", u"Microsoft Video 1", {"msvideo1"}, AV_PIX_FMT_NONE,
-         AV_PIX_FMT_RGB555LE, 16, VIDCF_TEMPORAL, 0, 30, 1, ConfigureNothing},
+         AV_PIX_FMT_RGB555LE, 16, VIDCF_TEMPORAL, 0, 30, 1, 4, ConfigureNothing},
         {"cvid", u"Cinepak", u"Cinepak Codec by Radius", {"cinepak"}, AV_PIX_FMT_NONE,
-         AV_PIX_FMT_RGB24, 24, VIDCF_TEMPORAL, 0, 12, 1, ConfigureNothing},
+         AV_PIX_FMT_RGB24, 24, VIDCF_TEMPORAL, 0, 12, 1, 4, ConfigureNothing},
     };
     return *specs;
 }
