@@ -87,9 +87,9 @@ void ImageSourcePage::cmdPickDirectory_Click() {
     std::string path;
     try {
         cBrowseForFolder browser;
-        browser.SethwndOwner(&form_);
-        browser.SetInitialDir(form_.txtDirectory->Text());
-        browser.SetFileSystemOnly(true);
+        browser.hwndOwner(&form_);
+        browser.InitialDir(form_.txtDirectory->Text());
+        browser.FileSystemOnly(true);
         path = browser.BrowseForFolder();
     } catch (const Error& error) {
         ui::MsgBox(&form_, error.Description(), ui::MessageIcon::Exclamation);

@@ -110,7 +110,7 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
     cStillweave& writer = form_.Writer();
     writer.SetbitsPerPixel(depths.ItemData(depths.ListIndex()));
     writer.SetVideoHandlerFourCC(
-        form_.Catalogue().Handler(form_.cboHandler->ListIndex() + 1).FourCC());
+        form_.Catalogue().Handler(form_.cboHandler->ListIndex() + 1)->FourCC());
     return true;
 }
 

@@ -48,7 +48,7 @@ void frmStillweave::FillLists() {
     cVideoHandlers& catalogue = Catalogue();
     for (int32_t i = 1; i <= catalogue.HandlerCount(); ++i) {
         const auto handler = catalogue.Handler(i);
-        cboHandler->AddItem(handler.Name() + " (" + handler.Description() + ")");
+        cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")");
     }
     cboBitsPerPixel->AddItem("8 Bits/Pixel");
     cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 8);

@@ -3,6 +3,7 @@
 
 #include "WizardFixture.h"
 #include "app/CreatePage.h"
+#include "app/ImageSourcePage.h"
 #include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
 #include "palette/cPalette.h"
@@ -14,11 +15,19 @@ using Create = WizardTest;
 
 std::string Summary(frmStillweave& form) { return form.lblSummary->Caption(); }
 
-// The websafe colour nearest to a source pixel: each channel to the nearest
-// multiple of 51, as the cube's steps are equal.
-Rgb NearestWebsafe(Rgb c) {
-    const auto step = [](uint8_t v) { return uint8_t((v + 25) / 51 * 51); };
-    return {step(c.r), step(c.g), step(c.b)};
+// The palette colour nearest to a source pixel by brute force: least squared
+// distance, the lower entry on a tie.
+Rgb Nearest(const cPalette& palette, Rgb c) {
+    int best = 0, bestDistance = INT32_MAX;
+    for (int i = 0; i < palette.Count(); ++i) {
+        const int dr = palette.Red(i) - c.r, dg = palette.Green(i) - c.g, db = palette.Blue(i) - c.b;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return {palette.Red(best), palette.Green(best), palette.Blue(best)};
 }
 
 TEST_F(Create, ADirectoryBecomesAnUncompressed24BitMovie) {
@@ -61,7 +70,7 @@ TEST_F(Create, ADirectoryBecomesAnRle8WebsafeMovie) {
     for (int f = 0; f < 3; ++f) {
         for (int y = 0; y < 240; y += 11) {
             for (int x = 0; x < 320; x += 7) {
-                ASSERT_EQ(movie.frames[f][y * 320 + x], NearestWebsafe(PatternPixel(f, x, y)))
+                ASSERT_EQ(movie.frames[f][y * 320 + x], Nearest(*form_->Writer().Palette(), PatternPixel(f, x, y)))
                     << f << " " << x << "," << y;
             }
         }
@@ -76,10 +85,11 @@ TEST_F(Create, AStripGivesItsCellsRowByRowFromTheTopLeft) {
     const Rgb colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
     WriteBmp24(file, 40, 20, [&](int x, int y) { return colours[(y / 10) * 2 + x / 20]; });
     form_->cboImageSource->SetListIndex(1);
-    form_->txtBitmapStrip->SetText(file);
     form_->txtXCells->SetText("2");
     form_->txtYCells->SetText("2");
-    ClickNext();
+    form_->txtBitmapStrip->setFocus();
+    form_->txtBitmapStrip->SetText(file);
+    ClickNext();  // leaving the box loads the strip first
     ASSERT_EQ(form_->CurrentPage(), 3);
     EXPECT_EQ(Summary(*form_).substr(Summary(*form_).find("Image source")),
               "Image source: Bitmap Strip\r\n\t" + file);

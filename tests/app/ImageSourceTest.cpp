@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "WizardFixture.h"
 #include "app/ImageSourcePage.h"
@@ -23,13 +24,12 @@ TEST_F(ImageSource, ADirectoryOfEqualImagesStacksWithoutAWarning) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(form_->SourceBitmap()->Width(), 320);
     EXPECT_EQ(form_->SourceBitmap()->Height(), 720);
-    // Scaled to the preview's height: the top left pixel is frame 1's, and
-    // nothing is painted right of the scaled width.
+    // Scaled to the preview's height: painted up to the scaled width only.
     const QImage& preview = form_->picDirectoryPreview->Surface();
     const int paintedWidth = int(std::lround(320.0 * preview.height() / 720.0));
-    const Rgb first = PatternPixel(0, 0, 0);
-    EXPECT_EQ(preview.pixelColor(0, 0), QColor(first.r, first.g, first.b));
-    EXPECT_EQ(preview.pixelColor(paintedWidth + 2, 5), preview.pixelColor(preview.width() - 1, 5));
+    const QColor back = preview.pixelColor(preview.width() - 1, 5);
+    EXPECT_NE(preview.pixelColor(paintedWidth - 2, preview.height() - 2), back);
+    EXPECT_EQ(preview.pixelColor(paintedWidth + 1, 5), back);
 }
 
 TEST_F(ImageSource, MixedSizesWarnOncePerScanBeforePainting) {

@@ -11,7 +11,7 @@ TEST(FitWithin, ScalesDownToTheBoxRoundingHalvesToEvenAndNeverEnlarges) {
     } cases[] = {
         {200, 100, 289, 185, 200, 100},   // fits: unscaled
         {1000, 100, 289, 185, 289, 29},   // 28.9 rounds to 29
-        {320, 720, 289, 209, 84, 209},    // 320x720 -> 289x650 -> 84x209 (83.58)
+        {320, 720, 289, 209, 93, 209},    // 320x720 -> 289x650 -> 93x209 (92.9)
         {10, 5, 4, 100, 4, 2},            // 5*4/10 = 2 exactly
         {10, 25, 4, 100, 4, 10},
         {8, 3, 4, 100, 4, 2},             // 1.5 rounds to 2 (even)

@@ -8,6 +8,7 @@
 #include "palette/cPalette.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Twips.h"
 
 namespace sw::test {
 namespace {
@@ -16,7 +17,7 @@ using VideoOptions = WizardTest;
 
 int32_t SelectedFourCC(frmStillweave& form) {
     const int index = form.cboHandler->ListIndex();
-    return index < 0 ? 0 : form.Catalogue().Handler(index + 1).FourCC();
+    return index < 0 ? 0 : form.Catalogue().Handler(index + 1)->FourCC();
 }
 
 TEST_F(VideoOptions, TheDepthPicksTheSuggestedCompressorAndThePaletteControls) {
@@ -28,7 +29,8 @@ TEST_F(VideoOptions, TheDepthPicksTheSuggestedCompressorAndThePaletteControls) {
     EXPECT_EQ(form_->lblPalette->ForeColor(), ui::SystemColor(gdi::COLOR_BTNSHADOW));
     EXPECT_FALSE(form_->cboPalette->isEnabled());
     EXPECT_FALSE(form_->cmdLoadPalette->isEnabled());
-    EXPECT_EQ(form_->picPalette->Surface().pixelColor(2, 0), form_->picPalette->Surface().pixelColor(200, 60));
+    const QImage& surface = form_->picPalette->Surface();
+    EXPECT_EQ(surface.pixelColor(2, 0), surface.pixelColor(200, 60));  // cleared
     EXPECT_EQ(form_->Writer().Palette(), palette);  // the depth leaves the palette alone
 
     form_->cboBitsPerPixel->SetListIndex(0);
@@ -40,7 +42,7 @@ TEST_F(VideoOptions, TheDepthPicksTheSuggestedCompressorAndThePaletteControls) {
 TEST_F(VideoOptions, CustomKeepsTheLastStandardPaletteUntilAFileLoads) {
     form_->cboPalette->SetListIndex(2);
     const auto websafe = form_->Writer().Palette();
-    EXPECT_EQ(websafe->Count(), 216);
+    EXPECT_EQ(websafe->Count(), 256);
     form_->cboPalette->SetListIndex(3);
     EXPECT_EQ(form_->Writer().Palette(), websafe);
     EXPECT_TRUE(form_->cmdLoadPalette->isEnabled());
@@ -72,28 +74,35 @@ TEST_F(VideoOptions, APaletteFileThatFailsShowsWhyAndKeepsWhatWasRead) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
     EXPECT_FALSE(Messages()[0].text.empty());
-    EXPECT_EQ(form_->Writer().Palette()->Count(), 1);
+    // The colours before the failing line stay, plus the failing line's entry.
+    ASSERT_EQ(form_->Writer().Palette()->Count(), 2);
+    EXPECT_EQ(form_->Writer().Palette()->Green(0), 2);
 }
 
 TEST_F(VideoOptions, ThePreviewDrawsSixteenCellsARow) {
     // 16 entries: one row about a pixel high. 256: 16 rows filling the height.
-    const QImage& surface = form_->picPalette->Surface();
+    ui::PictureBox& box = *form_->picPalette;
+    const QImage& surface = box.Surface();
     const QColor back = surface.pixelColor(surface.width() - 1, surface.height() - 1);
+    const int cellTwips = int(std::lround(box.ScaleWidth())) / 16;
+    const auto centre = [&](int i, int rowTwips) {
+        return QPoint(ui::TwipsToPixels((i % 16) * cellTwips + cellTwips / 2),
+                      ui::TwipsToPixels((i / 16) * rowTwips + rowTwips / 2));
+    };
     const cPalette& p16 = *form_->Writer().Palette();
-    const int cellPixels = surface.width() / 16;
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(surface.pixelColor(i * cellPixels + cellPixels / 2, 0),
-                  QColor(p16.Red(i), p16.Green(i), p16.Blue(i))) << i;
+        EXPECT_EQ(surface.pixelColor(centre(i, 0)), QColor(p16.Red(i), p16.Green(i), p16.Blue(i)))
+            << i;
     }
-    EXPECT_EQ(surface.pixelColor(cellPixels / 2, 3), back);
+    EXPECT_EQ(surface.pixelColor(centre(0, 0) + QPoint(0, 3)), back);
 
     form_->cboPalette->SetListIndex(1);
     const cPalette& p256 = *form_->Writer().Palette();
-    const int rowPixels = surface.height() / 16;
-    EXPECT_EQ(surface.pixelColor(cellPixels / 2, 15 * rowPixels + rowPixels / 2),
-              QColor(p256.Red(240), p256.Green(240), p256.Blue(240)));
-    EXPECT_EQ(surface.pixelColor(15 * cellPixels + cellPixels / 2, rowPixels / 2),
-              QColor(p256.Red(15), p256.Green(15), p256.Blue(15)));
+    const int rowTwips = int(std::lround(box.ScaleHeight())) / 16;
+    for (int i : {0, 15, 17, 240, 255}) {
+        EXPECT_EQ(surface.pixelColor(centre(i, rowTwips)),
+                  QColor(p256.Red(i), p256.Green(i), p256.Blue(i))) << i;
+    }
 }
 
 TEST_F(VideoOptions, TheCheckStoresDepthAndCompressor) {

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "gdi/cBmp.h"
+
 namespace sw::test {
 
 void WizardTest::SetUp() {

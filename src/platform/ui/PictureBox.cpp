@@ -8,7 +8,7 @@
 namespace sw::ui {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), backColor_(palette().color(QPalette::Window)) {
-    RecreateSurface();
+    EnsureSurface();
 }
 
 PictureBox::~PictureBox() { ReleaseDC(); }
@@ -21,15 +21,17 @@ void PictureBox::Move(double left, double top, double width, double height) {
 void PictureBox::SetBorder(bool sunken) {
     if (border_ == sunken) return;
     border_ = sunken;
-    RecreateSurface();
+    EnsureSurface();
     update();
 }
 
-double PictureBox::ScaleWidth() const {
+double PictureBox::ScaleWidth() {
+    EnsureSurface();
     return scaleMode_ == ScaleMode::Pixels ? surface_.width() : PixelsToTwips(surface_.width());
 }
 
-double PictureBox::ScaleHeight() const {
+double PictureBox::ScaleHeight() {
+    EnsureSurface();
     return scaleMode_ == ScaleMode::Pixels ? surface_.height() : PixelsToTwips(surface_.height());
 }
 
@@ -39,6 +41,7 @@ void PictureBox::SetBackColor(const QColor& color) {
 }
 
 void PictureBox::Cls() {
+    EnsureSurface();
     surface_.fill(backColor_);
     update();
 }
@@ -49,6 +52,7 @@ int PictureBox::ToPixels(double value) const {
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color) {
+    EnsureSurface();
     QPainter painter(&surface_);
     painter.setPen(QPen(color, 1));
     const QPoint from(ToPixels(x1), ToPixels(y1)), to(ToPixels(x2), ToPixels(y2));
@@ -62,6 +66,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
 }
 
 void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QColor& color) {
+    EnsureSurface();
     const int left = ToPixels(std::min(x1, x2)), right = ToPixels(std::max(x1, x2));
     const int top = ToPixels(std::min(y1, y2)), bottom = ToPixels(std::max(y1, y2));
     QPainter painter(&surface_);
@@ -71,7 +76,13 @@ void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QCo
 
 void PictureBox::Refresh() { repaint(); }
 
+const QImage& PictureBox::Surface() {
+    EnsureSurface();
+    return surface_;
+}
+
 gdi::HDC PictureBox::hDC() {
+    EnsureSurface();
     if (!dc_) {
         dc_ = gdi::CreateSurfaceDC(surface_.bits(), surface_.width(), surface_.height(),
                                    static_cast<int>(surface_.bytesPerLine()));
@@ -94,12 +105,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.topRight() + QPoint(-1, 1));
         painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.bottomLeft() + QPoint(1, -1));
     }
+    EnsureSurface();
     painter.drawImage(b, b, surface_);
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) { RecreateSurface(); }
+void PictureBox::resizeEvent(QResizeEvent*) { EnsureSurface(); }
 
-void PictureBox::RecreateSurface() {
+void PictureBox::EnsureSurface() {
     const int b = BorderWidth();
     const QSize inner(std::max(1, width() - 2 * b), std::max(1, height() - 2 * b));
     if (surface_.size() == inner) return;

@@ -25,8 +25,8 @@ public:
     void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
 
     // The inner (client) size in the box's own scale.
-    double ScaleWidth() const;
-    double ScaleHeight() const;
+    double ScaleWidth();
+    double ScaleHeight();
 
     void SetBackColor(const QColor& color);
     void Cls();
@@ -38,7 +38,7 @@ public:
 
     // A device context that draws into the surface; owned by the box.
     gdi::HDC hDC();
-    const QImage& Surface() const { return surface_; }
+    const QImage& Surface();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,7 +47,9 @@ protected:
 private:
     int BorderWidth() const { return border_ ? 2 : 0; }
     int ToPixels(double value) const;
-    void RecreateSurface();
+    // The surface follows the inner size; Qt defers resize events of hidden
+    // widgets, so every use checks the size itself.
+    void EnsureSurface();
     void ReleaseDC();
 
     QImage surface_;

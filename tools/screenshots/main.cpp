@@ -1,0 +1,81 @@
+// Walks the wizard through its four pages with a generated directory of
+// pictures and a picture strip, and saves a PNG of the window at each step:
+//   stillweave-screenshots OUTPUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+
+#include "app/ImageSourcePage.h"
+#include "app/frmStillweave.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+class SilentMessages : public sw::ui::MessageBoxBackend {
+public:
+    void Show(QWidget*, const std::string&, const std::string&, sw::ui::MessageIcon) override {}
+};
+
+// One still of a ball bouncing over a sunset, frame `n` of `count`.
+QImage Still(int n, int count, QSize size) {
+    QImage image(size, QImage::Format_RGB888);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(40, 60, 140));
+    sky.setColorAt(1, QColor(250, 170, 90));
+    painter.fillRect(image.rect(), sky);
+    painter.fillRect(0, size.height() * 3 / 4, size.width(), size.height() / 4, QColor(40, 120, 60));
+    const double t = double(n) / count;
+    const int x = int(t * (size.width() - 40)) + 20;
+    const int y = size.height() * 3 / 4 - 20 - int(std::abs(std::sin(t * 6.28)) * size.height() / 2);
+    painter.setBrush(QColor(230, 40, 40));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(x, y), 18, 18);
+    return image;
+}
+
+void Save(QWidget& window, const QString& file) {
+    QApplication::processEvents();
+    window.grab().save(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    if (argc < 2) return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out + "/images");
+    for (int i = 0; i < 6; ++i) Still(i, 6, {320, 240}).save(out + QString("/images/frame%1.bmp").arg(i + 1));
+    QImage strip(4 * 160, 2 * 120, QImage::Format_RGB888);
+    QPainter painter(&strip);
+    for (int i = 0; i < 8; ++i) painter.drawImage((i % 4) * 160, (i / 4) * 120, Still(i, 8, {160, 120}));
+    painter.end();
+    strip.save(out + "/strip.bmp");
+
+    sw::ui::SetMessageBoxBackend(std::make_shared<SilentMessages>());
+    sw::frmStillweave form;
+    form.show();
+    form.txtAVIFile->SetText((out + "/bounce.avi").toStdString());
+    Save(form, out + "/page0.png");
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    form.cboPalette->SetListIndex(1);
+    Save(form, out + "/page1.png");
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    form.txtDirectory->SetText((out + "/images").toStdString());
+    form.Page2().CommitDirectory();
+    Save(form, out + "/page2-directory.png");
+    form.cboImageSource->SetListIndex(1);
+    form.txtBitmapStrip->SetText((out + "/strip.bmp").toStdString());
+    form.txtXCells->SetText("4");
+    form.txtYCells->SetText("2");
+    form.Page2().CommitBitmapStrip();
+    Save(form, out + "/page2-strip.png");
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    Save(form, out + "/page3.png");
+    return 0;
+}
