@@ -105,6 +105,8 @@ bool LavcSession::Compress(const uint8_t* input, bool forceKey, Packet& packet) 
         return false;
     }
     frame_->pts = nextPts_++;
+    // Encoders with a fixed quantiser read it from each frame.
+    frame_->quality = context_->global_quality;
     frame_->pict_type = forceKey ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     if (avcodec_send_frame(context_.get(), frame_) < 0 ||
         avcodec_receive_packet(context_.get(), packet_) < 0) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/vcm/LavcSpec.h"
@@ -6,9 +7,11 @@
 namespace sw::vcm {
 namespace {
 
-// Quality 10000 is the finest quantiser, 0 the coarsest.
+// Quality 10000 is the finest quantiser, 0 the coarsest (31). The steps grow
+// with the quantiser, as the loss it causes does: the default 8500 gives 3.
 int QuantiserFor(int32_t quality) {
-    return std::clamp(1 + (ICQUALITY_HIGH - quality) * 30 / ICQUALITY_HIGH, 1, 31);
+    const double coarseness = double(ICQUALITY_HIGH - quality) / ICQUALITY_HIGH;
+    return std::clamp(int(std::lround(1 + std::pow(31.0, coarseness))), 1, 31);
 }
 
 void UseQuantiser(AVCodecContext* context, int32_t quality) {

@@ -134,6 +134,11 @@ MovieResult WriteMovie(const MovieSpec& spec) {
         AVICOMPRESSOPTIONS options{};
         options.fccType = info.fccType;
         options.fccHandler = spec.handler;
+        options.dwQuality = spec.quality;
+        if (spec.keyFrameEvery != 0) {
+            options.dwFlags = AVICOMPRESSF_KEYFRAMES;
+            options.dwKeyFrameEvery = spec.keyFrameEvery;
+        }
         result.makeCompressed = AVIMakeCompressedStream(&compressed, video, &options, nullptr);
     }
     if (result.createStream >= 0 && result.makeCompressed >= 0) {

@@ -23,6 +23,9 @@ struct MovieSpec {
     int frames = 3;
     int32_t durationMs = 40;
     std::string name = "Orvalis";
+    // Compression options beyond the handler; 0 leaves the compressor's own.
+    uint32_t keyFrameEvery = 0;
+    uint32_t quality = 0;
     // Frame n in the writer's layout; MakeFrame when not set.
     std::function<std::vector<uint8_t>(int)> frameMaker;
 };
