@@ -12,6 +12,7 @@ ui::Label* MakeLabel(QWidget* parent, const std::string& caption, double left, d
                      double width, double height) {
     auto* label = new ui::Label(parent);
     label->SetCaption(caption);
+    label->setWordWrap(height > 300);  // only labels taller than a line wrap
     ui::PlaceTwips(label, left, top, width, height);
     return label;
 }
@@ -47,7 +48,7 @@ ui::PictureBox* MakeBox(QWidget* parent, double left, double top, double width, 
 // Tahoma where it is installed; a sans face of the same size elsewhere.
 QFont ControlFont(double points, bool bold = false) {
     QFont font;
-    font.setFamilies({"Tahoma", "DejaVu Sans", "Sans Serif"});
+    font.setFamilies({"Tahoma", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -59,7 +60,6 @@ void frmStillweave::BuildControls() {
     setFont(ControlFont(8.25));
     lblStage = MakeLabel(this, "", 1620, 60, 5535, 255);
     lblStage->setFont(ControlFont(9.75, true));
-    lblStage->setWordWrap(false);
     lblStage->SetBackColor(ui::SystemColor(gdi::COLOR_BTNSHADOW));
     lblStage->SetForeColor(ui::SystemColor(gdi::COLOR_BTNHIGHLIGHT));
     new ui::LineControl(this, 60, 4560, 7200, 4560, ui::SystemColor(gdi::COLOR_BTNSHADOW));
