@@ -92,6 +92,13 @@ TEST_F(WriterErrorTest, EachErrorIsReportedAndTheWriterWritesAGoodMovieAfterIt) 
             EXPECT_EQ(error.Source(), c.source);
             EXPECT_EQ(error.Description(), c.description);
         }
+        // Failures after the file was opened leave it held until the close.
+        const bool fileOpened = c.number != cStillweave::ErrorNumber(cStillweave::kOpenFailed) &&
+                                !c.addWithoutCreate;
+        EXPECT_EQ(writer.IsOpen(), fileOpened);
+        if (c.addWithoutCreate) {
+            EXPECT_FALSE(std::filesystem::exists(PathOf("bad.avi")));  // wrote nothing
+        }
         writer.StreamClose();
         EXPECT_FALSE(writer.IsOpen());
         EXPECT_EQ(OpenDescriptors(), descriptors);
