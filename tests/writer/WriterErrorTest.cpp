@@ -76,6 +76,7 @@ TEST_F(WriterErrorTest, EachErrorIsReportedAndTheWriterWritesAGoodMovieAfterIt) 
         SCOPED_TRACE(c.what);
         const size_t liveObjects = gdi::LiveObjectCount();
         const int descriptors = OpenDescriptors();
+        std::filesystem::remove(PathOf("bad.avi"));
         cStillweave writer;
         Configure(writer, PathOf("bad.avi"), 24, "DIB ", MakePalette(PaletteKind::WebSafe));
         c.breakSettings(writer, folder_);
