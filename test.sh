@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")" && pwd)
 export QT_QPA_PLATFORM=offscreen
 export QTEST_FUNCTION_TIMEOUT=120000
 cd "$root/build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE long

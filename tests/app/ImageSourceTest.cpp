@@ -85,6 +85,15 @@ TEST_F(ImageSource, TheDirectoryBrowserStartsAtTheTypedFolder) {
     EXPECT_EQ(form_->txtDirectory->Tag, "");
 }
 
+TEST_F(ImageSource, ABrowserErrorBeforeTheDialogOpensIsShown) {
+    form_->txtDirectory->SetText("/" + std::string(300, 'a'));  // cannot be made a full path
+    form_->cmdPickDirectory->click();
+    EXPECT_TRUE(dialogs_.folders->Transcripts().empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
+    EXPECT_FALSE(Messages()[0].text.empty());
+}
+
 class Strip : public WizardTest {
 protected:
     void LoadStrip(int width, int height) {
