@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -24,6 +25,26 @@ Bitmap* SelectedDib(HDC hdc) {
     return bitmap && bitmap->IsDib() ? bitmap : nullptr;
 }
 
+void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// BGRX pixels to packed BGR, four pixels into three words at a time: the
+// frame loop of every 24-bit movie runs through here, once per pixel.
+void PackRowTo24(const uint32_t* in, int32_t count, uint8_t* out) {
+    int32_t x = 0;
+    for (; x + 4 <= count; x += 4, out += 12) {
+        const uint32_t p0 = in[x] & 0xFFFFFF, p1 = in[x + 1] & 0xFFFFFF;
+        const uint32_t p2 = in[x + 2] & 0xFFFFFF, p3 = in[x + 3] & 0xFFFFFF;
+        Store32(out, p0 | (p1 << 24));
+        Store32(out + 4, (p1 >> 8) | (p2 << 16));
+        Store32(out + 8, (p2 >> 16) | (p3 << 8));
+    }
+    for (; x < count; ++x, out += 3) {
+        out[0] = uint8_t(in[x]);
+        out[1] = uint8_t(in[x] >> 8);
+        out[2] = uint8_t(in[x] >> 16);
+    }
+}
+
 void RowTo24(const Bitmap& source, int32_t y, int32_t count, uint8_t* out) {
     const uint8_t* row = source.Row(y);
     if (source.IsDib()) {
@@ -35,11 +56,7 @@ void RowTo24(const Bitmap& source, int32_t y, int32_t count, uint8_t* out) {
         }
         return;
     }
-    for (int32_t x = 0; x < count; ++x, out += 3, row += 4) {
-        out[0] = row[0];
-        out[1] = row[1];
-        out[2] = row[2];
-    }
+    PackRowTo24(reinterpret_cast<const uint32_t*>(row), count, out);
 }
 
 }  // namespace

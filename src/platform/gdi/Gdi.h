@@ -113,7 +113,8 @@ uint32_t SetDIBColorTable(HDC hdc, uint32_t start, uint32_t count, const RGBQUAD
 // first, rows padded to 4 bytes. `hdc` must be a valid DC. Returns the number
 // of lines written, 0 on failure. The bitmap's own rows are counted from its
 // bottom; info's width gives the row length (pixels past the bitmap's width
-// are left alone).
+// are left alone); a negative biHeight asks for the rows top-down. info's
+// colour table is read, never written.
 int GetDIBits(HDC hdc, HBITMAP bitmap, uint32_t startScan, uint32_t lines, void* bits,
               BITMAPINFO* info, uint32_t usage);
 
@@ -152,8 +153,9 @@ int32_t OleTranslateColor(uint32_t oleColour, HPALETTE palette, COLORREF* out);
 
 // --- Palettes -----------------------------------------------------------------
 
-// A logical palette of palNumEntries entries (1..65535 is not checked beyond
-// "at least one"); palVersion must be 0x300. Null when refused.
+// A logical palette of the description's palNumEntries entries (at least
+// one, read past the declared single element); palVersion must be 0x300.
+// Null when refused.
 HPALETTE CreatePalette(const LOGPALETTE* description);
 
 // Index of the palette entry nearest to `colour` (squared RGB distance, ties
@@ -166,6 +168,13 @@ uint32_t GetNearestPaletteIndex(HPALETTE palette, COLORREF colour);
 // form LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE) is
 // supported; anything else, or a file that is missing, unreadable, broken
 // or over kMaxLoadPixels, gives null.
+// Read: the OS/2 12-byte header and the 40, 52, 56, 108 and 124-byte
+// headers; 1, 4, 8 bits (through Qt's reader), 16, 24, 32 bits plain or with
+// bit fields (fields widened by repeating their bits), RLE8 and RLE4;
+// bottom-up and top-down; short colour tables. Uncompressed pixel data
+// shorter than the header promises gives null; run-length data that ends
+// early gives what was decoded, and pixels the codes skip take the colour of
+// entry 0.
 HBITMAP LoadImage(const void* instance, const std::string& path, uint32_t type, int32_t desiredWidth,
                   int32_t desiredHeight, uint32_t flags);
 
