@@ -138,6 +138,7 @@ TEST(BmpLoad, BrokenFilesGiveNull) {
         {"rle with 24 bits", Mangled(good24, 30, 1)},
         {"unknown compression", Mangled(good24, 30, 9)},
         {"pixel offset past the end", Mangled(good24, 10, 100000)},
+        {"pixel offset inside the headers", Mangled(good24, 10, 20)},
         {"top-down run-length", Mangled(rle, 22, uint32_t(-5))},
         {"run-length over the pixel cap", Mangled(Mangled(rle, 18, 20000), 22, 20000)},
         {"side over the cap", Mangled(rle, 18, 2000000)},
@@ -157,6 +158,18 @@ TEST(BmpLoad, LastRowWithoutPaddingStillLoads) {
     const HBITMAP bitmap = LoadBitmapFromMemory(bytes.data(), bytes.size());
     EXPECT_TRUE(bitmap);
     DeleteObject(bitmap);
+}
+
+TEST(BmpLoad, ZeroPixelOffsetMeansRightAfterTheColourTable) {
+    std::mt19937 random(6);
+    const std::vector<uint8_t> bytes = WriteBmp({.name = "d", .bitsPerPixel = 4, .colours = 3}, random);
+    const HBITMAP expected = LoadBitmapFromMemory(bytes.data(), bytes.size());
+    const std::vector<uint8_t> zero = Mangled(bytes, 10, 0);
+    const HBITMAP actual = LoadBitmapFromMemory(zero.data(), zero.size());
+    ASSERT_TRUE(expected && actual);
+    EXPECT_EQ(PixelsOf(actual), PixelsOf(expected));
+    DeleteObject(expected);
+    DeleteObject(actual);
 }
 
 TEST(BmpLoad, LoadImageRefusesOtherFormsAndMissingFiles) {

@@ -105,9 +105,12 @@ std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size) {
         return std::nullopt;
 
     // The colour table: as many entries as fit before the pixel data.
+    // Pixel data inside the headers is a broken file; 0 means "right after
+    // the colour table".
     const uint32_t offBits = U32(data + 10);
+    if (offBits != 0 && offBits < tableStart) return std::nullopt;
     const size_t entrySize = layout.core ? 3 : 4;
-    const size_t tableLimit = offBits >= tableStart && offBits <= size ? offBits : size;
+    const size_t tableLimit = offBits != 0 && offBits <= size ? offBits : size;
     const size_t fitting = (tableLimit - std::min(tableLimit, tableStart)) / entrySize;
     layout.colours.resize(std::min<size_t>(tableEntries, fitting));
     for (size_t i = 0; i < layout.colours.size(); ++i) {
