@@ -18,19 +18,21 @@ std::shared_ptr<cBmp> Borrowed(cBmp& bitmap) {
 }
 
 class Selection {
-public:
+  public:
     Selection(cMemDC& dc, cBmp& bitmap) : dc_(dc) { dc_.SelectObject(Borrowed(bitmap)); }
     ~Selection() { dc_.UnselectObject(); }
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
 
-private:
+  private:
     cMemDC& dc_;
 };
 
 }  // namespace
 
-FrameConverter::FrameConverter(const gdi::BITMAPINFOHEADER& format) { format_.bmiHeader = format; }
+FrameConverter::FrameConverter(const gdi::BITMAPINFOHEADER& format) {
+    format_.bmiHeader = format;
+}
 
 FrameConverter::~FrameConverter() {
     if (display_) {

@@ -23,7 +23,7 @@ namespace avi {
 // nothing is allocated per frame; whatever a frame's image does not cover
 // comes out black (24 bits) or index 0 (8 bits), as in a fresh buffer.
 class FrameConverter {
-public:
+  public:
     // `format` is the stream's frame format (biBitCount 8 or 24, biSizeImage
     // set); it must stay unchanged while the converter lives.
     explicit FrameConverter(const gdi::BITMAPINFOHEADER& format);
@@ -36,7 +36,7 @@ public:
     // could not be made.
     const uint8_t* Convert(cBmp& image, const cPalette* palette);
 
-private:
+  private:
     const uint8_t* ConvertTo24(cBmp& image);
     const uint8_t* ConvertTo8(cBmp& image, const cPalette& palette);
     bool Covers(const cBmp& image) const;

@@ -14,7 +14,7 @@ namespace avi {
 
 // Names one listed frame: a position counted from 1, or a key.
 class FrameRef {
-public:
+  public:
     FrameRef(int32_t position) : ref_(position) {}
     FrameRef(std::string key) : ref_(std::move(key)) {}
     FrameRef(const char* key) : ref_(std::string(key)) {}
@@ -23,7 +23,7 @@ public:
     int32_t Position() const { return std::get<int32_t>(ref_); }
     const std::string& Key() const { return std::get<std::string>(ref_); }
 
-private:
+  private:
     std::variant<int32_t, std::string> ref_;
 };
 
@@ -31,7 +31,7 @@ private:
 // key that is unique without regard to ASCII letter case. Every failing call
 // leaves the list as it was.
 class FrameList {
-public:
+  public:
     struct Entry {
         std::shared_ptr<cBmp> frame;
         std::string key;  // empty: no key
@@ -40,15 +40,17 @@ public:
     int32_t Count() const { return int32_t(entries_.size()); }
     std::shared_ptr<cBmp> Frame(const FrameRef& index) const;
     void Add(std::shared_ptr<cBmp> frame, const std::string& key = {});
-    void InsertBefore(std::shared_ptr<cBmp> frame, const FrameRef& before, const std::string& key = {});
-    void InsertAfter(std::shared_ptr<cBmp> frame, const FrameRef& after, const std::string& key = {});
+    void InsertBefore(std::shared_ptr<cBmp> frame, const FrameRef& before,
+                      const std::string& key = {});
+    void InsertAfter(std::shared_ptr<cBmp> frame, const FrameRef& after,
+                     const std::string& key = {});
     void Remove(const FrameRef& index);
 
     // Walks the frames in list order.
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     // Zero-based slot of a listed frame; raises when it names none.
     size_t SlotOf(const FrameRef& ref) const;
     void RequireFreshKey(const std::string& key) const;

@@ -19,15 +19,21 @@ constexpr int32_t kPaletteFormatBytes = int32_t(sizeof(gdi::BITMAPINFO));  // 10
 
 const char* DescriptionOf(cStillweave::ErrorCode code) {
     switch (code) {
-        case cStillweave::kOpenFailed: return "Failed to open AVI file";
-        case cStillweave::kCreateStreamFailed: return "Failed to create a new AVI stream";
-        case cStillweave::kCompressedStreamFailed: return "Failed to create compressed AVI stream";
-        case cStillweave::kSetFormatFailed: return "Failed to set compressed AVI stream format";
+        case cStillweave::kOpenFailed:
+            return "Failed to open AVI file";
+        case cStillweave::kCreateStreamFailed:
+            return "Failed to create a new AVI stream";
+        case cStillweave::kCompressedStreamFailed:
+            return "Failed to create compressed AVI stream";
+        case cStillweave::kSetFormatFailed:
+            return "Failed to set compressed AVI stream format";
         case cStillweave::kUnsupportedDepth:
-            return "Unsupported bits/pixel setting: only 8 and 24 bpp AVIs are currently supported.";
+            return "Unsupported bits/pixel setting: only 8 and 24 bpp AVIs are currently "
+                   "supported.";
         case cStillweave::kNoOpenStream:
             return "Must have a valid open stream created using StreamCreate first.";
-        case cStillweave::kWriteFailed: return "Failed to add image to the AVI Stream.";
+        case cStillweave::kWriteFailed:
+            return "Failed to add image to the AVI Stream.";
     }
     return "";
 }
@@ -44,7 +50,9 @@ cStillweave::~cStillweave() {
     avifile::AVIFileExit();
 }
 
-std::string cStillweave::FourCCToString(int32_t lFourCC) { return avi::FourCCToString(lFourCC); }
+std::string cStillweave::FourCCToString(int32_t lFourCC) {
+    return avi::FourCCToString(lFourCC);
+}
 
 int32_t cStillweave::FourCCFromString(std::string_view sString) {
     return avi::FourCCFromString(sString);

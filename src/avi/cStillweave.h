@@ -27,7 +27,7 @@ class FrameConverter;
 // from the settings themselves (a zero or negative FrameDuration, a Name over
 // 64 bytes, 8 bits without a Palette) pass on the run time's own errors.
 class cStillweave {
-public:
+  public:
     // Writer error codes; the error number is the code + kErrorBase.
     enum ErrorCode : int32_t {
         kOpenFailed = 2,
@@ -120,7 +120,7 @@ public:
     const avifile::AVICOMPRESSOPTIONS& CompressOptions() const { return compressOptions_; }
     const gdi::BITMAPINFOHEADER& FrameFormat() const { return frameFormat_; }
 
-private:
+  private:
     void OpenFile();
     void CreateVideoStream(uint32_t lLength);
     void CreateCompressedStream();

@@ -17,11 +17,11 @@ struct CliOptions {
     std::string stripFile;  // --strip
     int32_t cellsX = 1;     // --cells XxY
     int32_t cellsY = 1;
-    int32_t frameMs = 40;               // --ms
-    std::optional<std::string> name;    // --name; the output's base name when absent
-    int32_t bitsPerPixel = 8;           // --bpp
-    std::optional<int32_t> codec;       // --codec; the suggested one when absent
-    std::string palette = "16";         // --palette: 16, halftone, websafe or a file
+    int32_t frameMs = 40;             // --ms
+    std::optional<std::string> name;  // --name; the output's base name when absent
+    int32_t bitsPerPixel = 8;         // --bpp
+    std::optional<int32_t> codec;     // --codec; the suggested one when absent
+    std::string palette = "16";       // --palette: 16, halftone, websafe or a file
     std::string output;
 };
 

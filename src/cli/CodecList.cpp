@@ -13,7 +13,8 @@ constexpr int32_t kProbeSide = 16;
 // Whether the compressor takes plain frames of that depth, asked with a
 // small frame of even sides that every compressor can take in size.
 bool TakesDepth(int32_t fourCC, uint16_t bitsPerPixel) {
-    const vcm::HIC hic = vcm::ICOpen(vcm::kTypeVideoCompressor, uint32_t(fourCC), vcm::ICMODE_COMPRESS);
+    const vcm::HIC hic =
+        vcm::ICOpen(vcm::kTypeVideoCompressor, uint32_t(fourCC), vcm::ICMODE_COMPRESS);
     if (!hic) return false;
     struct {
         vcm::BITMAPINFOHEADER header;

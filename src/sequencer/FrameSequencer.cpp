@@ -9,18 +9,22 @@ namespace {
 
 // A reference that lets a memory DC hold a bitmap the sequencer owns for the
 // few statements of one copy; the DC lets go before the bitmap is handed out.
-std::shared_ptr<cBmp> Borrowed(cBmp& bitmap) { return std::shared_ptr<cBmp>(std::shared_ptr<cBmp>(), &bitmap); }
+std::shared_ptr<cBmp> Borrowed(cBmp& bitmap) {
+    return std::shared_ptr<cBmp>(std::shared_ptr<cBmp>(), &bitmap);
+}
 
 // Unselects a DC's bitmap however the copy ends, so no DC is left holding
 // a frame that has gone.
 class Selection {
-public:
-    Selection(cMemDC& dc, std::shared_ptr<cBmp> bitmap) : dc_(dc) { dc_.SelectObject(std::move(bitmap)); }
+  public:
+    Selection(cMemDC& dc, std::shared_ptr<cBmp> bitmap) : dc_(dc) {
+        dc_.SelectObject(std::move(bitmap));
+    }
     ~Selection() { dc_.UnselectObject(); }
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
 
-private:
+  private:
     cMemDC& dc_;
 };
 
@@ -44,8 +48,8 @@ FrameSequencer FrameSequencer::ForDirectory(std::string directory) {
     return sequencer;
 }
 
-FrameSequencer FrameSequencer::ForStrip(std::shared_ptr<cBmp> strip, int32_t cellsX,
-                                        int32_t cellsY, std::shared_ptr<cMemDC> sourceDC) {
+FrameSequencer FrameSequencer::ForStrip(std::shared_ptr<cBmp> strip, int32_t cellsX, int32_t cellsY,
+                                        std::shared_ptr<cMemDC> sourceDC) {
     FrameSequencer sequencer(Kind::Strip);
     sequencer.strip_ = std::move(strip);
     sequencer.cellsX_ = cellsX;
@@ -67,7 +71,9 @@ std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
     return kind_ == Kind::Directory ? LoadFile(size_t(position_ - 1)) : CutCell(position_ - 1);
 }
 
-std::unique_ptr<cBmp> FrameSequencer::Next() { return GetFrame(position_ + 1); }
+std::unique_ptr<cBmp> FrameSequencer::Next() {
+    return GetFrame(position_ + 1);
+}
 
 int32_t FrameSequencer::FrameCount() {
     if (kind_ == Kind::Directory) {

@@ -20,7 +20,7 @@ class cMemDC;
 // over (the directory is listed again, the strip's cells are measured again).
 // Nothing marks the end but the first call that returns no frame.
 class FrameSequencer {
-public:
+  public:
     // The directory is listed when frame 1 is asked for (or by FrameCount).
     static FrameSequencer ForDirectory(std::string directory);
 
@@ -57,7 +57,7 @@ public:
     int32_t CellWidth() const { return cellWidth_; }
     int32_t CellHeight() const { return cellHeight_; }
 
-private:
+  private:
     enum class Kind { Directory, Strip };
     explicit FrameSequencer(Kind kind);
 

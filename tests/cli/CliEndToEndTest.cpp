@@ -22,7 +22,7 @@ struct Outcome {
 };
 
 class CliEndToEndTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = MakeTempDirectory("cli");
         std::filesystem::create_directory(folder_ + "/pics");
@@ -101,7 +101,10 @@ TEST_F(CliEndToEndTest, IndexedBitmapsFromAnotherProgram) {
     for (int i = 1; i <= 2; ++i) {
         const std::string file = folder_ + "/indexed/p" + std::to_string(i) + ".bmp";
         ASSERT_EQ(RunCommand("/usr/bin/convert -size 9x6 plasma:fractal -colors 12 -type palette "
-                             "BMP3:'" + file + "'").status, 0);
+                             "BMP3:'" +
+                             file + "'")
+                      .status,
+                  0);
         expected += RunCommand("/usr/bin/convert '" + file + "' -depth 8 rgb:-").out;
     }
     const Outcome outcome = Run("--dir indexed --bpp 24 --codec MPNG indexed.avi");
@@ -113,7 +116,8 @@ TEST_F(CliEndToEndTest, IndexedBitmapsFromAnotherProgram) {
 }
 
 TEST_F(CliEndToEndTest, PalettesFromTheListAndFromAFile) {
-    std::ofstream(folder_ + "/warm.pal") << "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n255 128 0\r\n255 255 0";
+    std::ofstream(folder_ + "/warm.pal")
+        << "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n255 128 0\r\n255 255 0";
     cPalette warm;
     warm.LoadFromJASCFile(folder_ + "/warm.pal");
     cPalette webSafe;
@@ -123,7 +127,8 @@ TEST_F(CliEndToEndTest, PalettesFromTheListAndFromAFile) {
         const cPalette& palette;
     } cases[] = {{"warm.pal", warm}, {"websafe", webSafe}};
     for (const auto& c : cases) {
-        const Outcome outcome = Run(std::string("--dir pics --codec MRLE --palette ") + c.option + " p.avi");
+        const Outcome outcome =
+            Run(std::string("--dir pics --codec MRLE --palette ") + c.option + " p.avi");
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         const std::vector<Picture> decoded = DecodeWithFfmpeg(folder_ + "/p.avi", 7, 5);
         ASSERT_EQ(decoded.size(), 3u);
@@ -132,8 +137,9 @@ TEST_F(CliEndToEndTest, PalettesFromTheListAndFromAFile) {
 }
 
 TEST_F(CliEndToEndTest, BadArgumentsPrintTheUsageLine) {
-    for (const char* arguments : {"", "--dir pics", "--strip strip.bmp out.avi",
-                                  "--dir pics --bpp 16 out.avi", "--dir pics --frobnicate out.avi"}) {
+    for (const char* arguments :
+         {"", "--dir pics", "--strip strip.bmp out.avi", "--dir pics --bpp 16 out.avi",
+          "--dir pics --frobnicate out.avi"}) {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.status, 2) << arguments;
         EXPECT_NE(outcome.err.find(cli::UsageLine()), std::string::npos) << arguments;
@@ -168,15 +174,16 @@ TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.status, 1) << c.arguments;
-        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << ": " << outcome.err;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos)
+            << c.arguments << ": " << outcome.err;
         EXPECT_EQ(outcome.err.find("usage:"), std::string::npos) << c.arguments;
     }
     EXPECT_FALSE(Exists("nowhere"));
 }
 
 TEST_F(CliEndToEndTest, ProgressOnlyOnATerminal) {
-    const CommandResult terminal = RunCommand("cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI
-                                              "' --dir pics t.avi\" /dev/null");
+    const CommandResult terminal = RunCommand(
+        "cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' --dir pics t.avi\" /dev/null");
     EXPECT_NE(terminal.out.find("frame 3 of 3"), std::string::npos) << terminal.out;
     const Outcome piped = Run("--dir pics t.avi");
     EXPECT_EQ(piped.status, 0);

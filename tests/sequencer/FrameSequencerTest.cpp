@@ -31,11 +31,9 @@ TEST(StripSequencer, CellsComeRowByRowFromTheTopLeft) {
     const struct {
         int32_t width, height, cellsX, cellsY, cellWidth, cellHeight;
     } cases[] = {
-        {300, 100, 3, 1, 100, 100},
-        {100, 100, 3, 3, 33, 33},  // the last column and row belong to no cell
-        {20, 10, 2, 2, 10, 5},
-        {7, 1, 7, 1, 1, 1},
-        {9, 9, 1, 1, 9, 9},
+        {300, 100, 3, 1, 100, 100}, {100, 100, 3, 3, 33, 33},  // the last column and row belong to
+                                                               // no cell
+        {20, 10, 2, 2, 10, 5},      {7, 1, 7, 1, 1, 1},       {9, 9, 1, 1, 9, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " in " +
@@ -60,10 +58,10 @@ TEST(StripSequencer, StripsThatGiveNoWholeCellYieldNothing) {
         std::shared_ptr<cBmp> strip;
         int32_t cellsX, cellsY;
     } cases[] = {
-        {std::make_shared<cBmp>(), 1, 1},                 // a strip that did not load
-        {nullptr, 1, 1},                                  // no strip at all
-        {MakeBitmap(PatternPicture(2, 8, 1)), 3, 1},      // narrower than its cells
-        {MakeBitmap(PatternPicture(8, 2, 1)), 1, 3},      // lower than its cells
+        {std::make_shared<cBmp>(), 1, 1},             // a strip that did not load
+        {nullptr, 1, 1},                              // no strip at all
+        {MakeBitmap(PatternPicture(2, 8, 1)), 3, 1},  // narrower than its cells
+        {MakeBitmap(PatternPicture(8, 2, 1)), 1, 3},  // lower than its cells
         {MakeBitmap(PatternPicture(8, 8, 1)), 0, 2},
         {MakeBitmap(PatternPicture(8, 8, 1)), 2, -1},
     };
@@ -106,11 +104,12 @@ TEST(StripSequencer, FrameOneStartsAgainAndTheSourceDCIsLeftFree) {
 }
 
 class DirectorySequencerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { folder_ = MakeTempDirectory("sequencer"); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    Picture AddImage(const std::string& name, uint32_t seed, int32_t width = 3, int32_t height = 2) {
+    Picture AddImage(const std::string& name, uint32_t seed, int32_t width = 3,
+                     int32_t height = 2) {
         const Picture picture = PatternPicture(width, height, seed);
         WriteBmpFile(folder_ + "/" + name, picture);
         return picture;
@@ -145,7 +144,7 @@ TEST_F(DirectorySequencerTest, TheListingIsTakenOncePerRun) {
     const Picture late = AddImage("b.bmp", 2);
     EXPECT_EQ(sequencer.GetFrame(2), nullptr);  // not in the listing of this run
     EXPECT_EQ(sequencer.FrameCount(), 1);
-    ASSERT_NE(sequencer.GetFrame(1), nullptr);   // a new run lists again
+    ASSERT_NE(sequencer.GetFrame(1), nullptr);  // a new run lists again
     const auto second = sequencer.GetFrame(2);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(ReadBitmap(*second) == late);

@@ -12,7 +12,7 @@ namespace sw::avi {
 namespace {
 
 class FrameListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (auto& bitmap : bitmaps) bitmap = std::make_shared<cBmp>();
         list.Add(bitmaps[0], "first");
@@ -46,9 +46,9 @@ TEST_F(FrameListTest, InsertionsLandBeforeOrAfterTheNamedFrame) {
     list.InsertAfter(back, list.Count());
     list.InsertBefore(middle, "THIRD", "mid");
     list.InsertAfter(afterKey, "First");
-    EXPECT_EQ(Order(), (std::vector<cBmp*>{front.get(), bitmaps[0].get(), afterKey.get(),
-                                           bitmaps[1].get(), middle.get(), bitmaps[2].get(),
-                                           back.get()}));
+    EXPECT_EQ(Order(),
+              (std::vector<cBmp*>{front.get(), bitmaps[0].get(), afterKey.get(), bitmaps[1].get(),
+                                  middle.get(), bitmaps[2].get(), back.get()}));
     EXPECT_EQ(list.Frame("mid"), middle);
 }
 

@@ -15,10 +15,10 @@ TEST(StreamRate, IsTenToTheEighthOverTheDurationRoundedHalfToEven) {
         int32_t durationMs;
         uint32_t rate;
     } cases[] = {
-        {40, 2500000},   {512, 195312},  // 195312.5: the half goes to the even neighbour
-        {3, 33333333},   {1, 100000000}, {1536, 65104},  // 65104.1666...
-        {2048, 48828},   // 48828.125
-        {640, 156250},   {INT32_MAX, 0},
+        {40, 2500000}, {512, 195312},  // 195312.5: the half goes to the even neighbour
+        {3, 33333333}, {1, 100000000}, {1536, 65104},  // 65104.1666...
+        {2048, 48828},                                 // 48828.125
+        {640, 156250}, {INT32_MAX, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StreamRate(c.durationMs), c.rate) << c.durationMs << " ms";
@@ -57,7 +57,7 @@ TEST(StreamName, FillsTheFieldAndZeroesTheRest) {
 
 TEST(StreamName, StoresSingleByteCharacters) {
     EXPECT_EQ(FieldOf("caf\xC3\xA9"), "caf\xE9" + std::string(60, '\0'));  // é is one byte
-    EXPECT_EQ(FieldOf("5\xE2\x82\xAC"), "5?" + std::string(62, '\0'));    // € has none
+    EXPECT_EQ(FieldOf("5\xE2\x82\xAC"), "5?" + std::string(62, '\0'));     // € has none
     // 64 characters of two UTF-8 bytes each still fit in 64 bytes.
     std::string accented;
     for (int i = 0; i < 64; ++i) accented += "\xC3\xA9";

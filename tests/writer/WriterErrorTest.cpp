@@ -61,8 +61,7 @@ const ErrorCase kErrorCases[] = {
      [](cStillweave& w, const std::string&) { w.SetFrameDuration(0); }},
     {"65-byte name", 9, "stillweave", "Subscript out of range",
      [](cStillweave& w, const std::string&) { w.SetName(std::string(65, 'n')); }},
-    {"8 bits without a palette", 91, "stillweave",
-     "Object variable or With block variable not set",
+    {"8 bits without a palette", 91, "stillweave", "Object variable or With block variable not set",
      [](cStillweave& w, const std::string&) {
          w.SetbitsPerPixel(8);
          w.SetPalette(nullptr);
@@ -94,8 +93,8 @@ TEST_F(WriterErrorTest, EachErrorIsReportedAndTheWriterWritesAGoodMovieAfterIt) 
             EXPECT_EQ(error.Description(), c.description);
         }
         // Failures after the file was opened leave it held until the close.
-        const bool fileOpened = c.number != cStillweave::ErrorNumber(cStillweave::kOpenFailed) &&
-                                !c.addWithoutCreate;
+        const bool fileOpened =
+            c.number != cStillweave::ErrorNumber(cStillweave::kOpenFailed) && !c.addWithoutCreate;
         EXPECT_EQ(writer.IsOpen(), fileOpened);
         if (c.addWithoutCreate) {
             EXPECT_FALSE(std::filesystem::exists(PathOf("bad.avi")));  // wrote nothing
@@ -127,7 +126,7 @@ TEST_F(WriterErrorTest, StreamCreateAfterAFailedOneReleasesWhatThatHeld) {
 
     writer.SetbitsPerPixel(24);
     writer.SetFilename(PathOf("second.avi"));
-    writer.StreamCreate(*frame);  // no StreamClose in between
+    writer.StreamCreate(*frame);                    // no StreamClose in between
     EXPECT_EQ(OpenDescriptors(), descriptors + 1);  // only the second file
     writer.StreamClose();
     EXPECT_EQ(OpenDescriptors(), descriptors);
@@ -148,7 +147,7 @@ TEST_F(WriterErrorTest, FailedAddUsesUpItsSampleAndCloseIsHarmlessTwice) {
     writer.StreamClose();
     writer.StreamClose();
     EXPECT_EQ(ReadAviFacts(PathOf("gap.avi")).dwLength, 3u);  // 0, an empty 1, and 2
-    EXPECT_THROW(writer.StreamAdd(*frame), Error);             // closed: code 11 again
+    EXPECT_THROW(writer.StreamAdd(*frame), Error);            // closed: code 11 again
 }
 
 TEST_F(WriterErrorTest, CloseReportsAFileThatCouldNotBeCompleted) {

@@ -6,15 +6,23 @@
 
 namespace sw::testing {
 
-int32_t Code(const char* fourCC) { return avi::FourCCFromString(fourCC); }
+int32_t Code(const char* fourCC) {
+    return avi::FourCCFromString(fourCC);
+}
 
 std::shared_ptr<cPalette> WriterTest::MakePalette(PaletteKind kind) const {
     if (kind == PaletteKind::None) return nullptr;
     auto palette = std::make_shared<cPalette>();
     switch (kind) {
-        case PaletteKind::SixteenColour: palette->Create16Colour(); break;
-        case PaletteKind::HalfTone: palette->CreateHalfTone(); break;
-        case PaletteKind::WebSafe: palette->CreateWebSafe(); break;
+        case PaletteKind::SixteenColour:
+            palette->Create16Colour();
+            break;
+        case PaletteKind::HalfTone:
+            palette->CreateHalfTone();
+            break;
+        case PaletteKind::WebSafe:
+            palette->CreateWebSafe();
+            break;
         case PaletteKind::Jasc: {
             const std::string path = PathOf("custom.pal");
             std::ofstream(path, std::ios::binary)
@@ -24,7 +32,8 @@ std::shared_ptr<cPalette> WriterTest::MakePalette(PaletteKind kind) const {
             EXPECT_EQ(palette->Count(), 7);
             break;
         }
-        case PaletteKind::None: break;
+        case PaletteKind::None:
+            break;
     }
     return palette;
 }

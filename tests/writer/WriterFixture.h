@@ -19,7 +19,7 @@ enum class PaletteKind { None, SixteenColour, HalfTone, WebSafe, Jasc };
 
 // A temporary folder for the movies of one test, removed afterwards.
 class WriterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { folder_ = MakeTempDirectory("writer"); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 

@@ -9,14 +9,14 @@ namespace sw::testing {
 namespace {
 
 class WriterHeaderTest : public WriterTest {
-protected:
+  protected:
     // A two-frame DIB movie of `width` x 4 at the depth given.
     AviFacts WriteSmallMovie(cStillweave& writer, int32_t bitsPerPixel, int32_t width = 6) {
         const std::string path = PathOf("header.avi");
         if (writer.Filename().empty()) {
-            Configure(writer, path, bitsPerPixel, "DIB ",
-                      MakePalette(bitsPerPixel == 8 ? PaletteKind::SixteenColour
-                                                    : PaletteKind::None));
+            Configure(
+                writer, path, bitsPerPixel, "DIB ",
+                MakePalette(bitsPerPixel == 8 ? PaletteKind::SixteenColour : PaletteKind::None));
         }
         WriteByStream(writer, {PatternPicture(width, 4, 1), PatternPicture(width, 4, 2)});
         return ReadAviFacts(writer.Filename());
@@ -28,7 +28,8 @@ TEST_F(WriterHeaderTest, FrameDurationGivesScaleAndRate) {
         int32_t ms;
         uint32_t rate;
         const char* ffprobeRate;
-    } cases[] = {{40, 2500000, "25/1"}, {512, 195312, "12207/6250"}, {3, 33333333, "33333333/100000"}};
+    } cases[] = {
+        {40, 2500000, "25/1"}, {512, 195312, "12207/6250"}, {3, 33333333, "33333333/100000"}};
     for (const auto& c : cases) {
         cStillweave writer;
         Configure(writer, PathOf("rate.avi"), 24, "DIB ", nullptr);
@@ -39,7 +40,8 @@ TEST_F(WriterHeaderTest, FrameDurationGivesScaleAndRate) {
         EXPECT_EQ(writer.StreamHeader().dwRate, c.rate) << c.ms;
         const CommandResult probe = RunCommand(
             "/usr/bin/ffprobe -v error -select_streams v:0 -show_entries stream=r_frame_rate "
-            "-of default=noprint_wrappers=1:nokey=1 '" + writer.Filename() + "'");
+            "-of default=noprint_wrappers=1:nokey=1 '" +
+            writer.Filename() + "'");
         EXPECT_EQ(probe.out, std::string(c.ffprobeRate) + "\n") << c.ms;
     }
 }
@@ -52,19 +54,19 @@ TEST_F(WriterHeaderTest, StreamHeaderFieldsAreTheSettingsAndNothingElse) {
     EXPECT_EQ(facts.frameRight, 6);
     EXPECT_EQ(facts.frameBottom, 4);
     EXPECT_EQ(facts.name, "Test movie");
-    EXPECT_EQ(facts.dwLength, 2u);        // the library counts the samples
+    EXPECT_EQ(facts.dwLength, 2u);  // the library counts the samples
     EXPECT_EQ(facts.videoChunks, 2);
 
     const avifile::AVISTREAMINFO& info = writer.StreamHeader();
-    EXPECT_EQ(info.dwLength, 0u);         // the frame list was not used
+    EXPECT_EQ(info.dwLength, 0u);  // the frame list was not used
     EXPECT_EQ(info.dwScale, 100000u);
     EXPECT_EQ(info.rcFrame.left, 0);
     EXPECT_EQ(info.rcFrame.top, 0);
     EXPECT_EQ(info.rcFrame.right, 6);
     EXPECT_EQ(info.rcFrame.bottom, 4);
-    for (uint32_t field : {info.dwFlags, info.dwCaps, info.dwStart, info.dwInitialFrames,
-                           info.dwSuggestedBufferSize, info.dwQuality, info.dwSampleSize,
-                           info.dwEditCount, info.dwFormatChangeCount}) {
+    for (uint32_t field :
+         {info.dwFlags, info.dwCaps, info.dwStart, info.dwInitialFrames, info.dwSuggestedBufferSize,
+          info.dwQuality, info.dwSampleSize, info.dwEditCount, info.dwFormatChangeCount}) {
         EXPECT_EQ(field, 0u);
     }
     EXPECT_EQ(info.wPriority, 0);

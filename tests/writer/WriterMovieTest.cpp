@@ -42,7 +42,7 @@ const MovieCase kMovieCases[] = {
 };
 
 class WriterMovieTest : public WriterTest {
-protected:
+  protected:
     // Writes the case's movie one way or the other and checks every decoded
     // frame against its source picture, mapped onto the palette for 8 bits.
     void CheckMovie(const MovieCase& c, bool batch) {

@@ -75,9 +75,8 @@ AviFacts ReadAviFacts(const std::string& path) {
 }
 
 std::vector<Picture> DecodeWithFfmpeg(const std::string& path, int32_t width, int32_t height) {
-    const CommandResult result =
-        RunCommand("/usr/bin/ffmpeg -v error -nostdin -i '" + path +
-                   "' -f rawvideo -pix_fmt bgr24 - 2>/dev/null");
+    const CommandResult result = RunCommand("/usr/bin/ffmpeg -v error -nostdin -i '" + path +
+                                            "' -f rawvideo -pix_fmt bgr24 - 2>/dev/null");
     if (result.status != 0) throw std::runtime_error("ffmpeg could not decode " + path);
     const size_t frameBytes = size_t(width) * height * 3;
     std::vector<Picture> frames;

@@ -9,7 +9,7 @@
 namespace sw {
 class cBmp;
 class cPalette;
-}
+}  // namespace sw
 
 namespace sw::testing {
 
