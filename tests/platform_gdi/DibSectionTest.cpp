@@ -270,6 +270,41 @@ TEST(GetDIBits, TwentyFourBitRowsBottomUp) {
     DeleteObject(bitmap);
 }
 
+// Rows are packed several pixels at a time; every width from one pixel to
+// past two whole groups must give each pixel's own three bytes and leave the
+// padding alone.
+TEST(GetDIBits, TwentyFourBitRowsOfEveryWidthAroundTheGroupSize) {
+    std::mt19937 random(24);
+    for (int32_t width = 1; width <= 11; ++width) {
+        SCOPED_TRACE(width);
+        Canvas picture(width, 2);
+        for (uint32_t& pixel : picture.pixels) pixel = 0xFF000000u | (random() & 0xFFFFFF);
+        const HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, width, 2);
+        const HDC dc = CreateCompatibleDC(HDC{});
+        const HGDIOBJ previous = SelectObject(dc, bitmap);
+        BitBlt(dc, 0, 0, width, 2, picture.dc, 0, 0, SRCCOPY);
+        SelectObject(dc, previous);
+
+        BITMAPINFO info = Format(width, 2, 24);
+        const size_t stride = size_t((width * 3 + 3) & ~3);
+        std::vector<uint8_t> rows(2 * stride, 0xEE);
+        ASSERT_EQ(GetDIBits(dc, bitmap, 0, 2, rows.data(), &info, DIB_RGB_COLORS), 2);
+        std::vector<uint8_t> expected(2 * stride, 0xEE);
+        for (int32_t y = 0; y < 2; ++y) {
+            uint8_t* row = expected.data() + stride * size_t(1 - y);  // bottom row first
+            for (int32_t x = 0; x < width; ++x) {
+                const uint32_t pixel = picture.At(x, y);
+                row[3 * x] = uint8_t(pixel);
+                row[3 * x + 1] = uint8_t(pixel >> 8);
+                row[3 * x + 2] = uint8_t(pixel >> 16);
+            }
+        }
+        EXPECT_EQ(rows, expected);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+}
+
 TEST(GetDIBits, FromASectionGivesItsColours) {
     std::mt19937 random(12);
     const std::vector<RGBQUAD> table = RandomTable(random);
