@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace sw::gdi::detail {
 namespace {
 
@@ -43,6 +45,19 @@ int32_t AxisMin(int32_t v, int32_t lo, int32_t hi) {
 }
 int32_t AxisMax(int32_t v, int32_t lo, int32_t hi) { return std::max(std::abs(v - lo), std::abs(v - hi)); }
 
+// The answer table: one 16-bit slot per colour, zero until answered. Its
+// pages come zeroed from the system and only the touched ones take memory.
+// Movie frames spread their look-ups over the whole table, so it asks for
+// huge pages: a few TLB entries then cover it instead of thousands.
+constexpr size_t kAnswerBytes = (size_t(1) << 24) * sizeof(uint16_t);
+
+uint16_t* NewAnswerTable() {
+    void* table = mmap(nullptr, kAnswerBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (table == MAP_FAILED) throw std::bad_alloc();
+    madvise(table, kAnswerBytes, MADV_HUGEPAGE);  // advice only; refusal costs nothing
+    return static_cast<uint16_t*>(table);
+}
+
 }  // namespace
 
 uint32_t NearestByScan(const RGBQUAD* entries, uint32_t count, uint8_t red, uint8_t green,
@@ -61,14 +76,13 @@ uint32_t NearestByScan(const RGBQUAD* entries, uint32_t count, uint8_t red, uint
 
 ColourMatcher::ColourMatcher(const RGBQUAD* entries, uint32_t count)
     : entries_(entries, entries + count),
-      answers_(static_cast<uint16_t*>(std::calloc(size_t(1) << 24, sizeof(uint16_t)))),
+      answers_(NewAnswerTable()),
       cells_(size_t(kCellsPerAxis) * kCellsPerAxis * kCellsPerAxis),
       cellReady_(cells_.size(), false) {
-    if (!answers_) throw std::bad_alloc();
     for (RGBQUAD& e : entries_) e.rgbReserved = 0;
 }
 
-ColourMatcher::~ColourMatcher() { std::free(answers_); }
+ColourMatcher::~ColourMatcher() { munmap(answers_, kAnswerBytes); }
 
 bool ColourMatcher::Matches(const RGBQUAD* entries, uint32_t count) const {
     if (count != entries_.size()) return false;
@@ -138,7 +152,9 @@ void ColourMatcher::MapRow(const uint32_t* pixels, int32_t count, uint8_t* indic
         const uint32_t rgb = pixels[x] & 0xFFFFFF;
         if (rgb != lastColour) {
             lastColour = rgb;
-            lastIndex = Nearest(rgb);
+            const uint32_t key = KeyOf(rgb);
+            const uint16_t known = answers_[key];
+            lastIndex = known != 0 ? uint8_t(known - 1) : Search(rgb, key);
         }
         indices[x] = lastIndex;
     }
