@@ -4,6 +4,7 @@
 
 extern "C" {
 #include <libavutil/log.h>
+#include <libavutil/opt.h>
 }
 
 namespace sw::vcm {
@@ -17,6 +18,28 @@ void QuietenLibav() {
         return true;
     }();
     (void)quiet;
+}
+
+// Bottom-up BGR rows to the encoder's format. The colour conversion costs
+// as much as the encoding itself, so it runs in slices on every core; each
+// output row is computed from the same input rows as with one thread, so the
+// picture is the same. Plain bicubic is also what ffmpeg itself uses.
+SwsContext* NewScaler(int32_t width, int32_t height, AVPixelFormat target) {
+    SwsContext* scaler = sws_alloc_context();
+    if (scaler == nullptr) return nullptr;
+    const bool set = av_opt_set_int(scaler, "srcw", width, 0) >= 0 &&
+                     av_opt_set_int(scaler, "srch", height, 0) >= 0 &&
+                     av_opt_set_pixel_fmt(scaler, "src_format", AV_PIX_FMT_BGR24, 0) >= 0 &&
+                     av_opt_set_int(scaler, "dstw", width, 0) >= 0 &&
+                     av_opt_set_int(scaler, "dsth", height, 0) >= 0 &&
+                     av_opt_set_pixel_fmt(scaler, "dst_format", target, 0) >= 0 &&
+                     av_opt_set_int(scaler, "sws_flags", SWS_BICUBIC, 0) >= 0 &&
+                     av_opt_set_int(scaler, "threads", 0, 0) >= 0;  // 0: one per core
+    if (!set || sws_init_context(scaler, nullptr, nullptr) < 0) {
+        sws_freeContext(scaler);
+        return nullptr;
+    }
+    return scaler;
 }
 
 }  // namespace
@@ -47,8 +70,8 @@ CodecContextPtr OpenEncoder(const LavcSpec& spec, const AVCodec* encoder, int32_
 
 LavcSession::LavcSession(CodecContextPtr context, const InputFormat& input)
     : context_(std::move(context)), input_(input), frame_(av_frame_alloc()),
-      packet_(av_packet_alloc()) {
-    if (frame_ == nullptr) {
+      source_(av_frame_alloc()), packet_(av_packet_alloc()) {
+    if (frame_ == nullptr || source_ == nullptr) {
         return;
     }
     frame_->width = input_.width;
@@ -59,10 +82,7 @@ LavcSession::LavcSession(CodecContextPtr context, const InputFormat& input)
         return;
     }
     if (context_->pix_fmt != AV_PIX_FMT_PAL8) {
-        scaler_ = sws_getContext(input_.width, input_.height, AV_PIX_FMT_BGR24, input_.width,
-                                 input_.height, context_->pix_fmt,
-                                 SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr,
-                                 nullptr, nullptr);
+        scaler_ = NewScaler(input_.width, input_.height, context_->pix_fmt);
         if (scaler_ == nullptr) {
             av_frame_free(&frame_);
         }
@@ -72,6 +92,7 @@ LavcSession::LavcSession(CodecContextPtr context, const InputFormat& input)
 LavcSession::~LavcSession() {
     sws_freeContext(scaler_);
     av_packet_free(&packet_);
+    av_frame_free(&source_);
     av_frame_free(&frame_);
 }
 
@@ -94,10 +115,12 @@ bool LavcSession::FillFrame(const uint8_t* input) {
         }
         return true;
     }
-    const uint8_t* sources[4] = {lastRow, nullptr, nullptr, nullptr};
-    const int strides[4] = {-int(input_.stride), 0, 0, 0};
-    return sws_scale(scaler_, sources, strides, 0, input_.height, frame_->data,
-                     frame_->linesize) == input_.height;
+    source_->data[0] = const_cast<uint8_t*>(lastRow);
+    source_->linesize[0] = -int(input_.stride);
+    source_->width = input_.width;
+    source_->height = input_.height;
+    source_->format = AV_PIX_FMT_BGR24;
+    return sws_scale_frame(scaler_, frame_, source_) >= 0;
 }
 
 bool LavcSession::Compress(const uint8_t* input, bool forceKey, Packet& packet) {

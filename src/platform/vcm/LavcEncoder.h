@@ -30,7 +30,7 @@ public:
     LavcSession(const LavcSession&) = delete;
     LavcSession& operator=(const LavcSession&) = delete;
 
-    bool Ready() const { return frame_ != nullptr && packet_ != nullptr; }
+    bool Ready() const { return frame_ != nullptr && source_ != nullptr && packet_ != nullptr; }
     bool Compress(const uint8_t* frame, bool forceKey, Packet& packet) override;
 
 private:
@@ -39,6 +39,7 @@ private:
     CodecContextPtr context_;
     InputFormat input_;
     AVFrame* frame_ = nullptr;
+    AVFrame* source_ = nullptr;  // describes the caller's rows for the scaler
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
     int64_t nextPts_ = 0;

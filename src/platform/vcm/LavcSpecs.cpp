@@ -59,8 +59,11 @@ void ConfigureNothing(AVCodecContext*, AVDictionary**, const CompressSettings&) 
 const std::vector<LavcSpec>& LavcSpecs() {
     // Never destroyed, like the compressors that point into it.
     static const auto* specs = new std::vector<LavcSpec>{
+        // One thread: slices would cut every frame at restart markers, some
+        // 14% more bytes for the same picture; the colour conversion before it
+        // runs on every core instead.
         {"MJPG", u"MJPEG", u"Motion JPEG", {"mjpeg"}, AV_PIX_FMT_NONE, AV_PIX_FMT_YUVJ420P, 24,
-         VIDCF_QUALITY, 8500, 1, 0, 1, ConfigureMotionJpeg},
+         VIDCF_QUALITY, 8500, 1, 1, 1, ConfigureMotionJpeg},
         {"ZMBV", u"ZMBV", u"Zip Motion Blocks Video", {"zmbv"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_BGR0,
          0, VIDCF_TEMPORAL, 0, 100, 1, 1, ConfigureZmbv},
         {"MPNG", u"MPNG", u"PNG frames (lossless)", {"png"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_RGB24, 0,
