@@ -11,8 +11,8 @@ namespace sw::avi {
 // time's division-by-zero error, a negative one its invalid-argument error.
 uint32_t StreamRate(int32_t durationMs);
 
-// Writes the UTF-8 name into the 64-byte name field in the single-byte
-// (Latin-1) form, characters beyond Latin-1 becoming '?', and zeroes every
+// Writes the name's UTF-8 bytes into the 64-byte name field (the system's
+// code page is UTF-8, so readers show the name as typed) and zeroes every
 // byte after it. A name of exactly 64 bytes has no terminating zero; a 65th
 // byte raises the run time's subscript error.
 void CopyStreamName(std::string_view utf8Name, char (&field)[64]);

@@ -49,7 +49,7 @@ class cStillweave {
     // --- Settings (defaults: empty, empty, 0, 0, 0, "vids", none, 0, 0) ------
     const std::string& Filename() const { return filename_; }
     void SetFilename(std::string sFilename) { filename_ = std::move(sFilename); }
-    // UTF-8 here; stored in the header in the single-byte (Latin-1) form.
+    // UTF-8; at most 64 bytes reach the header.
     const std::string& Name() const { return name_; }
     void SetName(std::string sName) { name_ = std::move(sName); }
     // Milliseconds per frame: 40 gives 25 frames per second.

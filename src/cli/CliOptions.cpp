@@ -130,15 +130,11 @@ std::string DefaultStreamName(const std::string& output) {
     std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
     const size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
-    // Cut at a character boundary: a UTF-8 name's characters of Latin-1 take
-    // one byte each in the stream header, so count characters, not bytes.
-    size_t characters = 0;
-    for (size_t at = 0; at < name.size(); ++at) {
-        const bool starts = (uint8_t(name[at]) & 0xC0) != 0x80;
-        if (starts && ++characters > kStreamNameBytes) {
-            name.resize(at);
-            break;
-        }
+    // The header holds 64 bytes of UTF-8: cut there, at a character boundary.
+    if (name.size() > kStreamNameBytes) {
+        size_t cut = kStreamNameBytes;
+        while (cut > 0 && (uint8_t(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
     }
     return name;
 }

@@ -84,8 +84,9 @@ TEST(CliOptions, DefaultStreamNameIsTheOutputsBaseName) {
     std::string accented;
     for (int i = 0; i < 70; ++i) accented += "\xC3\xA9";
     std::string expected;
-    for (int i = 0; i < 64; ++i) expected += "\xC3\xA9";  // 64 single-byte characters
+    for (int i = 0; i < 32; ++i) expected += "\xC3\xA9";  // 64 bytes, no character split
     EXPECT_EQ(DefaultStreamName(accented + ".avi"), expected);
+    EXPECT_EQ(DefaultStreamName("x" + accented + ".avi"), "x" + expected.substr(0, 62));
 }
 
 }  // namespace

@@ -55,13 +55,14 @@ TEST(StreamName, FillsTheFieldAndZeroesTheRest) {
     EXPECT_EQ(FieldOf(full), full);  // no terminating zero
 }
 
-TEST(StreamName, StoresSingleByteCharacters) {
-    EXPECT_EQ(FieldOf("caf\xC3\xA9"), "caf\xE9" + std::string(60, '\0'));  // é is one byte
-    EXPECT_EQ(FieldOf("5\xE2\x82\xAC"), "5?" + std::string(62, '\0'));     // € has none
-    // 64 characters of two UTF-8 bytes each still fit in 64 bytes.
+TEST(StreamName, StoresTheUtf8BytesAsTyped) {
+    EXPECT_EQ(FieldOf("caf\xC3\xA9"), "caf\xC3\xA9" + std::string(59, '\0'));
+    EXPECT_EQ(FieldOf("5\xE2\x82\xAC"), "5\xE2\x82\xAC" + std::string(60, '\0'));
+    // 32 characters of two bytes each fill the field; one more does not fit.
     std::string accented;
-    for (int i = 0; i < 64; ++i) accented += "\xC3\xA9";
-    EXPECT_EQ(FieldOf(accented), std::string(64, '\xE9'));
+    for (int i = 0; i < 32; ++i) accented += "\xC3\xA9";
+    EXPECT_EQ(FieldOf(accented), accented);
+    EXPECT_THROW(FieldOf(accented + "\xC3\xA9"), sw::Error);
 }
 
 TEST(StreamName, A65thByteRaisesSubscriptOutOfRange) {
