@@ -85,6 +85,24 @@ TEST_F(ImageSource, TheDirectoryBrowserStartsAtTheTypedFolder) {
     EXPECT_EQ(form_->txtDirectory->Tag, "");
 }
 
+TEST_F(ImageSource, AStackTooLargeForTheDrawingLayerLeavesThePreviewEmpty) {
+    // A very wide image over a tall one stack past the most pixels a bitmap may have.
+    GoToPage(2);
+    std::filesystem::create_directories(folder_.path() / "tall");
+    const auto red = [](int, int) { return Rgb{200, 0, 0}; };
+    WriteBmp24(folder_.path() / "tall/a.bmp", 1000000, 1, red);
+    WriteBmp24(folder_.path() / "tall/b.bmp", 1, 299, red);
+    form_->txtDirectory->SetText(folder_ / "tall");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    EXPECT_FALSE(form_->SourceBitmap()->hBmp());
+    const QImage& preview = form_->picDirectoryPreview->Surface();
+    EXPECT_EQ(preview.pixelColor(0, 0), preview.pixelColor(preview.width() - 1, 0));
+    ASSERT_EQ(Messages().size(), 1u);  // the sizes differ
+    ClickNext();  // the page still works: the movie reads the files themselves
+    EXPECT_EQ(form_->CurrentPage(), 3);
+}
+
 TEST_F(ImageSource, ABrowserErrorBeforeTheDialogOpensIsShown) {
     form_->txtDirectory->SetText("/" + std::string(300, 'a'));  // cannot be made a full path
     form_->cmdPickDirectory->click();
