@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -170,6 +171,24 @@ TEST(BmpLoad, ZeroPixelOffsetMeansRightAfterTheColourTable) {
     EXPECT_EQ(PixelsOf(actual), PixelsOf(expected));
     DeleteObject(expected);
     DeleteObject(actual);
+}
+
+// Indices past a short colour table take its last entry rather than reading
+// past the table.
+TEST(BmpLoad, IndicesPastAShortTableTakeItsLastEntry) {
+    std::mt19937 random(7);
+    std::vector<uint8_t> bytes = WriteBmp({.name = "e", .bitsPerPixel = 8, .colours = 3, .width = 4, .height = 1}, random);
+    const size_t pixels = size_t(bytes[10]) | size_t(bytes[11]) << 8;
+    const uint8_t indices[4] = {200, 0, 1, 2};
+    std::copy(indices, indices + 4, bytes.begin() + std::ptrdiff_t(pixels));
+    auto entry = [&](size_t i) {
+        const uint8_t* e = bytes.data() + 14 + 40 + 4 * i;
+        return Bgrx(e[2], e[1], e[0]);
+    };
+    const HBITMAP bitmap = LoadBitmapFromMemory(bytes.data(), bytes.size());
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(PixelsOf(bitmap), (std::vector<uint32_t>{entry(2), entry(0), entry(1), entry(2)}));
+    DeleteObject(bitmap);
 }
 
 TEST(BmpLoad, LoadImageRefusesOtherFormsAndMissingFiles) {

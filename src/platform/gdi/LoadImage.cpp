@@ -1,8 +1,3 @@
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -18,25 +13,6 @@ namespace sw::gdi {
 using namespace detail;
 
 namespace {
-
-// Indexed pictures (1, 4 and 8 bits, uncompressed) go through Qt's reader;
-// the headers have been checked, so its allocation is bounded.
-uint32_t DecodeWithQt(const BmpLayout& layout, const uint8_t* data, size_t size) {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(int(kMaxLoadPixels * 4 / (1024 * 1024)) + 1);
-    QImage image = reader.read();
-    if (image.isNull() || image.width() != layout.width || image.height() != layout.height) return 0;
-    image = image.convertToFormat(QImage::Format_RGB32);
-    const uint32_t handle = NewCompatibleBitmap(layout.width, layout.height, false);
-    if (handle == 0) return 0;
-    const Bitmap& bitmap = *FindBitmap(handle);
-    for (int32_t y = 0; y < layout.height; ++y)
-        std::memcpy(bitmap.Row(y), image.constScanLine(y), size_t(layout.width) * 4);
-    return handle;
-}
 
 // A movie loads one file per frame and needs its bytes only while it is
 // decoded, so one buffer serves every load: no fresh pages to fault in and
@@ -88,7 +64,7 @@ HBITMAP LoadBitmapFromMemory(const uint8_t* data, size_t size) {
     if (layout->compression == BI_RLE8 || layout->compression == BI_RLE4)
         return HBITMAP{DecodeRunLength(*layout, data)};
     if (layout->bitsPerPixel >= 16) return HBITMAP{DecodeDirectColour(*layout, data)};
-    return HBITMAP{DecodeWithQt(*layout, data, size)};
+    return HBITMAP{DecodeIndexed(*layout, data)};
 }
 
 HBITMAP LoadImage(const void* instance, const std::string& path, uint32_t type, int32_t desiredWidth,
