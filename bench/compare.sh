@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Side-by-side timing of stillweave-cli and ffmpeg making the same movie from
+# the same bitmaps, with the I/O floor (cat of the inputs into one new file).
+#
+# usage: bench/compare.sh [STILLWEAVE-CLI]
+#   STILLWEAVE-CLI  defaults to build/src/cli/stillweave-cli beside this folder
+#   RUNS=n          timed runs of each tool per case after one warm-up (5)
+#   SIZES="..."     which input sets to use: 480 and/or 1080 (both)
+#
+# Prints one Markdown table. Inputs and outputs live in a temporary folder
+# under $TMPDIR (or /tmp) that is removed at the end.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+cli=${1:-$here/../build/src/cli/stillweave-cli}
+runs=${RUNS:-5}
+sizes=${SIZES:-"480 1080"}
+[[ -x $cli ]] || { echo "compare.sh: no stillweave-cli at $cli" >&2; exit 2; }
+for tool in ffmpeg ffprobe /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing" >&2; exit 2; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/stillweave-compare.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# --- inputs ------------------------------------------------------------------
+
+# 300 frames of 640x480 from testsrc2, 100 frames of 1920x1080 from mandelbrot.
+make_inputs() {
+    local size=$1 dir=$work/in$1
+    mkdir -p "$dir"
+    case $size in
+        480) ffmpeg -v error -nostdin -f lavfi -i testsrc2=size=640x480:rate=25 \
+                 -frames:v 300 -pix_fmt bgr24 "$dir/f%04d.bmp" ;;
+        1080) ffmpeg -v error -nostdin -f lavfi -i mandelbrot=size=1920x1080:rate=25 \
+                 -frames:v 100 -pix_fmt bgr24 "$dir/f%04d.bmp" ;;
+        *) echo "compare.sh: unknown size $size" >&2; exit 2 ;;
+    esac
+    # The first 60 frames again, to show that memory does not grow with the count.
+    mkdir -p "$work/few$size"
+    local n
+    for n in $(seq -f %04g 1 60); do ln -s "$dir/f$n.bmp" "$work/few$size/f$n.bmp"; done
+}
+
+# The websafe palette as Stillweave writes it, as a 16x16 image for paletteuse.
+make_palette_image() {
+    mkdir -p "$work/one"
+    ln -s "$work/in$1/f0001.bmp" "$work/one/f0001.bmp"
+    "$cli" --dir "$work/one" --bpp 8 --palette websafe --codec "DIB " "$work/one.avi"
+    "$here/compare/palette-png.sh" "$work/one.avi" "$work/websafe.png"
+}
+
+# --- commands per case ---------------------------------------------------------
+
+sw_args() {  # case -> stillweave-cli options
+    case $1 in
+        rgb24) echo "--bpp 24 --codec DIB" ;;
+        websafe) echo "--bpp 8 --palette websafe --codec DIB" ;;
+        mjpeg) echo "--bpp 24 --codec MJPG" ;;
+        rle8) echo "--bpp 8 --palette websafe --codec MRLE" ;;
+        zmbv) echo "--bpp 8 --palette websafe --codec ZMBV" ;;
+    esac
+}
+
+run_stillweave() {  # case input-dir output
+    local -a args
+    read -ra args <<<"$(sw_args "$1")"
+    # "DIB " has a trailing blank that word splitting loses.
+    [[ ${args[-1]} == DIB ]] && args[-1]="DIB "
+    "${measured[@]}" "$cli" --dir "$2" --ms 40 "${args[@]}" "$3"
+}
+
+run_ffmpeg() {  # case input-dir output
+    local -a head=("${measured[@]}" ffmpeg -v error -nostdin -framerate 25 -i "$2/f%04d.bmp")
+    case $1 in
+        rgb24) "${head[@]}" -c:v rawvideo -pix_fmt bgr24 "$3" ;;
+        websafe) "${head[@]}" -i "$work/websafe.png" -lavfi paletteuse=dither=none \
+                     -c:v rawvideo -pix_fmt pal8 "$3" ;;
+        # Stillweave's Motion JPEG default: a fixed quantiser of 3, 4:2:0.
+        mjpeg) "${head[@]}" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p "$3" ;;
+        *) return 1 ;;
+    esac
+}
+
+has_ffmpeg_form() { [[ $1 == rgb24 || $1 == websafe || $1 == mjpeg ]]; }
+
+run_floor() {  # case input-dir output
+    "${measured[@]}" sh -c 'cat "$1"/*.bmp >"$2"' floor "$2" "$3"
+}
+
+# --- measuring -----------------------------------------------------------------
+
+# The run_ functions put this before the program they time: it records the
+# peak resident memory in kilobytes.
+measured=(/usr/bin/time -f %M -o "$work/peak")
+
+# Runs one command with a fresh output; appends "milliseconds kilobytes" to
+# the tally file. Deleting the old output happens before the clock starts.
+timed() {  # tally output command...
+    local tally=$1 output=$2
+    shift 2
+    rm -f "$output"
+    local start end
+    start=$(date +%s%N)
+    "$@"
+    end=$(date +%s%N)
+    echo "$(((end - start) / 1000000)) $(tail -n 1 "$work/peak")" >>"$tally"
+}
+
+median() {  # column file
+    sort -n -k "$1" "$2" | awk -v c="$1" '{ v[NR] = $c }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+maximum() { sort -n -k "$1" "$2" | tail -n 1 | awk -v c="$1" '{ print $c }'; }
+
+psnr() {  # movie input-dir -> average PSNR in dB over RGB
+    ffmpeg -nostdin -i "$1" -framerate 25 -i "$2/f%04d.bmp" \
+        -lavfi '[0:v]format=rgb24[a];[1:v]format=rgb24[b];[a][b]psnr' -f null - 2>&1 |
+        sed -n 's/.*PSNR.* average:\([0-9.inf]*\).*/\1/p' | tail -n 1 |
+        awk '{ if ($1 == "inf") print "lossless"; else printf "%.2f", $1 }'
+}
+
+mib() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
+div() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+fps() { awk -v n="$1" -v ms="$2" 'BEGIN { printf "%.0f", n * 1000 / ms }'; }
+seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
+
+# One case at one size: warm-up, then RUNS rounds of Stillweave, ffmpeg, floor.
+measure() {  # case size
+    local kase=$1 size=$2 in=$work/in$2 out=$work/out
+    local frames
+    frames=$(find "$in" -name '*.bmp' | wc -l)
+    local sw=$work/sw.$kase.$size ff=$work/ff.$kase.$size fl=$work/fl.$kase.$size
+    : >"$sw"; : >"$ff"; : >"$fl"
+    local round
+    for ((round = 0; round <= runs; round++)); do
+        timed "$sw" "$out.sw.avi" run_stillweave "$kase" "$in" "$out.sw.avi"
+        if has_ffmpeg_form "$kase"; then
+            timed "$ff" "$out.ff.avi" run_ffmpeg "$kase" "$in" "$out.ff.avi"
+        fi
+        timed "$fl" "$out.floor" run_floor "$kase" "$in" "$out.floor"
+        if ((round == 0)); then : >"$sw"; : >"$ff"; : >"$fl"; fi  # warm-up
+    done
+    timed "$work/few" "$out.few.avi" run_stillweave "$kase" "$work/few$size" "$out.few.avi"
+
+    local swt flt
+    swt=$(median 1 "$sw"); flt=$(median 1 "$fl")
+    local row
+    row="| $kase | ${frames}×$(frame_size "$size") | $(seconds "$swt") | $(fps "$frames" "$swt")"
+    if has_ffmpeg_form "$kase"; then
+        local fft
+        fft=$(median 1 "$ff")
+        row+=" | $(seconds "$fft") | $(fps "$frames" "$fft") | $(div "$fft" "$swt")"
+    else
+        row+=" | – | – | –"
+    fi
+    row+=" | $(div "$(maximum 2 "$sw")" 1024) ($(div "$(tail -n 1 "$work/few" | cut -d' ' -f2)" 1024))"
+    if has_ffmpeg_form "$kase"; then
+        row+=" | $(div "$(maximum 2 "$ff")" 1024)"
+    else
+        row+=" | –"
+    fi
+    row+=" | $(seconds "$flt") | $(div "$swt" "$flt")"
+    row+=" | $(mib "$(stat -c %s "$out.sw.avi")")"
+    if has_ffmpeg_form "$kase"; then
+        row+=" | $(mib "$(stat -c %s "$out.ff.avi")")"
+        row+=" | $(psnr "$out.sw.avi" "$in") / $(psnr "$out.ff.avi" "$in")"
+    else
+        row+=" | – | $(psnr "$out.sw.avi" "$in")"
+    fi
+    echo "$row |"
+    rm -f "$out".*
+}
+
+frame_size() { case $1 in 480) echo 640×480 ;; 1080) echo 1920×1080 ;; esac; }
+
+# --- the run -------------------------------------------------------------------
+
+echo "Stillweave vs ffmpeg $(ffmpeg -version | head -n 1 | cut -d' ' -f3), $runs runs each" \
+     "after a warm-up; $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "| case | frames | Stillweave s | fps | ffmpeg s | fps | fps ratio | Stillweave peak MiB (60 frames) | ffmpeg peak MiB | I/O floor s | Stillweave ÷ floor | Stillweave MiB | ffmpeg MiB | PSNR dB Stillweave / ffmpeg |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+for size in $sizes; do
+    make_inputs "$size"
+    [[ -f $work/websafe.png ]] || make_palette_image "$size"
+    for kase in rgb24 websafe mjpeg rle8 zmbv; do
+        measure "$kase" "$size"
+    done
+    rm -rf "$work/in$size" "$work/few$size"
+done
+echo
+echo "Times are medians of wall time in seconds; fps ratio is Stillweave's frames per" \
+     "second over ffmpeg's; load after: $(cut -d' ' -f1-3 /proc/loadavg)"
