@@ -41,24 +41,24 @@ Layout Read(const std::string& path) {
     return layout;
 }
 
-MovieSpec Spec(const TempFolder& folder, const char* handler, uint16_t bits, int32_t width,
+MovieRecipe Recipe(const TempFolder& folder, const char* handler, uint16_t bits, int32_t width,
                int32_t height) {
-    MovieSpec spec;
-    spec.path = folder.File("movie.avi");
-    std::memcpy(&spec.handler, handler, 4);
-    spec.bits = bits;
-    spec.width = width;
-    spec.height = height;
-    return spec;
+    MovieRecipe recipe;
+    recipe.path = folder.File("movie.avi");
+    std::memcpy(&recipe.handler, handler, 4);
+    recipe.bits = bits;
+    recipe.width = width;
+    recipe.height = height;
+    return recipe;
 }
 
 TEST(AviStructure, StreamHeaderKeepsScaleRateAndFrameAndRecordsTheTrueLength) {
     TempFolder folder;
-    MovieSpec spec = Spec(folder, "DIB ", 24, 3, 2);
-    spec.durationMs = 512;  // 10^8 / 512 = 195312.5, stored as given: 195312
-    spec.frames = 3;
-    ASSERT_TRUE(WriteMovie(spec).Ok());
-    const Layout file = Read(spec.path);
+    MovieRecipe recipe = Recipe(folder, "DIB ", 24, 3, 2);
+    recipe.durationMs = 512;  // 10^8 / 512 = 195312.5, stored as given: 195312
+    recipe.frames = 3;
+    ASSERT_TRUE(WriteMovie(recipe).Ok());
+    const Layout file = Read(recipe.path);
     ASSERT_TRUE(file.strh && file.strf && file.movi && file.idx1 && file.indx);
     EXPECT_EQ(CodeText(file.strh->U32(0)), "vids");
     EXPECT_EQ(CodeText(file.strh->U32(4)), "DIB ");
@@ -81,12 +81,12 @@ TEST(AviStructure, StreamHeaderKeepsScaleRateAndFrameAndRecordsTheTrueLength) {
 
 TEST(AviStructure, NameGoesIntoStrnAndAnEmptyNameLeavesItOut) {
     TempFolder folder;
-    MovieSpec spec = Spec(folder, "DIB ", 24, 4, 4);
+    MovieRecipe recipe = Recipe(folder, "DIB ", 24, 4, 4);
     const std::string full(64, 'n');  // fills szName with no terminating zero
     for (const std::string& name : {std::string("Orvalis"), full, std::string()}) {
-        spec.name = name;
-        ASSERT_TRUE(WriteMovie(spec).Ok());
-        const Layout file = Read(spec.path);
+        recipe.name = name;
+        ASSERT_TRUE(WriteMovie(recipe).Ok());
+        const Layout file = Read(recipe.path);
         if (name.empty()) {
             EXPECT_EQ(file.strn, nullptr);
             continue;
@@ -94,16 +94,16 @@ TEST(AviStructure, NameGoesIntoStrnAndAnEmptyNameLeavesItOut) {
         ASSERT_NE(file.strn, nullptr);
         EXPECT_EQ(std::string(file.strn->data.begin(), file.strn->data.end()),
                   name + std::string(1, '\0'));
-        EXPECT_EQ(ProbeWithFfprobe(spec.path).at("title"), name);
+        EXPECT_EQ(ProbeWithFfprobe(recipe.path).at("title"), name);
     }
 }
 
 TEST(AviStructure, EightBitFramesKeepTheirColourTable) {
     TempFolder folder;
     for (const char* handler : {"DIB ", "MRLE"}) {
-        MovieSpec spec = Spec(folder, handler, 8, 3, 5);
-        ASSERT_TRUE(WriteMovie(spec).Ok());
-        const Layout file = Read(spec.path);
+        MovieRecipe recipe = Recipe(folder, handler, 8, 3, 5);
+        ASSERT_TRUE(WriteMovie(recipe).Ok());
+        const Layout file = Read(recipe.path);
         ASSERT_EQ(file.strf->data.size(), 1064u) << handler;
         EXPECT_EQ(file.strf->U16(14), 8u);
         EXPECT_EQ(std::memcmp(file.strf->data.data() + 40, TestPalette().data(), 1024), 0);
@@ -116,10 +116,10 @@ TEST(AviStructure, EightBitFramesKeepTheirColourTable) {
 
 TEST(AviStructure, IndexesPointAtEveryFrameWithItsKeyFlag) {
     TempFolder folder;
-    MovieSpec spec = Spec(folder, "H264", 24, 64, 48);
-    spec.frames = 4;
-    ASSERT_TRUE(WriteMovie(spec).Ok());
-    const Layout file = Read(spec.path);
+    MovieRecipe recipe = Recipe(folder, "H264", 24, 64, 48);
+    recipe.frames = 4;
+    ASSERT_TRUE(WriteMovie(recipe).Ok());
+    const Layout file = Read(recipe.path);
     EXPECT_EQ(CodeText(file.strh->U32(4)), "H264");
     EXPECT_EQ(CodeText(file.strf->U32(16)), "H264");
     const auto chunks = file.movi->FindAll("00dc");

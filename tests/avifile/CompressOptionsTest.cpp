@@ -10,15 +10,15 @@ namespace {
 
 using namespace sw::testing;
 
-MovieSpec Spec(const TempFolder& folder, const char* handler, uint16_t bits, int frames) {
-    MovieSpec spec;
-    spec.path = folder.File(std::string(handler, 3) + ".avi");
-    std::memcpy(&spec.handler, handler, 4);
-    spec.bits = bits;
-    spec.width = 64;
-    spec.height = 48;
-    spec.frames = frames;
-    return spec;
+MovieRecipe Recipe(const TempFolder& folder, const char* handler, uint16_t bits, int frames) {
+    MovieRecipe recipe;
+    recipe.path = folder.File(std::string(handler, 3) + ".avi");
+    std::memcpy(&recipe.handler, handler, 4);
+    recipe.bits = bits;
+    recipe.width = 64;
+    recipe.height = 48;
+    recipe.frames = frames;
+    return recipe;
 }
 
 std::vector<bool> KeyFlags(const std::string& path) {
@@ -42,23 +42,23 @@ uint64_t MovieBytes(const std::string& path) {
 TEST(CompressOptions, KeyFrameIntervalIsTakenWhenFlagged) {
     TempFolder folder;
     for (const char* handler : {"MRLE", "H264", "XVID"}) {
-        MovieSpec spec = Spec(folder, handler, std::strcmp(handler, "MRLE") == 0 ? 8 : 24, 12);
-        spec.keyFrameEvery = 5;
-        ASSERT_TRUE(WriteMovie(spec).Ok()) << handler;
-        const std::vector<bool> keys = KeyFlags(spec.path);
+        MovieRecipe recipe = Recipe(folder, handler, std::strcmp(handler, "MRLE") == 0 ? 8 : 24, 12);
+        recipe.keyFrameEvery = 5;
+        ASSERT_TRUE(WriteMovie(recipe).Ok()) << handler;
+        const std::vector<bool> keys = KeyFlags(recipe.path);
         ASSERT_EQ(keys.size(), 12u);
         for (size_t i = 0; i < keys.size(); ++i) {
             EXPECT_EQ(keys[i], i % 5 == 0) << handler << " frame " << i;
         }
-        EXPECT_EQ(ProbeWithFfprobe(spec.path).at("nb_read_frames"), "12") << handler;
+        EXPECT_EQ(ProbeWithFfprobe(recipe.path).at("nb_read_frames"), "12") << handler;
     }
 }
 
 TEST(CompressOptions, QualityTradesSizeForFidelity) {
     TempFolder folder;
-    MovieSpec fine = Spec(folder, "MJPG", 24, 3);
+    MovieRecipe fine = Recipe(folder, "MJPG", 24, 3);
     fine.quality = 10000;
-    MovieSpec coarse = fine;
+    MovieRecipe coarse = fine;
     coarse.path = folder.File("coarse.avi");
     coarse.quality = 1000;
     ASSERT_TRUE(WriteMovie(fine).Ok());

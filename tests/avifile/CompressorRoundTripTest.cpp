@@ -46,34 +46,34 @@ std::vector<uint32_t> InstalledHandlers() {
     return handlers;
 }
 
-std::vector<uint8_t> ExpectedMovie(const MovieSpec& spec) {
+std::vector<uint8_t> ExpectedMovie(const MovieRecipe& recipe) {
     std::vector<uint8_t> all;
-    for (int n = 0; n < spec.frames; ++n) {
+    for (int n = 0; n < recipe.frames; ++n) {
         const auto made =
-            spec.frameMaker ? spec.frameMaker(n) : MakeFrame(spec.bits, spec.width, spec.height, n);
-        const auto frame = ToTopDownBgr(made, spec.bits, spec.width, spec.height);
+            recipe.frameMaker ? recipe.frameMaker(n) : MakeFrame(recipe.bits, recipe.width, recipe.height, n);
+        const auto frame = ToTopDownBgr(made, recipe.bits, recipe.width, recipe.height);
         all.insert(all.end(), frame.begin(), frame.end());
     }
     return all;
 }
 
-MovieSpec SpecFor(const TempFolder& folder, uint32_t handler, uint16_t bits, int32_t width,
+MovieRecipe RecipeFor(const TempFolder& folder, uint32_t handler, uint16_t bits, int32_t width,
                   int32_t height) {
-    MovieSpec spec;
-    spec.handler = handler;
-    spec.bits = bits;
-    spec.width = width;
-    spec.height = height;
-    spec.frames = 5;
-    spec.name = "Round trip " + CodeText(handler);
-    spec.path = folder.File(CodeText(handler).substr(0, 3) + std::to_string(bits) + "-" +
+    MovieRecipe recipe;
+    recipe.handler = handler;
+    recipe.bits = bits;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.frames = 5;
+    recipe.name = "Round trip " + CodeText(handler);
+    recipe.path = folder.File(CodeText(handler).substr(0, 3) + std::to_string(bits) + "-" +
                             std::to_string(width) + ".avi");
-    return spec;
+    return recipe;
 }
 
-void ExpectPicturesBack(const MovieSpec& spec, double minPsnr) {
-    const auto decoded = DecodeWithFfmpeg(spec.path);
-    const auto original = ExpectedMovie(spec);
+void ExpectPicturesBack(const MovieRecipe& recipe, double minPsnr) {
+    const auto decoded = DecodeWithFfmpeg(recipe.path);
+    const auto original = ExpectedMovie(recipe);
     ASSERT_EQ(decoded.size(), original.size()) << "ffmpeg decoded another amount";
     if (std::isinf(minPsnr)) {
         EXPECT_TRUE(decoded == original) << "lossless output differs";
@@ -92,18 +92,18 @@ TEST(CompressorRoundTrip, EveryInstalledCompressorWritesMoviesThatFfmpegAndGStre
         const Expectation& expected = Expectations().at(code);
         for (uint16_t bits : {uint16_t(8), uint16_t(24)}) {
             SCOPED_TRACE(code + " at " + std::to_string(bits) + " bits");
-            const MovieSpec spec = SpecFor(folder, handler, bits, 64, 48);
-            const MovieResult result = WriteMovie(spec);
+            const MovieRecipe recipe = RecipeFor(folder, handler, bits, 64, 48);
+            const MovieResult result = WriteMovie(recipe);
             if (expected.depths.count(bits) == 0) {
                 EXPECT_LT(result.setFormat, 0) << "a depth the compressor cannot take";
                 continue;
             }
             ASSERT_TRUE(result.Ok()) << std::hex << result.setFormat << ' ' << result.write;
-            ExpectPicturesBack(spec, expected.minPsnr);
-            const auto probe = ProbeWithFfprobe(spec.path);
+            ExpectPicturesBack(recipe, expected.minPsnr);
+            const auto probe = ProbeWithFfprobe(recipe.path);
             EXPECT_EQ(probe.at("nb_read_frames"), "5");
             EXPECT_EQ(probe.at("r_frame_rate"), "25/1");
-            EXPECT_EQ(probe.count("title") ? probe.at("title") : "", spec.name);
+            EXPECT_EQ(probe.count("title") ? probe.at("title") : "", recipe.name);
             // Run-length and uncompressed frames are named by their format's
             // compression number, not a code.
             const std::string tag = code == "MRLE"   ? "[1][0][0][0]"
@@ -112,11 +112,11 @@ TEST(CompressorRoundTrip, EveryInstalledCompressorWritesMoviesThatFfmpegAndGStre
             EXPECT_EQ(probe.at("codec_tag_string"), tag);
             if (code == "H264" && !HasGStreamerElement("h264parse")) {
                 // Decoding H.264 from AVI needs the parser of gstreamer1.0-plugins-bad.
-                EXPECT_TRUE(DemuxWithGStreamer(spec.path));
+                EXPECT_TRUE(DemuxWithGStreamer(recipe.path));
                 continue;
             }
-            EXPECT_EQ(DecodeWithGStreamer(spec.path),
-                      5LL * spec.height * ((spec.width * 3 + 3) / 4 * 4))
+            EXPECT_EQ(DecodeWithGStreamer(recipe.path),
+                      5LL * recipe.height * ((recipe.width * 3 + 3) / 4 * 4))
                 << "GStreamer";
         }
     }
@@ -132,19 +132,19 @@ TEST(CompressorRoundTrip, OddWidthsAreEncodedCorrectlyOrRefusedAtTheFormat) {
             for (const auto& [width, height] : {std::pair{1, 1}, {3, 3}, {5, 7}, {7, 2}}) {
                 SCOPED_TRACE(CodeText(handler) + " " + std::to_string(bits) + " bits " +
                              std::to_string(width) + "x" + std::to_string(height));
-                const MovieSpec spec = SpecFor(folder, handler, uint16_t(bits), width, height);
-                const MovieResult result = WriteMovie(spec);
+                const MovieRecipe recipe = RecipeFor(folder, handler, uint16_t(bits), width, height);
+                const MovieResult result = WriteMovie(recipe);
                 if (result.setFormat < 0) {
                     EXPECT_FALSE(expected.anySize) << "refused a size it can take";
                     continue;
                 }
                 ASSERT_TRUE(result.Ok()) << std::hex << result.write;
                 if (std::isinf(expected.minPsnr)) {
-                    ExpectPicturesBack(spec, INFINITY);
+                    ExpectPicturesBack(recipe, INFINITY);
                 } else {
                     // Subsampled chroma makes a picture this small a poor
                     // measure of quality; it must still decode in full.
-                    EXPECT_EQ(DecodeWithFfmpeg(spec.path).size(), size_t(5 * width * height * 3));
+                    EXPECT_EQ(DecodeWithFfmpeg(recipe.path).size(), size_t(5 * width * height * 3));
                 }
             }
         }
@@ -155,9 +155,9 @@ TEST(CompressorRoundTrip, OddWidthsAreEncodedCorrectlyOrRefusedAtTheFormat) {
 // skip the still parts, and both readers must keep them from frame to frame.
 TEST(CompressorRoundTrip, RunLengthDeltaFramesKeepTheStillParts) {
     TempFolder folder;
-    MovieSpec spec = SpecFor(folder, MakeCode("MRLE"), 8, 61, 40);
-    spec.frames = 30;  // past the key-frame interval
-    spec.frameMaker = [](int n) {
+    MovieRecipe recipe = RecipeFor(folder, MakeCode("MRLE"), 8, 61, 40);
+    recipe.frames = 30;  // past the key-frame interval
+    recipe.frameMaker = [](int n) {
         std::vector<uint8_t> frame = MakeFrame(8, 61, 40, 0);
         for (int32_t y = 10; y < 20; ++y) {
             for (int32_t x = n; x < n + 8; ++x) {
@@ -166,8 +166,8 @@ TEST(CompressorRoundTrip, RunLengthDeltaFramesKeepTheStillParts) {
         }
         return frame;
     };
-    ASSERT_TRUE(WriteMovie(spec).Ok());
-    const auto top = ReadRiff(spec.path);
+    ASSERT_TRUE(WriteMovie(recipe).Ok());
+    const auto top = ReadRiff(recipe.path);
     const auto chunks = top.at(0).Find("movi")->FindAll("00dc");
     ASSERT_EQ(chunks.size(), 30u);
     EXPECT_LT(chunks[1]->size * 4, chunks[0]->size) << "a delta frame carries only the box";
@@ -175,8 +175,8 @@ TEST(CompressorRoundTrip, RunLengthDeltaFramesKeepTheStillParts) {
     for (size_t i = 0; i < chunks.size(); ++i) {
         EXPECT_EQ(idx1->U32(i * 16 + 4) != 0, i % 25 == 0) << "key frames at 0 and 25: " << i;
     }
-    ExpectPicturesBack(spec, INFINITY);
-    EXPECT_EQ(DecodeWithGStreamer(spec.path), 30LL * 40 * ((61 * 3 + 3) / 4 * 4));
+    ExpectPicturesBack(recipe, INFINITY);
+    EXPECT_EQ(DecodeWithGStreamer(recipe.path), 30LL * 40 * ((61 * 3 + 3) / 4 * 4));
 }
 
 }  // namespace

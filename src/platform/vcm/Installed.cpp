@@ -11,8 +11,8 @@ namespace {
 std::vector<std::unique_ptr<Compressor>> Install() {
     std::vector<std::unique_ptr<Compressor>> compressors;
     compressors.push_back(std::make_unique<RleCompressor>());
-    for (const LavcSpec& spec : LavcSpecs()) {
-        if (auto compressor = LavcCompressor::IfAvailable(spec)) {
+    for (const LavcProfile& profile : LavcProfiles()) {
+        if (auto compressor = LavcCompressor::IfAvailable(profile)) {
             compressors.push_back(std::move(compressor));
         }
     }

@@ -7,38 +7,38 @@
 
 namespace sw::vcm {
 
-LavcCompressor::LavcCompressor(const LavcSpec& spec, const AVCodec* encoder)
-    : spec_(spec), encoder_(encoder) {}
+LavcCompressor::LavcCompressor(const LavcProfile& profile, const AVCodec* encoder)
+    : profile_(profile), encoder_(encoder) {}
 
-std::unique_ptr<Compressor> LavcCompressor::IfAvailable(const LavcSpec& spec) {
-    for (const char* name : spec.encoders) {
+std::unique_ptr<Compressor> LavcCompressor::IfAvailable(const LavcProfile& profile) {
+    for (const char* name : profile.encoders) {
         if (const AVCodec* encoder = avcodec_find_encoder_by_name(name)) {
-            return std::make_unique<LavcCompressor>(spec, encoder);
+            return std::make_unique<LavcCompressor>(profile, encoder);
         }
     }
     return nullptr;
 }
 
 uint32_t LavcCompressor::Handler() const {
-    return MakeCode(spec_.fourCC);
+    return MakeCode(profile_.fourCC);
 }
-std::u16string LavcCompressor::Name() const { return spec_.name; }
-std::u16string LavcCompressor::Description() const { return spec_.description; }
-uint32_t LavcCompressor::Flags() const { return spec_.flags; }
-int32_t LavcCompressor::DefaultQuality() const { return spec_.defaultQuality; }
-int32_t LavcCompressor::DefaultKeyFrameRate() const { return spec_.defaultKeyFrameRate; }
+std::u16string LavcCompressor::Name() const { return profile_.name; }
+std::u16string LavcCompressor::Description() const { return profile_.description; }
+uint32_t LavcCompressor::Flags() const { return profile_.flags; }
+int32_t LavcCompressor::DefaultQuality() const { return profile_.defaultQuality; }
+int32_t LavcCompressor::DefaultKeyFrameRate() const { return profile_.defaultKeyFrameRate; }
 
 AVPixelFormat LavcCompressor::PixelFormatFor(uint16_t bitCount) const {
-    return bitCount == 8 ? spec_.paletteFormat : spec_.colourFormat;
+    return bitCount == 8 ? profile_.paletteFormat : profile_.colourFormat;
 }
 
 CompressSettings LavcCompressor::Resolve(const CompressSettings& settings) const {
     CompressSettings resolved = settings;
     if (resolved.quality <= 0 || resolved.quality > ICQUALITY_HIGH) {
-        resolved.quality = spec_.defaultQuality;
+        resolved.quality = profile_.defaultQuality;
     }
     if (resolved.keyFrameEvery <= 0) {
-        resolved.keyFrameEvery = spec_.defaultKeyFrameRate;
+        resolved.keyFrameEvery = profile_.defaultKeyFrameRate;
     }
     return resolved;
 }
@@ -50,22 +50,22 @@ bool LavcCompressor::Accepts(const BITMAPINFOHEADER& input) const {
     if (AsksAboutDepthOnly(input)) {
         return true;
     }
-    if (input.biWidth % spec_.sideMultiple != 0 || input.biHeight % spec_.sideMultiple != 0) {
+    if (input.biWidth % profile_.sideMultiple != 0 || input.biHeight % profile_.sideMultiple != 0) {
         return false;
     }
     // The encoder itself knows which sizes it can take (even sides, multiples
     // of four...): ask it by opening it.
-    return OpenEncoder(spec_, encoder_, input.biWidth, input.biHeight,
+    return OpenEncoder(profile_, encoder_, input.biWidth, input.biHeight,
                        PixelFormatFor(input.biBitCount), Resolve({})) != nullptr;
 }
 
 std::vector<uint8_t> LavcCompressor::OutputFormat(const InputFormat& input) const {
-    const CodecContextPtr context = OpenEncoder(spec_, encoder_, input.width, input.height,
+    const CodecContextPtr context = OpenEncoder(profile_, encoder_, input.width, input.height,
                                                 PixelFormatFor(input.bitCount), Resolve({}));
     if (!context) {
         return {};
     }
-    uint16_t bitCount = input.bitCount == 8 ? 8 : spec_.outputBitCount;
+    uint16_t bitCount = input.bitCount == 8 ? 8 : profile_.outputBitCount;
     if (context->bits_per_coded_sample > 0) {
         bitCount = uint16_t(context->bits_per_coded_sample);
     }
@@ -89,7 +89,7 @@ std::vector<uint8_t> LavcCompressor::OutputFormat(const InputFormat& input) cons
 
 std::unique_ptr<CompressorSession> LavcCompressor::Begin(const InputFormat& input,
                                                          const CompressSettings& settings) const {
-    CodecContextPtr context = OpenEncoder(spec_, encoder_, input.width, input.height,
+    CodecContextPtr context = OpenEncoder(profile_, encoder_, input.width, input.height,
                                           PixelFormatFor(input.bitCount), Resolve(settings));
     if (!context) {
         return nullptr;

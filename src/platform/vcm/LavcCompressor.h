@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/vcm/Compressor.h"
-#include "platform/vcm/LavcSpec.h"
+#include "platform/vcm/LavcProfile.h"
 
 namespace sw::vcm {
 
@@ -10,10 +10,10 @@ namespace sw::vcm {
 // format, and asks the encoder itself whether a frame size can be encoded.
 class LavcCompressor : public Compressor {
 public:
-    LavcCompressor(const LavcSpec& spec, const AVCodec* encoder);
+    LavcCompressor(const LavcProfile& profile, const AVCodec* encoder);
 
-    // The spec's compressor when this libavcodec has one of its encoders.
-    static std::unique_ptr<Compressor> IfAvailable(const LavcSpec& spec);
+    // The profile's compressor when this libavcodec has one of its encoders.
+    static std::unique_ptr<Compressor> IfAvailable(const LavcProfile& profile);
 
     uint32_t Handler() const override;
     std::u16string Name() const override;
@@ -30,7 +30,7 @@ private:
     AVPixelFormat PixelFormatFor(uint16_t bitCount) const;
     CompressSettings Resolve(const CompressSettings& settings) const;
 
-    const LavcSpec& spec_;
+    const LavcProfile& profile_;
     const AVCodec* encoder_;
 };
 

@@ -44,7 +44,7 @@ SwsContext* NewScaler(int32_t width, int32_t height, AVPixelFormat target) {
 
 }  // namespace
 
-CodecContextPtr OpenEncoder(const LavcSpec& spec, const AVCodec* encoder, int32_t width,
+CodecContextPtr OpenEncoder(const LavcProfile& profile, const AVCodec* encoder, int32_t width,
                             int32_t height, AVPixelFormat format, const CompressSettings& settings) {
     QuietenLibav();
     CodecContextPtr context(avcodec_alloc_context3(encoder));
@@ -58,11 +58,11 @@ CodecContextPtr OpenEncoder(const LavcSpec& spec, const AVCodec* encoder, int32_
     context->framerate = AVRational{25, 1};
     context->gop_size = settings.keyFrameEvery;
     context->max_b_frames = 0;
-    context->thread_count = spec.threads;
+    context->thread_count = profile.threads;
     // Frame threads would hold frames back; slices keep one packet per frame.
     context->thread_type = FF_THREAD_SLICE;
     AVDictionary* options = nullptr;
-    spec.configure(context.get(), &options, settings);
+    profile.configure(context.get(), &options, settings);
     const int opened = avcodec_open2(context.get(), encoder, &options);
     av_dict_free(&options);
     return opened < 0 ? nullptr : std::move(context);

@@ -8,7 +8,7 @@ extern "C" {
 }
 
 #include "platform/vcm/Compressor.h"
-#include "platform/vcm/LavcSpec.h"
+#include "platform/vcm/LavcProfile.h"
 
 namespace sw::vcm {
 
@@ -19,7 +19,7 @@ using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
 
 // An encoder opened for frames of the given size and pixel format, or null
 // when the encoder refuses them. Settings must be resolved (no zeros).
-CodecContextPtr OpenEncoder(const LavcSpec& spec, const AVCodec* encoder, int32_t width,
+CodecContextPtr OpenEncoder(const LavcProfile& profile, const AVCodec* encoder, int32_t width,
                             int32_t height, AVPixelFormat format, const CompressSettings& settings);
 
 // Compresses bottom-up frames with an opened encoder, one packet per frame.

@@ -79,31 +79,31 @@ std::vector<uint8_t> FrameFormat(uint16_t bits, int32_t width, int32_t height) {
 
 namespace {
 
-AVISTREAMINFO VideoInfo(const MovieSpec& spec) {
+AVISTREAMINFO VideoInfo(const MovieRecipe& recipe) {
     AVISTREAMINFO info{};
-    std::memcpy(info.szName, spec.name.data(), std::min(spec.name.size(), sizeof info.szName));
+    std::memcpy(info.szName, recipe.name.data(), std::min(recipe.name.size(), sizeof info.szName));
     info.fccType = vcm::MakeCode("vids");
-    info.fccHandler = spec.handler;
+    info.fccHandler = recipe.handler;
     info.dwScale = 100000;
-    info.dwRate = uint32_t(std::lrint(1e8 / spec.durationMs));
-    info.rcFrame = {0, 0, spec.width, spec.height};
+    info.dwRate = uint32_t(std::lrint(1e8 / recipe.durationMs));
+    info.rcFrame = {0, 0, recipe.width, recipe.height};
     return info;
 }
 
 }  // namespace
 
 MovieResult WriteFilledMovie(const std::string& path, int32_t width, int32_t height, int frames) {
-    MovieSpec spec;
-    spec.path = path;
-    spec.width = width;
-    spec.height = height;
+    MovieRecipe recipe;
+    recipe.path = path;
+    recipe.width = width;
+    recipe.height = height;
     MovieResult result;
     PAVIFILE file;
     result.open = AVIFileOpen(&file, path.c_str(), OF_WRITE | OF_CREATE, nullptr);
     if (result.open < 0) {
         return result;
     }
-    const AVISTREAMINFO info = VideoInfo(spec);
+    const AVISTREAMINFO info = VideoInfo(recipe);
     PAVISTREAM video;
     result.createStream = AVIFileCreateStream(file, &video, &info);
     const std::vector<uint8_t> format = FrameFormat(24, width, height);
@@ -119,35 +119,35 @@ MovieResult WriteFilledMovie(const std::string& path, int32_t width, int32_t hei
     return result;
 }
 
-MovieResult WriteMovie(const MovieSpec& spec) {
+MovieResult WriteMovie(const MovieRecipe& recipe) {
     MovieResult result;
     PAVIFILE file;
-    result.open = AVIFileOpen(&file, spec.path.c_str(), OF_WRITE | OF_CREATE, nullptr);
+    result.open = AVIFileOpen(&file, recipe.path.c_str(), OF_WRITE | OF_CREATE, nullptr);
     if (result.open < 0) {
         return result;
     }
-    const AVISTREAMINFO info = VideoInfo(spec);
+    const AVISTREAMINFO info = VideoInfo(recipe);
     PAVISTREAM video;
     PAVISTREAM compressed;
     result.createStream = AVIFileCreateStream(file, &video, &info);
     if (result.createStream >= 0) {
         AVICOMPRESSOPTIONS options{};
         options.fccType = info.fccType;
-        options.fccHandler = spec.handler;
-        options.dwQuality = spec.quality;
-        if (spec.keyFrameEvery != 0) {
+        options.fccHandler = recipe.handler;
+        options.dwQuality = recipe.quality;
+        if (recipe.keyFrameEvery != 0) {
             options.dwFlags = AVICOMPRESSF_KEYFRAMES;
-            options.dwKeyFrameEvery = spec.keyFrameEvery;
+            options.dwKeyFrameEvery = recipe.keyFrameEvery;
         }
         result.makeCompressed = AVIMakeCompressedStream(&compressed, video, &options, nullptr);
     }
     if (result.createStream >= 0 && result.makeCompressed >= 0) {
-        const std::vector<uint8_t> format = FrameFormat(spec.bits, spec.width, spec.height);
+        const std::vector<uint8_t> format = FrameFormat(recipe.bits, recipe.width, recipe.height);
         result.setFormat = AVIStreamSetFormat(compressed, 0, format.data(), int32_t(format.size()));
-        for (int n = 0; n < spec.frames && result.setFormat >= 0 && result.write >= 0; ++n) {
-            const std::vector<uint8_t> frame = spec.frameMaker
-                                                   ? spec.frameMaker(n)
-                                                   : MakeFrame(spec.bits, spec.width, spec.height, n);
+        for (int n = 0; n < recipe.frames && result.setFormat >= 0 && result.write >= 0; ++n) {
+            const std::vector<uint8_t> frame = recipe.frameMaker
+                                                   ? recipe.frameMaker(n)
+                                                   : MakeFrame(recipe.bits, recipe.width, recipe.height, n);
             result.write = AVIStreamWrite(compressed, n, 1, frame.data(), int32_t(frame.size()), 0,
                                           nullptr, nullptr);
         }

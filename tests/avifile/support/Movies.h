@@ -14,7 +14,7 @@ namespace sw::testing {
 // the stream header, a compressed stream with only the handler set, the
 // frame format (with a 256-entry colour table at 8 bits) and one sample a
 // frame.
-struct MovieSpec {
+struct MovieRecipe {
     std::string path;
     uint32_t handler = 0;
     uint16_t bits = 24;
@@ -44,7 +44,7 @@ struct MovieResult {
     }
 };
 
-MovieResult WriteMovie(const MovieSpec& spec);
+MovieResult WriteMovie(const MovieRecipe& recipe);
 
 // A palette of 256 distinct colours.
 const std::array<vcm::RGBQUAD, 256>& TestPalette();

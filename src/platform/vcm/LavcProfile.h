@@ -12,7 +12,7 @@ extern "C" {
 namespace sw::vcm {
 
 // How one installed compressor drives a libavcodec encoder.
-struct LavcSpec {
+struct LavcProfile {
     char fourCC[5];
     const char16_t* name;         // at most 16 characters
     const char16_t* description;  // at most 128 characters
@@ -34,6 +34,6 @@ struct LavcSpec {
 };
 
 // The libavcodec compressors, in the order they are installed.
-const std::vector<LavcSpec>& LavcSpecs();
+const std::vector<LavcProfile>& LavcProfiles();
 
 }  // namespace sw::vcm

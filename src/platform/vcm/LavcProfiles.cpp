@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/vcm/LavcSpec.h"
+#include "platform/vcm/LavcProfile.h"
 
 namespace sw::vcm {
 namespace {
@@ -56,9 +56,9 @@ void ConfigureNothing(AVCodecContext*, AVDictionary**, const CompressSettings&) 
 
 }  // namespace
 
-const std::vector<LavcSpec>& LavcSpecs() {
+const std::vector<LavcProfile>& LavcProfiles() {
     // Never destroyed, like the compressors that point into it.
-    static const auto* specs = new std::vector<LavcSpec>{
+    static const auto* profiles = new std::vector<LavcProfile>{
         // One thread: slices would cut every frame at restart markers, some
         // 14% more bytes for the same picture; the colour conversion before it
         // runs on every core instead.
@@ -81,7 +81,7 @@ const std::vector<LavcSpec>& LavcSpecs() {
         {"cvid", u"Cinepak", u"Cinepak Codec by Radius", {"cinepak"}, AV_PIX_FMT_NONE,
          AV_PIX_FMT_RGB24, 24, VIDCF_TEMPORAL, 0, 12, 1, 4, ConfigureNothing},
     };
-    return *specs;
+    return *profiles;
 }
 
 }  // namespace sw::vcm
