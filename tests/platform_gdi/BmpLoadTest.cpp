@@ -40,9 +40,9 @@ void ExpectSameAsImageMagick(const std::string& path, int width, int height) {
     EXPECT_TRUE(DeleteObject(bitmap));
 }
 
-std::vector<BmpSpec> Variants() {
-    std::vector<BmpSpec> v;
-    auto add = [&](BmpSpec s) { v.push_back(s); };
+std::vector<BmpLayout> Variants() {
+    std::vector<BmpLayout> v;
+    auto add = [&](BmpLayout s) { v.push_back(s); };
     for (int bpp : {1, 4, 8, 24}) add({.name = "core" + std::to_string(bpp), .headerSize = 12, .bitsPerPixel = bpp});
     for (int bpp : {1, 4, 8, 16, 24, 32}) add({.name = "info" + std::to_string(bpp), .bitsPerPixel = bpp});
     add({.name = "mono_two_colours", .bitsPerPixel = 1, .colours = 2});
@@ -69,10 +69,10 @@ std::vector<BmpSpec> Variants() {
 TEST(BmpLoad, EveryVariantMatchesImageMagick) {
     const std::string dir = TempDir("variants");
     std::mt19937 random(7);
-    for (const BmpSpec& spec : Variants()) {
-        const std::string path = dir + "/" + spec.name + ".bmp";
-        SaveFile(path, WriteBmp(spec, random));
-        ExpectSameAsImageMagick(path, spec.width, spec.height);
+    for (const BmpLayout& layout : Variants()) {
+        const std::string path = dir + "/" + layout.name + ".bmp";
+        SaveFile(path, WriteBmp(layout, random));
+        ExpectSameAsImageMagick(path, layout.width, layout.height);
     }
 }
 

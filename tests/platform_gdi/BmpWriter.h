@@ -10,7 +10,7 @@
 
 namespace sw::gdi::test {
 
-struct BmpSpec {
+struct BmpLayout {
     std::string name;
     int headerSize = 40;        // 12, 40, 108 or 124
     int bitsPerPixel = 24;
@@ -22,8 +22,8 @@ struct BmpSpec {
     int height = 5;
 };
 
-// The bytes of a file described by `spec`.
-std::vector<uint8_t> WriteBmp(const BmpSpec& spec, std::mt19937& random);
+// The bytes of a file described by `layout`.
+std::vector<uint8_t> WriteBmp(const BmpLayout& layout, std::mt19937& random);
 
 // A file with hand-made RLE8 or RLE4 codes and a 16-entry colour table.
 std::vector<uint8_t> WriteRle(int bitsPerPixel, int width, int height, const std::vector<uint8_t>& codes,
