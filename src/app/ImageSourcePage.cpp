@@ -17,11 +17,6 @@
 namespace sw {
 namespace {
 
-std::string WithTrailingSlash(std::string path) {
-    if (path.empty() || path.back() != '/') path += '/';
-    return path;
-}
-
 // Paints the source bitmap scaled to fit into a preview box; returns the size
 // painted. Nothing is painted when the bitmap could not be made.
 Size PaintFitted(cMemDC& sourceDC, const std::shared_ptr<cBmp>& source, ui::PictureBox& box) {
@@ -107,7 +102,7 @@ void ImageSourcePage::CommitDirectory() {
 
 void ImageSourcePage::LoadDirectory() {
     form_.txtDirectory->Tag = form_.txtDirectory->Text();
-    const std::string directory = WithTrailingSlash(form_.txtDirectory->Text());
+    const std::string directory = rt::WithTrailingSlash(form_.txtDirectory->Text());
     const auto names = rt::ListDirectory(directory + "*.bmp", rt::ListFilter::OrdinaryFiles);
 
     // First pass: sizes only, one decoded image at a time, so a directory of

@@ -5,30 +5,10 @@
 
 #include "dib/cDIBSection256.h"
 #include "gdi/cBmp.h"
-#include "gdi/cMemDC.h"
+#include "gdi/ScopedSelection.h"
 #include "platform/gdi/Gdi.h"
 
 namespace sw::avi {
-namespace {
-
-// Lets the memory DC hold the caller's bitmap for the one blit; the DC lets
-// go of it before Convert returns.
-std::shared_ptr<cBmp> Borrowed(cBmp& bitmap) {
-    return std::shared_ptr<cBmp>(std::shared_ptr<cBmp>(), &bitmap);
-}
-
-class Selection {
-  public:
-    Selection(cMemDC& dc, cBmp& bitmap) : dc_(dc) { dc_.SelectObject(Borrowed(bitmap)); }
-    ~Selection() { dc_.UnselectObject(); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-  private:
-    cMemDC& dc_;
-};
-
-}  // namespace
 
 FrameConverter::FrameConverter(const gdi::BITMAPINFOHEADER& format) {
     format_.bmiHeader = format;
@@ -91,7 +71,7 @@ const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) 
         std::memset(bits, 0, format_.bmiHeader.biSizeImage);
     }
     section_->SetPalette(palette);
-    const Selection selected(*imageDC_, image);
+    const ScopedSelection selected(*imageDC_, image);
     section_->LoadPictureBlt(imageDC_->hdc(), 0, 0, -1, -1, gdi::SRCCOPY);
     return bits;
 }

@@ -1,41 +1,12 @@
 #include "sequencer/FrameSequencer.h"
 
 #include "gdi/cBmp.h"
+#include "gdi/ScopedSelection.h"
 #include "gdi/cMemDC.h"
 #include "platform/runtime/DirectoryListing.h"
+#include "platform/runtime/Paths.h"
 
 namespace sw {
-namespace {
-
-// A reference that lets a memory DC hold a bitmap the sequencer owns for the
-// few statements of one copy; the DC lets go before the bitmap is handed out.
-std::shared_ptr<cBmp> Borrowed(cBmp& bitmap) {
-    return std::shared_ptr<cBmp>(std::shared_ptr<cBmp>(), &bitmap);
-}
-
-// Unselects a DC's bitmap however the copy ends, so no DC is left holding
-// a frame that has gone.
-class Selection {
-  public:
-    Selection(cMemDC& dc, std::shared_ptr<cBmp> bitmap) : dc_(dc) {
-        dc_.SelectObject(std::move(bitmap));
-    }
-    ~Selection() { dc_.UnselectObject(); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-  private:
-    cMemDC& dc_;
-};
-
-std::string WithTrailingSlash(std::string directory) {
-    if (directory.empty() || directory.back() != '/') {
-        directory += '/';
-    }
-    return directory;
-}
-
-}  // namespace
 
 FrameSequencer::FrameSequencer(Kind kind) : kind_(kind) {}
 FrameSequencer::FrameSequencer(FrameSequencer&&) noexcept = default;
@@ -44,7 +15,7 @@ FrameSequencer::~FrameSequencer() = default;
 
 FrameSequencer FrameSequencer::ForDirectory(std::string directory) {
     FrameSequencer sequencer(Kind::Directory);
-    sequencer.directory_ = WithTrailingSlash(std::move(directory));
+    sequencer.directory_ = rt::WithTrailingSlash(std::move(directory));
     return sequencer;
 }
 
@@ -125,8 +96,8 @@ std::unique_ptr<cBmp> FrameSequencer::CutCell(int32_t index) {
     auto frame = std::make_unique<cBmp>();
     frame->Create(cellWidth_, cellHeight_);
     {
-        const Selection source(*sourceDC_, strip_);
-        const Selection cell(*cellDC_, Borrowed(*frame));
+        const ScopedSelection source(*sourceDC_, strip_);
+        const ScopedSelection cell(*cellDC_, *frame);
         sourceDC_->PaintPicture(cellDC_->hdc(), 0, 0, cellWidth_, cellHeight_, cellX, cellY,
                                 cellWidth_, cellHeight_);
     }

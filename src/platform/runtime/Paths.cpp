@@ -62,6 +62,11 @@ bool FileExists(const std::string& path) {
     return attributes && (*attributes & (kAttrDirectory | kAttrHidden | kAttrSystem)) == 0;
 }
 
+std::string WithTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
 std::string AppPath() { return ParentOf(ExecutablePath()); }
 
 int32_t NumberForOpenFailure(const std::string& path, int errnoValue) {

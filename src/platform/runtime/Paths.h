@@ -27,6 +27,9 @@ bool DirectoryExists(const std::string& path);
 // false for an empty path, wildcards and anything that fails.
 bool FileExists(const std::string& path);
 
+// The path with one '/' at its end, added when it has none.
+std::string WithTrailingSlash(std::string path);
+
 // The directory that holds the running executable, without a trailing '/'.
 std::string AppPath();
 
