@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Movies.h"
 #include "RiffReader.h"
+#include "Tools.h"
 
 namespace sw::testing {
 namespace {
@@ -67,6 +69,24 @@ size_t ExpectOpenDmlLayout(const std::string& path, uint32_t frames, uint32_t fr
     EXPECT_EQ(first.At("hdrl/strl/strh")->U32(32), frames);
     EXPECT_EQ(first.At("hdrl/odml/dmlh")->U32(0), frames);
     return top.size();
+}
+
+size_t ExpectFullHdMovieRoundTrip(const std::string& path, int frames) {
+    constexpr int32_t kWidth = 1920;
+    constexpr int32_t kHeight = 1080;
+    constexpr uint32_t kFrameBytes = kWidth * 3 * kHeight;
+    const bool written = WriteFilledMovie(path, kWidth, kHeight, frames).Ok();
+    EXPECT_TRUE(written);
+    if (!written) return 0;
+    const size_t segments = ExpectOpenDmlLayout(path, uint32_t(frames), kFrameBytes);
+    long long wrong = 0;
+    const long long decoded = ForEachFfmpegFrame(
+        path, kFrameBytes, [&](long long n, const std::vector<uint8_t>& frame) {
+            wrong += frame.front() != n % 251 || frame.back() != n % 251;
+        });
+    EXPECT_EQ(decoded, frames);
+    EXPECT_EQ(wrong, 0);
+    return segments;
 }
 
 }  // namespace sw::testing

@@ -12,4 +12,9 @@ namespace sw::testing {
 // the number of segments.
 size_t ExpectOpenDmlLayout(const std::string& path, uint32_t frames, uint32_t frameBytes);
 
+// Writes `frames` uncompressed full-HD frames to `path`, checks the OpenDML
+// layout and that ffmpeg gives every frame back in order. Returns the number
+// of segments (0 when the movie could not be written).
+size_t ExpectFullHdMovieRoundTrip(const std::string& path, int frames);
+
 }  // namespace sw::testing
