@@ -1,128 +1,145 @@
 #include "cli/CliOptions.h"
 
-#include <map>
-
-#include "avi/FourCC.h"
-#include "platform/runtime/NumberText.h"
+#include "cli/OptionTable.h"
 
 namespace sw::cli {
 namespace {
 
 constexpr size_t kStreamNameBytes = 64;
 
-std::optional<int32_t> PositiveNumber(const std::string& text) {
-    const std::optional<int32_t> value = rt::ToLong(text, '.');
-    return value && *value > 0 ? value : std::nullopt;
-}
+using Group = OptionSpec::Group;
 
-bool ParseCells(const std::string& text, CliOptions& options) {
-    const size_t by = text.find_first_of("xX");
-    if (by == std::string::npos) return false;
-    const auto x = PositiveNumber(text.substr(0, by));
-    const auto y = PositiveNumber(text.substr(by + 1));
-    if (!x || !y) return false;
-    options.cellsX = *x;
-    options.cellsY = *y;
-    return true;
-}
+// One reading of the arguments, in order: options (with their values given
+// as "--opt value", "--opt=value", "-o value" or "-ovalue", and flags of one
+// letter bundled as "-yq"), and the other arguments, which name the output
+// and the picture files. "--" ends the options; "-" alone is an argument.
+class ArgumentReader {
+  public:
+    explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
-// Up to four printable ASCII characters; shorter codes are padded with
-// blanks, as in "DIB ".
-std::optional<int32_t> ParseFourCC(std::string text) {
-    if (text.empty() || text.size() > 4) return std::nullopt;
-    for (char c : text) {
-        if (c < 0x20 || c > 0x7E) return std::nullopt;
+    ParsedArguments Read() {
+        bool optionsEnded = false;
+        while (next_ < arguments_.size()) {
+            const std::string& argument = arguments_[next_++];
+            if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+                operands_.push_back(argument);
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (!(argument[1] == '-' ? ReadLong(argument) : ReadShort(argument))) {
+                return Failed();
+            } else if (options_.action == CliOptions::Action::Help ||
+                       options_.action == CliOptions::Action::Version) {
+                return Done();
+            }
+        }
+        error_ = Finish();
+        return error_.empty() ? Done() : Failed();
     }
-    text.resize(4, ' ');
-    return avi::FourCCFromString(text);
-}
 
-// Applies one option with its value; the error text when the value is bad.
-std::string ApplyOption(const std::string& option, const std::string& value, CliOptions& options) {
-    if (option == "--dir") {
-        options.source = CliOptions::Source::Directory;
-        options.directory = value;
-    } else if (option == "--strip") {
-        options.source = CliOptions::Source::Strip;
-        options.stripFile = value;
-    } else if (option == "--cells") {
-        if (!ParseCells(value, options)) return "--cells wants two positive whole numbers, as 4x2";
-    } else if (option == "--ms") {
-        const auto ms = PositiveNumber(value);
-        if (!ms) return "--ms wants a positive whole number of milliseconds";
-        options.frameMs = *ms;
-    } else if (option == "--name") {
-        options.name = value;
-    } else if (option == "--bpp") {
-        if (value != "8" && value != "24") return "--bpp wants 8 or 24";
-        options.bitsPerPixel = value == "8" ? 8 : 24;
-    } else if (option == "--codec") {
-        options.codec = ParseFourCC(value);
-        if (!options.codec) return "--codec wants a code of up to four characters, as MRLE";
-    } else if (option == "--palette") {
-        if (value.empty()) return "--palette wants 16, halftone, websafe or a .pal file";
-        options.palette = value;
-    } else {
-        return "unknown option " + option;
+  private:
+    bool ReadLong(const std::string& argument) {
+        const size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const OptionSpec* option = FindLongOption(name);
+        if (!option) return Fail("unknown option " + name);
+        if (equals != std::string::npos) {
+            if (!option->valueName) return Fail(name + " takes no value");
+            return Apply(*option, name, argument.substr(equals + 1));
+        }
+        return option->valueName ? ApplyNextArgument(*option, name) : Apply(*option, name, {});
     }
-    return {};
-}
+
+    bool ReadShort(const std::string& argument) {
+        for (size_t i = 1; i < argument.size(); ++i) {
+            const std::string name = {'-', argument[i]};
+            const OptionSpec* option = FindShortOption(argument[i]);
+            if (!option) return Fail("unknown option " + name);
+            if (option->valueName) {
+                const std::string rest = argument.substr(i + 1);
+                return rest.empty() ? ApplyNextArgument(*option, name) : Apply(*option, name, rest);
+            }
+            if (!Apply(*option, name, {})) return false;
+        }
+        return true;
+    }
+
+    bool ApplyNextArgument(const OptionSpec& option, const std::string& name) {
+        if (next_ == arguments_.size()) return Fail(name + " needs a value");
+        return Apply(option, name, arguments_[next_++]);
+    }
+
+    bool Apply(const OptionSpec& option, const std::string& name, const std::string& value) {
+        const std::string refusal = option.apply(value, options_);
+        if (!refusal.empty()) return Fail(name + " \"" + value + "\" " + refusal);
+        seen_.push_back(&option);
+        return true;
+    }
+
+    bool Fail(std::string error) {
+        error_ = std::move(error);
+        return false;
+    }
+
+    bool Seen(std::string_view longName) const {
+        for (const OptionSpec* option : seen_) {
+            if (longName == option->longName) return true;
+        }
+        return false;
+    }
+
+    // The sources given, each once, in the order first given.
+    std::vector<std::string> SourcesGiven() const {
+        std::vector<std::string> sources;
+        for (const OptionSpec* option : seen_) {
+            if (option->group == Group::Source && !Seen(sources, option->longName)) {
+                sources.push_back(option->longName);
+            }
+        }
+        return sources;
+    }
+
+    static bool Seen(const std::vector<std::string>& names, const std::string& name) {
+        for (const std::string& n : names) {
+            if (n == name) return true;
+        }
+        return false;
+    }
+
+    // Checks that need every argument: the output, one source, and options
+    // that belong to a source.
+    std::string Finish() {
+        if (options_.action == CliOptions::Action::ListCodecs) {
+            return arguments_.size() == 1 ? "" : "--list-codecs stands alone";
+        }
+        if (options_.output.empty() && !operands_.empty()) {
+            options_.output = operands_.back();
+            operands_.pop_back();
+        }
+        if (options_.output.empty()) return "no output file";
+        if (!operands_.empty()) return "more than one output file";
+        const std::vector<std::string> sources = SourcesGiven();
+        if (sources.empty()) return "no pictures: give --dir or --strip";
+        if (sources.size() > 1) return sources[0] + " and " + sources[1] + " cannot go together";
+        if (Seen("--cells") && !Seen("--strip")) return "--cells goes with --strip";
+        if (Seen("--strip") && !Seen("--cells")) return "--strip needs --cells";
+        return {};
+    }
+
+    ParsedArguments Done() { return {std::move(options_), {}}; }
+    ParsedArguments Failed() { return {std::nullopt, std::move(error_)}; }
+
+    const std::vector<std::string>& arguments_;
+    size_t next_ = 0;
+    CliOptions options_;
+    std::vector<std::string> operands_;    // the arguments that are no options or values
+    std::vector<const OptionSpec*> seen_;  // options applied, in order
+    std::string error_;
+};
 
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
-    ParsedArguments parsed;
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        parsed.help = true;
-        return parsed;
-    }
-    if (arguments.size() == 1 && arguments[0] == "--list-codecs") {
-        CliOptions listing;
-        listing.listCodecs = true;
-        parsed.options = std::move(listing);
-        return parsed;
-    }
-    CliOptions options;
-    bool sawDir = false, sawStrip = false, sawCells = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument.rfind("--", 0) != 0) {
-            if (!options.output.empty()) {
-                parsed.error = "more than one output file";
-                return parsed;
-            }
-            options.output = argument;
-            continue;
-        }
-        if (i + 1 == arguments.size()) {
-            parsed.error = argument == "--list-codecs" ? "--list-codecs stands alone"
-                                                       : argument + " needs a value";
-            return parsed;
-        }
-        parsed.error = ApplyOption(argument, arguments[++i], options);
-        if (!parsed.error.empty()) return parsed;
-        sawDir = sawDir || argument == "--dir";
-        sawStrip = sawStrip || argument == "--strip";
-        sawCells = sawCells || argument == "--cells";
-    }
-    if (sawDir == sawStrip) {
-        parsed.error = "give either --dir or --strip";
-    } else if (sawCells && !sawStrip) {
-        parsed.error = "--cells goes with --strip";
-    } else if (sawStrip && !sawCells) {
-        parsed.error = "--strip needs --cells";
-    } else if (options.output.empty()) {
-        parsed.error = "no output file";
-    } else {
-        parsed.options = std::move(options);
-    }
-    return parsed;
-}
-
-std::string UsageLine() {
-    return "usage: stillweave-cli (--dir DIR | --strip FILE --cells XxY) [--ms N] [--name TEXT] "
-           "[--bpp 8|24] [--codec FOURCC] [--palette 16|halftone|websafe|FILE.pal] OUTPUT.avi\n"
-           "       stillweave-cli --list-codecs";
+    return ArgumentReader(arguments).Read();
 }
 
 std::string DefaultStreamName(const std::string& output) {

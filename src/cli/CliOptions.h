@@ -9,10 +9,11 @@ namespace sw::cli {
 
 // What the command line asks for.
 struct CliOptions {
-    enum class Source { Directory, Strip };
+    enum class Action { MakeMovie, ListCodecs, Help, Version };
+    enum class Source { None, Directory, Strip };
 
-    bool listCodecs = false;
-    Source source = Source::Directory;
+    Action action = Action::MakeMovie;
+    Source source = Source::None;
     std::string directory;  // --dir
     std::string stripFile;  // --strip
     int32_t cellsX = 1;     // --cells XxY
@@ -22,22 +23,27 @@ struct CliOptions {
     int32_t bitsPerPixel = 8;         // --bpp
     std::optional<int32_t> codec;     // --codec; the suggested one when absent
     std::string palette = "16";       // --palette: 16, halftone, websafe or a file
-    std::string output;
+    bool quiet = false;               // -q: no progress line
+    std::string output;               // -o, or the last argument
 };
 
-// The result of reading the arguments: options, or the reason they are wrong,
-// or a request for help.
+// The result of reading the arguments: options, or the reason they are wrong.
 struct ParsedArguments {
     std::optional<CliOptions> options;
     std::string error;  // set when the arguments cannot be used
-    bool help = false;
 };
 
 // Reads the arguments after the program name.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
-// The one-line synopsis, without a trailing newline.
+// The synopsis lines, without a trailing newline.
 std::string UsageLine();
+
+// The whole --help text: the synopsis and every option, ending in a newline.
+std::string HelpText();
+
+// The --version text, ending in a newline.
+std::string VersionText();
 
 // The stream name a movie gets by default: the output's file name without
 // its folder and extension, cut to the 64 bytes a stream name holds.

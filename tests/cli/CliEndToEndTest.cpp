@@ -145,9 +145,23 @@ TEST_F(CliEndToEndTest, BadArgumentsPrintTheUsageLine) {
         EXPECT_NE(outcome.err.find(cli::UsageLine()), std::string::npos) << arguments;
         EXPECT_FALSE(Exists("out.avi")) << arguments;
     }
-    std::string out;
-    EXPECT_EQ(Run("--help", &out).status, 0);
-    EXPECT_EQ(out, cli::UsageLine() + "\n");
+    const Outcome unknown = Run("--dir pics --frobnicate out.avi");
+    EXPECT_EQ(unknown.err, "stillweave-cli: unknown option --frobnicate\n" + cli::UsageLine() +
+                               "\nTry 'stillweave-cli --help' for more.\n");
+    const struct {
+        const char* arguments;
+        std::string out;
+    } asked[] = {{"--help", cli::HelpText()},
+                 {"-h", cli::HelpText()},
+                 {"--version", cli::VersionText()},
+                 {"-V", cli::VersionText()}};
+    for (const auto& c : asked) {
+        std::string out;
+        const Outcome outcome = Run(c.arguments, &out);
+        EXPECT_EQ(outcome.status, 0) << c.arguments;
+        EXPECT_EQ(out, c.out) << c.arguments;
+        EXPECT_EQ(outcome.err, "") << c.arguments;
+    }
 }
 
 TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
@@ -185,6 +199,11 @@ TEST_F(CliEndToEndTest, ProgressOnlyOnATerminal) {
     const CommandResult terminal = RunCommand(
         "cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' --dir pics t.avi\" /dev/null");
     EXPECT_NE(terminal.out.find("frame 3 of 3"), std::string::npos) << terminal.out;
+    const CommandResult quiet =
+        RunCommand("cd '" + folder_ +
+                   "' && script -qec \"'" STILLWEAVE_CLI "' -q --dir pics q.avi\" /dev/null");
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_TRUE(Exists("q.avi"));
     const Outcome piped = Run("--dir pics t.avi");
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.err, "");

@@ -1,20 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "avi/FourCC.h"
 #include "cli/CliOptions.h"
+#include "cli/OptionTable.h"
 
 namespace sw::cli {
 namespace {
 
 using Args = std::vector<std::string>;
 
+std::string Joined(const Args& args) {
+    std::string joined;
+    for (const std::string& a : args) joined += "[" + a + "] ";
+    return joined;
+}
+
 TEST(CliOptions, DefaultsAreTheWizards) {
     const ParsedArguments parsed = ParseArguments({"--dir", "pics", "out.avi"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CliOptions& o = *parsed.options;
+    EXPECT_EQ(o.action, CliOptions::Action::MakeMovie);
     EXPECT_EQ(o.source, CliOptions::Source::Directory);
     EXPECT_EQ(o.directory, "pics");
     EXPECT_EQ(o.output, "out.avi");
@@ -23,12 +32,13 @@ TEST(CliOptions, DefaultsAreTheWizards) {
     EXPECT_EQ(o.palette, "16");
     EXPECT_FALSE(o.codec);
     EXPECT_FALSE(o.name);
+    EXPECT_FALSE(o.quiet);
 }
 
 TEST(CliOptions, EveryOptionIsTaken) {
     const ParsedArguments parsed =
         ParseArguments({"--strip", "s.bmp", "--cells", "4x3", "--ms", "125", "--name", "Clip",
-                        "--bpp", "24", "--codec", "DIB", "--palette", "my.pal", "o.avi"});
+                        "--bpp", "24", "--codec", "DIB", "--palette", "my.pal", "-q", "o.avi"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CliOptions& o = *parsed.options;
     EXPECT_EQ(o.source, CliOptions::Source::Strip);
@@ -40,39 +50,142 @@ TEST(CliOptions, EveryOptionIsTaken) {
     EXPECT_EQ(o.bitsPerPixel, 24);
     EXPECT_EQ(o.codec, avi::FourCCFromString("DIB "));  // short codes are padded
     EXPECT_EQ(o.palette, "my.pal");
-    EXPECT_TRUE(ParseArguments({"--list-codecs"}).options->listCodecs);
-    EXPECT_TRUE(ParseArguments({"--help"}).help);
+    EXPECT_TRUE(o.quiet);
 }
 
-TEST(CliOptions, ArgumentsThatCannotBeUsedAreRefused) {
-    const Args cases[] = {
-        {},
-        {"out.avi"},
-        {"--dir", "d"},
-        {"--dir", "d", "--strip", "s.bmp", "--cells", "1x1", "o.avi"},
-        {"--strip", "s.bmp", "o.avi"},
-        {"--dir", "d", "--cells", "2x2", "o.avi"},
-        {"--strip", "s.bmp", "--cells", "0x2", "o.avi"},
-        {"--strip", "s.bmp", "--cells", "2", "o.avi"},
-        {"--strip", "s.bmp", "--cells", "2x-1", "o.avi"},
-        {"--dir", "d", "--ms", "0", "o.avi"},
-        {"--dir", "d", "--ms", "fast", "o.avi"},
-        {"--dir", "d", "--bpp", "16", "o.avi"},
-        {"--dir", "d", "--codec", "TOOLONG", "o.avi"},
-        {"--dir", "d", "--codec", "", "o.avi"},
-        {"--dir", "d", "--palette", "", "o.avi"},
-        {"--dir", "d", "--colour", "red", "o.avi"},
-        {"--dir", "d", "a.avi", "b.avi"},
-        {"--dir", "d", "o.avi", "--ms"},
-        {"--list-codecs", "o.avi"},
+// Every way of writing an option and its value gives the same options.
+TEST(CliOptions, ConventionalForms) {
+    const struct {
+        Args args;
+        std::string directory, output, name;
+        int32_t frameMs;
+        bool quiet;
+    } cases[] = {
+        {{"--dir", "d", "o.avi"}, "d", "o.avi", "", 40, false},
+        {{"--dir=d", "o.avi"}, "d", "o.avi", "", 40, false},
+        {{"--dir=d=e", "o.avi"}, "d=e", "o.avi", "", 40, false},
+        {{"--dir", "d", "-o", "o.avi"}, "d", "o.avi", "", 40, false},
+        {{"-o", "o.avi", "--dir", "d"}, "d", "o.avi", "", 40, false},
+        {{"--dir", "d", "-oo.avi"}, "d", "o.avi", "", 40, false},
+        {{"--dir", "d", "--output", "o.avi"}, "d", "o.avi", "", 40, false},
+        {{"--dir", "d", "--output=o.avi"}, "d", "o.avi", "", 40, false},
+        {{"--quiet", "--dir", "d", "o.avi"}, "d", "o.avi", "", 40, true},
+        {{"-q", "--dir", "d", "o.avi"}, "d", "o.avi", "", 40, true},
+        {{"--ms=125", "--dir", "d", "o.avi"}, "d", "o.avi", "", 125, false},
+        {{"--ms", "7", "--ms", "9", "--dir", "d", "o.avi"}, "d", "o.avi", "", 9, false},
+        // The values of options may begin with a dash, and be empty.
+        {{"--dir", "-d", "--name", "--ms", "o.avi"}, "-d", "o.avi", "--ms", 40, false},
+        {{"--dir", "d", "--name=", "o.avi"}, "d", "o.avi", "", 40, false},
+        // "--" ends the options; "-" is an argument of its own.
+        {{"--dir", "d", "--", "-o.avi"}, "d", "-o.avi", "", 40, false},
+        {{"--dir", "d", "--", "--ms"}, "d", "--ms", "", 40, false},
+        {{"--dir", "d", "-"}, "d", "-", "", 40, false},
     };
-    for (const Args& args : cases) {
-        std::string joined;
-        for (const std::string& a : args) joined += a + " ";
-        const ParsedArguments parsed = ParseArguments(args);
-        EXPECT_FALSE(parsed.options) << joined;
-        EXPECT_FALSE(parsed.error.empty()) << joined;
+    for (const auto& c : cases) {
+        const ParsedArguments parsed = ParseArguments(c.args);
+        ASSERT_TRUE(parsed.options) << Joined(c.args) << parsed.error;
+        const CliOptions& o = *parsed.options;
+        EXPECT_EQ(o.directory, c.directory) << Joined(c.args);
+        EXPECT_EQ(o.output, c.output) << Joined(c.args);
+        EXPECT_EQ(o.name.value_or(""), c.name) << Joined(c.args);
+        EXPECT_EQ(o.frameMs, c.frameMs) << Joined(c.args);
+        EXPECT_EQ(o.quiet, c.quiet) << Joined(c.args);
     }
+}
+
+TEST(CliOptions, ActionsWhereverTheyStand) {
+    using Action = CliOptions::Action;
+    const struct {
+        Args args;
+        Action action;
+    } cases[] = {
+        {{"--help"}, Action::Help},
+        {{"-h"}, Action::Help},
+        {{"--dir", "d", "--help", "--frobnicate"}, Action::Help},
+        {{"--version"}, Action::Version},
+        {{"-V"}, Action::Version},
+        {{"-qV"}, Action::Version},
+        {{"--list-codecs"}, Action::ListCodecs},
+    };
+    for (const auto& c : cases) {
+        const ParsedArguments parsed = ParseArguments(c.args);
+        ASSERT_TRUE(parsed.options) << Joined(c.args) << parsed.error;
+        EXPECT_EQ(parsed.options->action, c.action) << Joined(c.args);
+    }
+}
+
+TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
+    const struct {
+        Args args;
+        std::string error;
+    } cases[] = {
+        {{}, "no output file"},
+        {{"out.avi"}, "no pictures: give --dir or --strip"},
+        {{"--dir", "d"}, "no output file"},
+        {{"--dir", "d", "a.avi", "b.avi"}, "more than one output file"},
+        {{"--dir", "d", "--strip", "s.bmp", "--cells", "1x1", "o.avi"},
+         "--dir and --strip cannot go together"},
+        {{"--strip", "s.bmp", "o.avi"}, "--strip needs --cells"},
+        {{"--dir", "d", "--cells", "2x2", "o.avi"}, "--cells goes with --strip"},
+        {{"--strip", "s.bmp", "--cells", "0x2", "o.avi"},
+         "--cells \"0x2\" is not two positive whole numbers, as 4x2"},
+        {{"--strip", "s.bmp", "--cells", "2", "o.avi"},
+         "--cells \"2\" is not two positive whole numbers, as 4x2"},
+        {{"--strip", "s.bmp", "--cells=2x-1", "o.avi"},
+         "--cells \"2x-1\" is not two positive whole numbers, as 4x2"},
+        {{"--dir", "d", "--ms", "0", "o.avi"},
+         "--ms \"0\" is not a positive whole number of milliseconds"},
+        {{"--dir", "d", "--ms", "fast", "o.avi"},
+         "--ms \"fast\" is not a positive whole number of milliseconds"},
+        {{"--dir", "d", "--ms", "1.5", "o.avi"},
+         "--ms \"1.5\" is not a positive whole number of milliseconds"},
+        {{"--dir", "d", "--ms", " 40", "o.avi"},
+         "--ms \" 40\" is not a positive whole number of milliseconds"},
+        {{"--dir", "d", "--ms", "99999999999", "o.avi"},
+         "--ms \"99999999999\" is not a positive whole number of milliseconds"},
+        {{"--dir", "d", "--bpp", "16", "o.avi"}, "--bpp \"16\" is not 8 or 24"},
+        {{"--dir", "d", "--codec", "TOOLONG", "o.avi"},
+         "--codec \"TOOLONG\" is not a code of up to four characters, as MRLE"},
+        {{"--dir", "d", "--codec=", "o.avi"},
+         "--codec \"\" is not a code of up to four characters, as MRLE"},
+        {{"--dir", "d", "--palette", "", "o.avi"},
+         "--palette \"\" is not 16, halftone, websafe or a .pal file"},
+        {{"--dir", "d", "-o", "", "x.avi"}, "-o \"\" is not a file name"},
+        {{"--dir", "d", "--colour", "red", "o.avi"}, "unknown option --colour"},
+        {{"--dir", "d", "--colour=red", "o.avi"}, "unknown option --colour"},
+        {{"--dir", "d", "-x", "o.avi"}, "unknown option -x"},
+        {{"--dir", "d", "-qx", "o.avi"}, "unknown option -x"},
+        {{"--dir", "d", "--di", "o.avi"}, "unknown option --di"},
+        {{"--dir", "d", "--", "o.avi", "--ms"}, "more than one output file"},
+        {{"--dir", "d", "o.avi", "--ms"}, "--ms needs a value"},
+        {{"--dir", "d", "o.avi", "-o"}, "-o needs a value"},
+        {{"--dir", "d", "--quiet=yes", "o.avi"}, "--quiet takes no value"},
+        {{"--list-codecs", "o.avi"}, "--list-codecs stands alone"},
+        {{"--dir", "d", "--list-codecs"}, "--list-codecs stands alone"},
+    };
+    for (const auto& c : cases) {
+        const ParsedArguments parsed = ParseArguments(c.args);
+        EXPECT_FALSE(parsed.options) << Joined(c.args);
+        EXPECT_EQ(parsed.error, c.error) << Joined(c.args);
+    }
+}
+
+// --help shows every option of the table, with its value.
+TEST(CliOptions, HelpShowsEveryOption) {
+    const std::string help = HelpText();
+    EXPECT_EQ(help.rfind(UsageLine() + "\n", 0), 0u);
+    for (const OptionSpec& option : OptionTable()) {
+        std::string shown = option.longName;
+        if (option.valueName) shown += std::string(" ") + option.valueName;
+        if (option.shortName) shown = std::string("-") + option.shortName + ", " + shown;
+        EXPECT_NE(help.find(shown), std::string::npos) << shown;
+        EXPECT_NE(help.find(option.help), std::string::npos) << option.help;
+    }
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;  // fits a terminal
+    }
+    EXPECT_EQ(VersionText().rfind("stillweave-cli ", 0), 0u);
 }
 
 TEST(CliOptions, DefaultStreamNameIsTheOutputsBaseName) {

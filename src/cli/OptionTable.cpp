@@ -1,0 +1,148 @@
+#include "cli/OptionTable.h"
+
+#include <charconv>
+
+#include "avi/FourCC.h"
+
+namespace sw::cli {
+namespace {
+
+using Group = OptionSpec::Group;
+
+// Digits only, as typed for a count: no sign, no blanks, no fraction.
+std::optional<int32_t> WholeNumber(std::string_view text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<int32_t> PositiveNumber(std::string_view text) {
+    const std::optional<int32_t> value = WholeNumber(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+// Up to four printable ASCII characters; shorter codes are padded with
+// blanks, as in "DIB ".
+std::optional<int32_t> ParseFourCC(std::string text) {
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    for (char c : text) {
+        if (c < 0x20 || c > 0x7E) return std::nullopt;
+    }
+    text.resize(4, ' ');
+    return avi::FourCCFromString(text);
+}
+
+std::string SetDirectory(const std::string& value, CliOptions& options) {
+    options.source = CliOptions::Source::Directory;
+    options.directory = value;
+    return {};
+}
+
+std::string SetStrip(const std::string& value, CliOptions& options) {
+    options.source = CliOptions::Source::Strip;
+    options.stripFile = value;
+    return {};
+}
+
+std::string SetCells(const std::string& value, CliOptions& options) {
+    const size_t by = value.find_first_of("xX");
+    const auto x = by == std::string::npos ? std::nullopt : PositiveNumber(value.substr(0, by));
+    const auto y = by == std::string::npos ? std::nullopt : PositiveNumber(value.substr(by + 1));
+    if (!x || !y) return "is not two positive whole numbers, as 4x2";
+    options.cellsX = *x;
+    options.cellsY = *y;
+    return {};
+}
+
+std::string SetOutput(const std::string& value, CliOptions& options) {
+    if (value.empty()) return "is not a file name";
+    options.output = value;
+    return {};
+}
+
+std::string SetFrameMs(const std::string& value, CliOptions& options) {
+    const auto ms = PositiveNumber(value);
+    if (!ms) return "is not a positive whole number of milliseconds";
+    options.frameMs = *ms;
+    return {};
+}
+
+std::string SetName(const std::string& value, CliOptions& options) {
+    options.name = value;
+    return {};
+}
+
+std::string SetDepth(const std::string& value, CliOptions& options) {
+    if (value != "8" && value != "24") return "is not 8 or 24";
+    options.bitsPerPixel = value == "8" ? 8 : 24;
+    return {};
+}
+
+std::string SetCodec(const std::string& value, CliOptions& options) {
+    options.codec = ParseFourCC(value);
+    return options.codec ? "" : "is not a code of up to four characters, as MRLE";
+}
+
+std::string SetPalette(const std::string& value, CliOptions& options) {
+    if (value.empty()) return "is not 16, halftone, websafe or a .pal file";
+    options.palette = value;
+    return {};
+}
+
+std::string SetQuiet(const std::string&, CliOptions& options) {
+    options.quiet = true;
+    return {};
+}
+
+template <CliOptions::Action action>
+std::string SetAction(const std::string&, CliOptions& options) {
+    options.action = action;
+    return {};
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"--dir", 0, "DIR", Group::Source, "every .bmp file of DIR, in natural order", SetDirectory},
+    {"--strip", 0, "FILE", Group::Source, "one picture strip, cut into the cells of --cells",
+     SetStrip},
+    {"--cells", 0, "XxY", Group::Pictures, "the strip's columns and rows, as 4x2", SetCells},
+    {"--output", 'o', "FILE", Group::Movie, "the movie to write (instead of the last argument)",
+     SetOutput},
+    {"--ms", 0, "N", Group::Movie, "milliseconds a frame, a whole number (default 40)", SetFrameMs},
+    {"--name", 0, "TEXT", Group::Movie, "stream name (default: the output's base name)", SetName},
+    {"--bpp", 0, "8|24", Group::Movie, "bits per pixel (default 8)", SetDepth},
+    {"--codec", 0, "FOURCC", Group::Movie, "the compressor (default: suggested for the depth)",
+     SetCodec},
+    {"--palette", 0, "16|halftone|websafe|FILE.pal", Group::Movie,
+     "the palette of an 8-bit movie (default 16)", SetPalette},
+    {"--quiet", 'q', nullptr, Group::Run, "no progress line", SetQuiet},
+    {"--list-codecs", 0, nullptr, Group::Run, "list the installed compressors, one a line",
+     SetAction<CliOptions::Action::ListCodecs>},
+    {"--help", 'h', nullptr, Group::Run, "show this help", SetAction<CliOptions::Action::Help>},
+    {"--version", 'V', nullptr, Group::Run, "show the version",
+     SetAction<CliOptions::Action::Version>},
+};
+
+}  // namespace
+
+std::span<const OptionSpec> OptionTable() {
+    return kOptions;
+}
+
+const OptionSpec* FindLongOption(std::string_view longName) {
+    for (const OptionSpec& option : kOptions) {
+        if (longName == option.longName) return &option;
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindShortOption(char shortName) {
+    for (const OptionSpec& option : kOptions) {
+        if (shortName != 0 && option.shortName == shortName) return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace sw::cli
