@@ -166,6 +166,34 @@ TEST(DibSection, EverySixteenColourAnswerOverAWholeCubeGrid) {
         for (int32_t x = 0; x < 512; ++x) ASSERT_EQ(section.At(x, y), BruteNearest(table, picture.At(x, y)));
 }
 
+TEST(DibSection, EveryColourOfWholeCubeBlocksAgreesWithThePlainSearch) {
+    // Answers are kept per 8x8x8 block of colours, and a block whose colours
+    // all share one answer is kept once: every colour of blocks at the cube's
+    // corners, inside and across the websafe levels' midpoints (25.5, 76.5...)
+    // is checked, with tables that have equal entries (ties to the lower index).
+    std::mt19937 random(9);
+    std::vector<RGBQUAD> twins = RandomTable(random);
+    for (size_t i = 0; i < 64; ++i) twins[128 + i] = twins[i];
+    const std::vector<std::pair<const char*, std::vector<RGBQUAD>>> tables = {
+        {"websafe", WebsafeTable()}, {"random with twins", twins}, {"16 colour", PaddedTo256(SixteenColourTable())}};
+    const int corners[] = {0, 24, 48, 72, 128, 176, 224, 248};
+    Canvas picture(512, 512);
+    size_t i = 0;
+    for (int r : corners)
+        for (int g : corners)
+            for (int b : corners)
+                for (int inner = 0; inner < 512; ++inner)
+                    picture.pixels[i++] = Bgrx(uint8_t(r + (inner >> 6)), uint8_t(g + ((inner >> 3) & 7)),
+                                               uint8_t(b + (inner & 7)));
+    for (const auto& [name, table] : tables) {
+        Section section(512, 512, table);
+        ASSERT_TRUE(BitBlt(section.dc, 0, 0, 512, 512, picture.dc, 0, 0, SRCCOPY));
+        for (int32_t y = 0; y < 512; ++y)
+            for (int32_t x = 0; x < 512; ++x)
+                ASSERT_EQ(section.At(x, y), BruteNearest(table, picture.At(x, y))) << name << " pixel " << x << "," << y;
+    }
+}
+
 TEST(DibSection, BlitOutOfASectionUsesItsColours) {
     std::mt19937 random(1);
     const std::vector<RGBQUAD> table = RandomTable(random);

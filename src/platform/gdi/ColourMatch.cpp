@@ -1,39 +1,17 @@
 #include "platform/gdi/ColourMatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <new>
-
-#include <sys/mman.h>
 
 namespace sw::gdi::detail {
 namespace {
 
-// The colour cube is cut into kCellsPerAxis^3 cells; each cell keeps the
-// entries that can be nearest to some colour inside it, so a search looks at
-// a handful of entries instead of all of them.
-constexpr int kCellShift = 4;
-constexpr int kCellsPerAxis = 256 >> kCellShift;
-constexpr int kCellSide = 1 << kCellShift;
+constexpr int kBlockSide = 8;
+constexpr uint32_t kBlocks = 32 * 32 * 32;
 constexpr size_t kKeptMatchers = 4;
 
 int32_t Square(int32_t v) { return v * v; }
-
-// Spreads the 8 bits of a component three apart (bit i goes to bit 3i).
-struct Interleave {
-    uint32_t spread[256];
-    constexpr Interleave() : spread() {
-        for (uint32_t v = 0; v < 256; ++v)
-            for (int bit = 0; bit < 8; ++bit) spread[v] |= ((v >> bit) & 1u) << (3 * bit);
-    }
-};
-constexpr Interleave kInterleave;
-
-// Slot of a colour (0x00RRGGBB) in the answer table.
-inline uint32_t KeyOf(uint32_t rgb) {
-    return (kInterleave.spread[(rgb >> 16) & 0xFF] << 2) | (kInterleave.spread[(rgb >> 8) & 0xFF] << 1) |
-           kInterleave.spread[rgb & 0xFF];
-}
 
 int32_t DistanceSquared(const RGBQUAD& e, int32_t r, int32_t g, int32_t b) {
     return Square(e.rgbRed - r) + Square(e.rgbGreen - g) + Square(e.rgbBlue - b);
@@ -45,18 +23,55 @@ int32_t AxisMin(int32_t v, int32_t lo, int32_t hi) {
 }
 int32_t AxisMax(int32_t v, int32_t lo, int32_t hi) { return std::max(std::abs(v - lo), std::abs(v - hi)); }
 
-// The answer table: one 16-bit slot per colour, zero until answered. Its
-// pages come zeroed from the system and only the touched ones take memory.
-// Movie frames spread their look-ups over the whole table, so it asks for
-// huge pages: a few TLB entries then cover it instead of thousands.
-constexpr size_t kAnswerBytes = (size_t(1) << 24) * sizeof(uint16_t);
+// Corner of a block: lowest red, green and blue.
+struct Corner {
+    int32_t r, g, b;
+    explicit Corner(uint32_t block)
+        : r(int32_t(block >> 10) * kBlockSide), g(int32_t((block >> 5) & 31) * kBlockSide),
+          b(int32_t(block & 31) * kBlockSide) {}
+};
 
-uint16_t* NewAnswerTable() {
-    void* table = mmap(nullptr, kAnswerBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (table == MAP_FAILED) throw std::bad_alloc();
-    madvise(table, kAnswerBytes, MADV_HUGEPAGE);  // advice only; refusal costs nothing
-    return static_cast<uint16_t*>(table);
+// The entries that can be nearest to some colour of the block, ascending.
+// No colour of the block is farther from its nearest entry than the smallest
+// worst-case distance of any entry; an entry whose best case is beyond that
+// can never win (ties included, so the lowest index stays).
+std::vector<uint8_t> CandidatesOf(const std::vector<RGBQUAD>& entries, const Corner& c) {
+    const int32_t last = kBlockSide - 1;
+    int32_t bound = INT32_MAX;
+    for (const RGBQUAD& e : entries) {
+        bound = std::min(bound, Square(AxisMax(e.rgbRed, c.r, c.r + last)) +
+                                    Square(AxisMax(e.rgbGreen, c.g, c.g + last)) +
+                                    Square(AxisMax(e.rgbBlue, c.b, c.b + last)));
+    }
+    std::vector<uint8_t> candidates;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const RGBQUAD& e = entries[i];
+        const int32_t nearest = Square(AxisMin(e.rgbRed, c.r, c.r + last)) +
+                                Square(AxisMin(e.rgbGreen, c.g, c.g + last)) +
+                                Square(AxisMin(e.rgbBlue, c.b, c.b + last));
+        if (nearest <= bound) candidates.push_back(uint8_t(i));
+    }
+    return candidates;
 }
+
+// Each component's share of a colour's key: its block (the top 5 bits of
+// each component) times 512 plus its place inside the block (the low 3 bits
+// of each), so a key is three look-ups and two additions.
+struct KeyParts {
+    uint32_t red[256], green[256], blue[256];
+    constexpr KeyParts() : red(), green(), blue() {
+        for (uint32_t v = 0; v < 256; ++v) {
+            red[v] = (v >> 3) << 19 | (v & 7) << 6;
+            green[v] = (v >> 3) << 14 | (v & 7) << 3;
+            blue[v] = (v >> 3) << 9 | (v & 7);
+        }
+    }
+};
+constexpr KeyParts kKeyParts;
+
+struct Components {
+    uint8_t red, green, blue;
+};
 
 }  // namespace
 
@@ -75,14 +90,12 @@ uint32_t NearestByScan(const RGBQUAD* entries, uint32_t count, uint8_t red, uint
 }
 
 ColourMatcher::ColourMatcher(const RGBQUAD* entries, uint32_t count)
-    : entries_(entries, entries + count),
-      answers_(NewAnswerTable()),
-      cells_(size_t(kCellsPerAxis) * kCellsPerAxis * kCellsPerAxis),
-      cellReady_(cells_.size(), false) {
+    : entries_(entries, entries + count), directory_(new uint32_t[kBlocks]()) {
     for (RGBQUAD& e : entries_) e.rgbReserved = 0;
+    answers_.reserve(size_t(kBlocks + 1) * kBlockColours);
+    answers_.resize(kBlockColours);
+    answersData_ = answers_.data();
 }
-
-ColourMatcher::~ColourMatcher() { munmap(answers_, kAnswerBytes); }
 
 bool ColourMatcher::Matches(const RGBQUAD* entries, uint32_t count) const {
     if (count != entries_.size()) return false;
@@ -94,70 +107,81 @@ bool ColourMatcher::Matches(const RGBQUAD* entries, uint32_t count) const {
     return true;
 }
 
-const std::vector<uint8_t>& ColourMatcher::CandidatesOfCell(uint32_t cell) {
-    std::vector<uint8_t>& candidates = cells_[cell];
-    if (cellReady_[cell]) return candidates;
-    const int32_t rLo = int32_t(cell >> (2 * (8 - kCellShift))) * kCellSide;
-    const int32_t gLo = int32_t((cell >> (8 - kCellShift)) & (kCellsPerAxis - 1)) * kCellSide;
-    const int32_t bLo = int32_t(cell & (kCellsPerAxis - 1)) * kCellSide;
-    const int32_t rHi = rLo + kCellSide - 1, gHi = gLo + kCellSide - 1, bHi = bLo + kCellSide - 1;
-    // No colour of the cell is farther from its nearest entry than the
-    // smallest worst-case distance of any entry; entries whose best case is
-    // beyond that can never win (ties included, so the lowest index stays).
-    int32_t bound = INT32_MAX;
-    for (const RGBQUAD& e : entries_) {
-        bound = std::min(bound, Square(AxisMax(e.rgbRed, rLo, rHi)) +
-                                    Square(AxisMax(e.rgbGreen, gLo, gHi)) +
-                                    Square(AxisMax(e.rgbBlue, bLo, bHi)));
-    }
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const RGBQUAD& e = entries_[i];
-        const int32_t nearest = Square(AxisMin(e.rgbRed, rLo, rHi)) +
-                                Square(AxisMin(e.rgbGreen, gLo, gHi)) +
-                                Square(AxisMin(e.rgbBlue, bLo, bHi));
-        if (nearest <= bound) candidates.push_back(uint8_t(i));
-    }
-    cellReady_[cell] = true;
-    return candidates;
-}
+// Answers every colour of a block at once: candidate by candidate over the
+// block's 512 colours, keeping the first of equal distances.
+uint32_t ColourMatcher::AnswerBlock(uint32_t block) {
+    const Corner corner(block);
+    const std::vector<uint8_t> candidates = CandidatesOf(entries_, corner);
+    uint32_t& entry = directory_[block];
+    if (candidates.size() == 1) return entry = UniformBlock(candidates[0]);
 
-uint8_t ColourMatcher::Search(uint32_t rgb, uint32_t key) {
-    const int32_t r = int32_t(rgb >> 16) & 0xFF, g = int32_t(rgb >> 8) & 0xFF, b = int32_t(rgb) & 0xFF;
-    const uint32_t cell = (uint32_t(r >> kCellShift) << (2 * (8 - kCellShift))) |
-                          (uint32_t(g >> kCellShift) << (8 - kCellShift)) | uint32_t(b >> kCellShift);
-    uint8_t best = 0;
-    int32_t bestDistance = INT32_MAX;
-    for (uint8_t i : CandidatesOfCell(cell)) {  // ascending, so ties keep the lower index
-        const int32_t d = DistanceSquared(entries_[i], r, g, b);
-        if (d < bestDistance) {
-            best = i;
-            bestDistance = d;
+    std::array<int32_t, kBlockColours> bestDistance;
+    std::array<uint8_t, kBlockColours> best;
+    bestDistance.fill(INT32_MAX);
+    for (uint8_t i : candidates) {
+        const RGBQUAD& e = entries_[i];
+        int32_t r2[kBlockSide], g2[kBlockSide], b2[kBlockSide];
+        for (int k = 0; k < kBlockSide; ++k) {
+            r2[k] = Square(e.rgbRed - corner.r - k);
+            g2[k] = Square(e.rgbGreen - corner.g - k);
+            b2[k] = Square(e.rgbBlue - corner.b - k);
+        }
+        for (uint32_t c = 0; c < kBlockColours; ++c) {
+            const int32_t d = r2[c >> 6] + g2[(c >> 3) & 7] + b2[c & 7];
+            if (d < bestDistance[c]) {
+                bestDistance[c] = d;
+                best[c] = i;
+            }
         }
     }
-    answers_[key] = uint16_t(best + 1);
-    return best;
+    if (std::all_of(best.begin(), best.end(), [&](uint8_t i) { return i == best[0]; }))
+        return entry = UniformBlock(best[0]);
+    return entry = Store(best.data());
 }
 
-uint8_t ColourMatcher::Nearest(uint32_t rgb) {
-    rgb &= 0xFFFFFF;
-    const uint32_t key = KeyOf(rgb);
-    const uint16_t known = answers_[key];
-    return known != 0 ? uint8_t(known - 1) : Search(rgb, key);
+uint32_t ColourMatcher::Store(const uint8_t* answers) {
+    const auto offset = uint32_t(answers_.size());
+    answers_.insert(answers_.end(), answers, answers + kBlockColours);
+    return offset;
+}
+
+uint32_t ColourMatcher::UniformBlock(uint8_t index) {
+    if (uniform_[index] == kUnknown) {
+        std::array<uint8_t, kBlockColours> same;
+        same.fill(index);
+        uniform_[index] = Store(same.data());
+    }
+    return uniform_[index];
+}
+
+// Every pixel is looked up, even one that repeats the last: the look-up is
+// cheaper than the mispredicted branch a repeat test costs on varied rows.
+// The tables are read through local pointers, which the index stores cannot
+// alias in the compiler's eyes.
+template <typename ComponentsOf>
+void ColourMatcher::MapPixels(int32_t count, uint8_t* indices, ComponentsOf componentsOf) {
+    const uint32_t* directory = directory_.get();
+    const uint8_t* answers = answersData_;
+    for (int32_t x = 0; x < count; ++x) {
+        const auto [red, green, blue] = componentsOf(x);
+        const uint32_t key = kKeyParts.red[red] + kKeyParts.green[green] + kKeyParts.blue[blue];
+        uint32_t offset = directory[key >> 9];
+        if (offset == kUnknown) offset = AnswerBlock(key >> 9);
+        indices[x] = answers[offset + (key & 0x1FF)];
+    }
 }
 
 void ColourMatcher::MapRow(const uint32_t* pixels, int32_t count, uint8_t* indices) {
-    uint32_t lastColour = ~0u;
-    uint8_t lastIndex = 0;
-    for (int32_t x = 0; x < count; ++x) {
-        const uint32_t rgb = pixels[x] & 0xFFFFFF;
-        if (rgb != lastColour) {
-            lastColour = rgb;
-            const uint32_t key = KeyOf(rgb);
-            const uint16_t known = answers_[key];
-            lastIndex = known != 0 ? uint8_t(known - 1) : Search(rgb, key);
-        }
-        indices[x] = lastIndex;
-    }
+    MapPixels(count, indices, [pixels](int32_t x) {
+        const uint32_t p = pixels[x];
+        return Components{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+    });
+}
+
+uint8_t ColourMatcher::Nearest(uint32_t rgb) {
+    uint8_t index = 0;
+    MapRow(&rgb, 1, &index);  // the same layout as a BGRX pixel
+    return index;
 }
 
 std::shared_ptr<ColourMatcher> MatcherFor(const RGBQUAD* entries, uint32_t count) {

@@ -21,7 +21,6 @@ class ColourMatcher {
 public:
     // `count` entries, 1 to 256.
     ColourMatcher(const RGBQUAD* entries, uint32_t count);
-    ~ColourMatcher();
     ColourMatcher(const ColourMatcher&) = delete;
     ColourMatcher& operator=(const ColourMatcher&) = delete;
 
@@ -32,17 +31,29 @@ public:
     uint8_t Nearest(uint32_t rgb);  // rgb = red << 16 | green << 8 | blue
 
 private:
-    uint8_t Search(uint32_t rgb, uint32_t key);
-    const std::vector<uint8_t>& CandidatesOfCell(uint32_t cell);
+    // `componentsOf(x)` gives pixel x's red, green and blue.
+    template <typename ComponentsOf>
+    void MapPixels(int32_t count, uint8_t* indices, ComponentsOf componentsOf);
+    // Fills a block's answers; returns its directory entry.
+    uint32_t AnswerBlock(uint32_t block);
+    uint32_t Store(const uint8_t* answers);
+    uint32_t UniformBlock(uint8_t index);
+
+    // The colour cube is cut into 32 x 32 x 32 blocks of 8 x 8 x 8 colours.
+    // A block's directory entry is kUnknown until the block is first met,
+    // then the offset of its 512 one-byte answers, which never move (room
+    // for every block is reserved; only touched pages take memory). Blocks whose colours all
+    // have the same nearest entry share one block of that answer, so the
+    // directory (128 KiB) and the answers a movie's frames reach stay in the
+    // second-level cache, and a look-up has no branch to mispredict.
+    static constexpr uint32_t kUnknown = 0;
+    static constexpr uint32_t kBlockColours = 512;
 
     std::vector<RGBQUAD> entries_;
-    // One slot per colour: 0 while unknown, else index + 1. Slots are laid
-    // out with the bits of red, green and blue interleaved, so colours close
-    // to each other share cache lines and pages; pages are touched only
-    // where colours occur.
-    uint16_t* answers_;
-    std::vector<std::vector<uint8_t>> cells_;
-    std::vector<bool> cellReady_;
+    std::unique_ptr<uint32_t[]> directory_;
+    std::vector<uint8_t> answers_;  // the first block is unused (kUnknown)
+    const uint8_t* answersData_;
+    uint32_t uniform_[256] = {};    // offset of each entry's shared block, or kUnknown
 };
 
 // The shared matcher for a colour table (entries' reserved bytes ignored).
