@@ -5,6 +5,13 @@
 
 namespace sw::avi {
 
+// A frame rate as the stream header holds it: rate / scale frames a second.
+struct FrameRate {
+    uint32_t rate = 0;
+    uint32_t scale = 0;
+    bool operator==(const FrameRate&) const = default;
+};
+
 // The rate that goes with a scale of 100000 for frames of `durationMs`:
 // 10^8 / duration in floating point, rounded to the nearest integer with an
 // exact half going to the even neighbour. A zero duration raises the run

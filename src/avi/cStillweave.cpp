@@ -136,8 +136,16 @@ void cStillweave::CreateVideoStream(uint32_t lLength) {
     streamHeader_.fccType = uint32_t(videoTypeFourCC_);
     streamHeader_.fccHandler = uint32_t(videoHandlerFourCC_);
     streamHeader_.dwLength = lLength;
-    streamHeader_.dwScale = kScale;
-    streamHeader_.dwRate = avi::StreamRate(frameDuration_);
+    if (exactFrameRate_) {
+        if (exactFrameRate_->rate == 0 || exactFrameRate_->scale == 0) {
+            rt::Raise(rt::kInvalidArgument);
+        }
+        streamHeader_.dwScale = exactFrameRate_->scale;
+        streamHeader_.dwRate = exactFrameRate_->rate;
+    } else {
+        streamHeader_.dwScale = kScale;
+        streamHeader_.dwRate = avi::StreamRate(frameDuration_);
+    }
     streamHeader_.rcFrame.right = width_;
     streamHeader_.rcFrame.bottom = height_;
     if (avifile::AVIFileCreateStream(file_, &videoStream_, &streamHeader_) < 0) {

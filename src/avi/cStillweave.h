@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "avi/FrameList.h"
+#include "avi/StreamHeader.h"
 #include "platform/avifile/AviFile.h"
 #include "platform/gdi/Types.h"
 
@@ -55,6 +57,12 @@ class cStillweave {
     // Milliseconds per frame: 40 gives 25 frames per second.
     int32_t FrameDuration() const { return frameDuration_; }
     void SetFrameDuration(int32_t lDuration) { frameDuration_ = lDuration; }
+    // An exact rate for the stream header in place of the one FrameDuration
+    // gives (10^8 / FrameDuration over 100000), for rates such as 30000/1001
+    // that no whole number of milliseconds gives. None by default; a zero rate
+    // or scale raises the run time's invalid-argument error on StreamCreate.
+    const std::optional<avi::FrameRate>& ExactFrameRate() const { return exactFrameRate_; }
+    void SetExactFrameRate(std::optional<avi::FrameRate> rate) { exactFrameRate_ = rate; }
     // 8 or 24; anything else is refused when a stream is created.
     int32_t bitsPerPixel() const { return bitsPerPixel_; }
     void SetbitsPerPixel(int32_t lBits) { bitsPerPixel_ = lBits; }
@@ -136,6 +144,7 @@ class cStillweave {
     std::string filename_;
     std::string name_;
     int32_t frameDuration_ = 0;
+    std::optional<avi::FrameRate> exactFrameRate_;
     int32_t bitsPerPixel_ = 0;
     int32_t videoHandlerFourCC_ = 0;
     int32_t videoTypeFourCC_ = 0;

@@ -120,6 +120,7 @@ class ArgumentReader {
         const std::vector<std::string> sources = SourcesGiven();
         if (sources.empty()) return "no pictures: give --dir or --strip";
         if (sources.size() > 1) return sources[0] + " and " + sources[1] + " cannot go together";
+        if (Seen("--ms") && Seen("--fps")) return "--ms and --fps cannot go together";
         if (Seen("--cells") && !Seen("--strip")) return "--cells goes with --strip";
         if (Seen("--strip") && !Seen("--cells")) return "--strip needs --cells";
         return {};

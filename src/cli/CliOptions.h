@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "avi/StreamHeader.h"
+
 namespace sw::cli {
 
 // What the command line asks for.
@@ -18,13 +20,14 @@ struct CliOptions {
     std::string stripFile;  // --strip
     int32_t cellsX = 1;     // --cells XxY
     int32_t cellsY = 1;
-    int32_t frameMs = 40;             // --ms
-    std::optional<std::string> name;  // --name; the output's base name when absent
-    int32_t bitsPerPixel = 8;         // --bpp
-    std::optional<int32_t> codec;     // --codec; the suggested one when absent
-    std::string palette = "16";       // --palette: 16, halftone, websafe or a file
-    bool quiet = false;               // -q: no progress line
-    std::string output;               // -o, or the last argument
+    int32_t frameMs = 40;                     // --ms
+    std::optional<avi::FrameRate> frameRate;  // --fps; frameMs's rate when absent
+    std::optional<std::string> name;          // --name; the output's base name when absent
+    int32_t bitsPerPixel = 8;                 // --bpp
+    std::optional<int32_t> codec;             // --codec; the suggested one when absent
+    std::string palette = "16";               // --palette: 16, halftone, websafe or a file
+    bool quiet = false;                       // -q: no progress line
+    std::string output;                       // -o, or the last argument
 };
 
 // The result of reading the arguments: options, or the reason they are wrong.

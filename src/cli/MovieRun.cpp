@@ -63,6 +63,7 @@ void Configure(cStillweave& writer, const CliOptions& options) {
     writer.SetFilename(options.output);
     writer.SetName(options.name.value_or(DefaultStreamName(options.output)));
     writer.SetFrameDuration(options.frameMs);
+    writer.SetExactFrameRate(options.frameRate);
     writer.SetbitsPerPixel(options.bitsPerPixel);
     writer.SetVideoHandlerFourCC(
         options.codec.value_or(cVideoHandlers().SuggestedVideoHandlerFourCC(options.bitsPerPixel)));

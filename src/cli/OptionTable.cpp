@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "avi/FourCC.h"
+#include "cli/FrameRateText.h"
 
 namespace sw::cli {
 namespace {
@@ -70,6 +71,11 @@ std::string SetFrameMs(const std::string& value, CliOptions& options) {
     return {};
 }
 
+std::string SetFrameRate(const std::string& value, CliOptions& options) {
+    options.frameRate = ParseFrameRate(value);
+    return options.frameRate ? "" : "is not a frame rate, as 25, 29.97 or 30000/1001";
+}
+
 std::string SetName(const std::string& value, CliOptions& options) {
     options.name = value;
     return {};
@@ -111,6 +117,8 @@ constexpr OptionSpec kOptions[] = {
     {"--output", 'o', "FILE", Group::Movie, "the movie to write (instead of the last argument)",
      SetOutput},
     {"--ms", 0, "N", Group::Movie, "milliseconds a frame, a whole number (default 40)", SetFrameMs},
+    {"--fps", 0, "RATE", Group::Movie, "frames a second, as 25, 29.97, 30000/1001 or ntsc",
+     SetFrameRate},
     {"--name", 0, "TEXT", Group::Movie, "stream name (default: the output's base name)", SetName},
     {"--bpp", 0, "8|24", Group::Movie, "bits per pixel (default 8)", SetDepth},
     {"--codec", 0, "FOURCC", Group::Movie, "the compressor (default: suggested for the depth)",

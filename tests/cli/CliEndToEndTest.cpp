@@ -48,6 +48,13 @@ class CliEndToEndTest : public ::testing::Test {
         return {result.status, text.str()};
     }
 
+    static std::string ReadWholeFile(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
     bool Exists(const std::string& name) const {
         return std::filesystem::exists(folder_ + "/" + name);
     }
@@ -91,6 +98,25 @@ TEST_F(CliEndToEndTest, StripAt24BitsWithEveryOption) {
     for (int n = 0; n < 6; ++n) {
         EXPECT_TRUE(decoded[size_t(n)] == Crop(strip_, (n % 2) * 5, (n / 2) * 2, 5, 2)) << n;
     }
+}
+
+TEST_F(CliEndToEndTest, FrameRatesAreWrittenExactly) {
+    ASSERT_EQ(Run("--dir pics --fps 30000/1001 ntsc.avi").status, 0);
+    const CommandResult probe = RunCommand(
+        "/usr/bin/ffprobe -v error -select_streams v:0 -show_entries "
+        "stream=r_frame_rate,nb_frames -of default=noprint_wrappers=1 '" +
+        folder_ + "/ntsc.avi'");
+    EXPECT_EQ(probe.out, "r_frame_rate=30000/1001\nnb_frames=3\n");
+    const AviFacts ntsc = ReadAviFacts(folder_ + "/ntsc.avi");
+    EXPECT_EQ(ntsc.dwRate, 30000u);
+    EXPECT_EQ(ntsc.dwScale, 1001u);
+
+    // 25 frames a second make the very file that 40 ms a frame makes.
+    ASSERT_EQ(Run("--dir pics --name same --fps 25 fps.avi").status, 0);
+    ASSERT_EQ(Run("--dir pics --name same --ms 40 ms.avi").status, 0);
+    const std::string fps = ReadWholeFile(folder_ + "/fps.avi");
+    EXPECT_FALSE(fps.empty());
+    EXPECT_TRUE(fps == ReadWholeFile(folder_ + "/ms.avi"));
 }
 
 // Indexed bitmaps written by ImageMagick, read back by it and by ffmpeg from

@@ -28,6 +28,7 @@ TEST(CliOptions, DefaultsAreTheWizards) {
     EXPECT_EQ(o.directory, "pics");
     EXPECT_EQ(o.output, "out.avi");
     EXPECT_EQ(o.frameMs, 40);
+    EXPECT_FALSE(o.frameRate);
     EXPECT_EQ(o.bitsPerPixel, 8);
     EXPECT_EQ(o.palette, "16");
     EXPECT_FALSE(o.codec);
@@ -51,6 +52,9 @@ TEST(CliOptions, EveryOptionIsTaken) {
     EXPECT_EQ(o.codec, avi::FourCCFromString("DIB "));  // short codes are padded
     EXPECT_EQ(o.palette, "my.pal");
     EXPECT_TRUE(o.quiet);
+    const ParsedArguments fps = ParseArguments({"--dir", "d", "--fps", "30000/1001", "o.avi"});
+    ASSERT_TRUE(fps.options) << fps.error;
+    EXPECT_EQ(fps.options->frameRate, (avi::FrameRate{30000, 1001}));
 }
 
 // Every way of writing an option and its value gives the same options.
@@ -143,6 +147,11 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
          "--ms \" 40\" is not a positive whole number of milliseconds"},
         {{"--dir", "d", "--ms", "99999999999", "o.avi"},
          "--ms \"99999999999\" is not a positive whole number of milliseconds"},
+        {{"--dir", "d", "--fps", "29,97", "o.avi"},
+         "--fps \"29,97\" is not a frame rate, as 25, 29.97 or 30000/1001"},
+        {{"--dir", "d", "--fps=0", "o.avi"},
+         "--fps \"0\" is not a frame rate, as 25, 29.97 or 30000/1001"},
+        {{"--dir", "d", "--fps", "25", "--ms", "40", "o.avi"}, "--ms and --fps cannot go together"},
         {{"--dir", "d", "--bpp", "16", "o.avi"}, "--bpp \"16\" is not 8 or 24"},
         {{"--dir", "d", "--codec", "TOOLONG", "o.avi"},
          "--codec \"TOOLONG\" is not a code of up to four characters, as MRLE"},

@@ -4,6 +4,7 @@
 
 #include "WriterFixture.h"
 #include "platform/gdi/Types.h"
+#include "platform/runtime/Error.h"
 
 namespace sw::testing {
 namespace {
@@ -43,6 +44,39 @@ TEST_F(WriterHeaderTest, FrameDurationGivesScaleAndRate) {
             "-of default=noprint_wrappers=1:nokey=1 '" +
             writer.Filename() + "'");
         EXPECT_EQ(probe.out, std::string(c.ffprobeRate) + "\n") << c.ms;
+    }
+}
+
+// An exact rate goes into the header as given, whatever the duration says.
+TEST_F(WriterHeaderTest, AnExactRateReplacesTheDurationsRate) {
+    const struct {
+        avi::FrameRate rate;
+        const char* ffprobeRate;
+    } cases[] = {{{30000, 1001}, "30000/1001"}, {{2997, 100}, "2997/100"}, {{24, 1}, "24/1"}};
+    for (const auto& c : cases) {
+        cStillweave writer;
+        Configure(writer, PathOf("exact.avi"), 24, "DIB ", nullptr);
+        writer.SetExactFrameRate(c.rate);
+        const AviFacts facts = WriteSmallMovie(writer, 24);
+        EXPECT_EQ(facts.dwRate, c.rate.rate) << c.ffprobeRate;
+        EXPECT_EQ(facts.dwScale, c.rate.scale) << c.ffprobeRate;
+        const CommandResult probe = RunCommand(
+            "/usr/bin/ffprobe -v error -select_streams v:0 -show_entries stream=r_frame_rate "
+            "-of default=noprint_wrappers=1:nokey=1 '" +
+            writer.Filename() + "'");
+        EXPECT_EQ(probe.out, std::string(c.ffprobeRate) + "\n");
+    }
+    for (const avi::FrameRate zero : {avi::FrameRate{0, 1}, avi::FrameRate{25, 0}}) {
+        cStillweave writer;
+        Configure(writer, PathOf("zero.avi"), 24, "DIB ", nullptr);
+        writer.SetExactFrameRate(zero);
+        try {
+            WriteSmallMovie(writer, 24);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Number(), 5);
+        }
+        writer.StreamClose();
     }
 }
 

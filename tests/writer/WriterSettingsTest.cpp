@@ -10,6 +10,7 @@ TEST(WriterSettings, DefaultsOfANewWriter) {
     EXPECT_EQ(writer.Filename(), "");
     EXPECT_EQ(writer.Name(), "");
     EXPECT_EQ(writer.FrameDuration(), 0);
+    EXPECT_FALSE(writer.ExactFrameRate());
     EXPECT_EQ(writer.bitsPerPixel(), 0);
     EXPECT_EQ(writer.VideoHandlerFourCC(), 0);
     EXPECT_EQ(writer.VideoTypeFourCC(), 0x73646976);  // "vids"
