@@ -116,13 +116,22 @@ class ArgumentReader {
             operands_.pop_back();
         }
         if (options_.output.empty()) return "no output file";
-        if (!operands_.empty()) return "more than one output file";
-        const std::vector<std::string> sources = SourcesGiven();
-        if (sources.empty()) return "no pictures: give --dir or --strip";
+        std::vector<std::string> sources = SourcesGiven();
+        if (!operands_.empty()) {
+            options_.source = CliOptions::Source::Files;
+            options_.files = std::move(operands_);
+            sources.push_back("picture files");
+        }
+        if (sources.empty()) return "no pictures: give --dir, --strip, --pattern, --list or files";
         if (sources.size() > 1) return sources[0] + " and " + sources[1] + " cannot go together";
         if (Seen("--ms") && Seen("--fps")) return "--ms and --fps cannot go together";
         if (Seen("--cells") && !Seen("--strip")) return "--cells goes with --strip";
         if (Seen("--strip") && !Seen("--cells")) return "--strip needs --cells";
+        if (Seen("--start-number") && !Seen("--pattern"))
+            return "--start-number goes with --pattern";
+        if (Seen("--sort") && options_.files.empty() && !Seen("--list")) {
+            return "--sort goes with picture files or --list";
+        }
         return {};
     }
 

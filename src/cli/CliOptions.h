@@ -12,7 +12,7 @@ namespace sw::cli {
 // What the command line asks for.
 struct CliOptions {
     enum class Action { MakeMovie, ListCodecs, Help, Version };
-    enum class Source { None, Directory, Strip };
+    enum class Source { None, Directory, Strip, Files, Pattern, List };
 
     Action action = Action::MakeMovie;
     Source source = Source::None;
@@ -20,6 +20,11 @@ struct CliOptions {
     std::string stripFile;  // --strip
     int32_t cellsX = 1;     // --cells XxY
     int32_t cellsY = 1;
+    std::vector<std::string> files;           // picture files given as arguments
+    std::string pattern;                      // --pattern, as frame%04d.bmp
+    std::optional<int32_t> startNumber;       // --start-number
+    std::string listFile;                     // --list; "-" is standard input
+    bool sortNaturally = false;               // --sort natural: files and lists sorted
     int32_t frameMs = 40;                     // --ms
     std::optional<avi::FrameRate> frameRate;  // --fps; frameMs's rate when absent
     std::optional<std::string> name;          // --name; the output's base name when absent

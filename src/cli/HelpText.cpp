@@ -31,16 +31,18 @@ std::string Section(const char* title, std::initializer_list<Group> groups) {
 }  // namespace
 
 std::string UsageLine() {
-    return "usage: stillweave-cli [OPTION]... --dir DIR OUTPUT.avi\n"
-           "       stillweave-cli [OPTION]... --strip FILE --cells XxY OUTPUT.avi\n"
+    return "usage: stillweave-cli [OPTION]... SOURCE OUTPUT.avi\n"
+           "       stillweave-cli [OPTION]... PICTURE... OUTPUT.avi\n"
            "       stillweave-cli --list-codecs | --help | --version";
 }
 
 std::string HelpText() {
     return UsageLine() + "\n\nMakes an AVI movie of still pictures, one picture a frame.\n" +
-           Section("Pictures (give one source):", {Group::Source, Group::Pictures}) +
+           Section("SOURCE (one of --dir, --strip, --pattern and --list) and its pictures:",
+                   {Group::Source, Group::Pictures}) +
            Section("Movie:", {Group::Movie}) + Section("Run:", {Group::Run}) +
-           "\nThe last argument is the output unless -o is given. \"--\" ends the options.\n"
+           "\nThe last argument is the output unless -o is given; the other arguments are\n"
+           "picture files, taken in the order given. \"--\" ends the options.\n"
            "Exit status: 0 done, 1 the movie could not be made, 2 bad arguments.\n";
 }
 

@@ -1,9 +1,11 @@
 #include "cli/MovieRun.h"
 
+#include <fstream>
+#include <iostream>
 #include <memory>
-#include <ostream>
 
 #include "avi/cStillweave.h"
+#include "cli/PictureFiles.h"
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
 #include "palette/cPalette.h"
@@ -41,7 +43,58 @@ std::shared_ptr<cPalette> MakePalette(const std::string& choice) {
     return palette;
 }
 
+std::vector<std::string> PatternFiles(const CliOptions& options) {
+    const NumberedPattern pattern = *ParseNumberedPattern(options.pattern);
+    std::vector<std::string> paths = ExpandPattern(pattern, options.startNumber);
+    if (paths.empty()) {
+        const int64_t first = options.startNumber.value_or(0);
+        const std::string lookedFor =
+            options.startNumber
+                ? pattern.PathOf(first)
+                : pattern.PathOf(first) + " to " + pattern.PathOf(first + kStartSearch - 1);
+        throw RunFailure{"There is no picture file for " + options.pattern + " (looked for " +
+                         lookedFor + ")."};
+    }
+    return paths;
+}
+
+std::vector<std::string> ListedFiles(const std::string& listFile) {
+    if (listFile == "-") {
+        return ReadFileList(std::cin);
+    }
+    if (!IsRegularFile(listFile)) {
+        throw RunFailure{"There is no list file " + listFile + "."};
+    }
+    std::ifstream list(listFile, std::ios::binary);
+    if (!list) {
+        throw RunFailure{"The list file " + listFile + " could not be read."};
+    }
+    return ReadFileList(list);
+}
+
+// The picture files of a file list, a list file or a pattern, in their order.
+std::vector<std::string> NamedFiles(const CliOptions& options) {
+    if (options.source == CliOptions::Source::Pattern) {
+        return PatternFiles(options);
+    }
+    std::vector<std::string> paths =
+        options.source == CliOptions::Source::List ? ListedFiles(options.listFile) : options.files;
+    if (options.sortNaturally) {
+        SortNaturally(paths);
+    }
+    for (const std::string& path : paths) {
+        if (!IsRegularFile(path)) {
+            throw RunFailure{"There is no picture file " + path + "."};
+        }
+    }
+    return paths;
+}
+
 FrameSequencer MakeSequencer(const CliOptions& options) {
+    if (options.source != CliOptions::Source::Directory &&
+        options.source != CliOptions::Source::Strip) {
+        return FrameSequencer::ForFiles(NamedFiles(options));
+    }
     if (options.source == CliOptions::Source::Directory) {
         if (!rt::DirectoryExists(options.directory)) {
             throw RunFailure{"There is no directory " + options.directory + "."};

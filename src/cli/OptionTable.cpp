@@ -4,6 +4,7 @@
 
 #include "avi/FourCC.h"
 #include "cli/FrameRateText.h"
+#include "cli/PictureFiles.h"
 
 namespace sw::cli {
 namespace {
@@ -55,6 +56,31 @@ std::string SetCells(const std::string& value, CliOptions& options) {
     if (!x || !y) return "is not two positive whole numbers, as 4x2";
     options.cellsX = *x;
     options.cellsY = *y;
+    return {};
+}
+
+std::string SetPattern(const std::string& value, CliOptions& options) {
+    if (!ParseNumberedPattern(value)) return "has not one frame number, as %d or %04d";
+    options.source = CliOptions::Source::Pattern;
+    options.pattern = value;
+    return {};
+}
+
+std::string SetStartNumber(const std::string& value, CliOptions& options) {
+    options.startNumber = WholeNumber(value);
+    return options.startNumber ? "" : "is not a whole number of 0 or more";
+}
+
+std::string SetList(const std::string& value, CliOptions& options) {
+    if (value.empty()) return "is not a file name";
+    options.source = CliOptions::Source::List;
+    options.listFile = value;
+    return {};
+}
+
+std::string SetSort(const std::string& value, CliOptions& options) {
+    if (value != "given" && value != "natural") return "is not given or natural";
+    options.sortNaturally = value == "natural";
     return {};
 }
 
@@ -114,6 +140,14 @@ constexpr OptionSpec kOptions[] = {
     {"--strip", 0, "FILE", Group::Source, "one picture strip, cut into the cells of --cells",
      SetStrip},
     {"--cells", 0, "XxY", Group::Pictures, "the strip's columns and rows, as 4x2", SetCells},
+    {"--pattern", 0, "PATTERN", Group::Source, "numbered files, as f%04d.bmp, to the first gap",
+     SetPattern},
+    {"--start-number", 0, "N", Group::Pictures, "the first number of --pattern (default: 0 to 4)",
+     SetStartNumber},
+    {"--list", 0, "FILE", Group::Source, "picture files, one a line; - reads standard input",
+     SetList},
+    {"--sort", 0, "given|natural", Group::Pictures,
+     "order of picture files and --list (default given)", SetSort},
     {"--output", 'o', "FILE", Group::Movie, "the movie to write (instead of the last argument)",
      SetOutput},
     {"--ms", 0, "N", Group::Movie, "milliseconds a frame, a whole number (default 40)", SetFrameMs},

@@ -1,7 +1,7 @@
 #include "sequencer/FrameSequencer.h"
 
-#include "gdi/cBmp.h"
 #include "gdi/ScopedSelection.h"
+#include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
 #include "platform/runtime/DirectoryListing.h"
 #include "platform/runtime/Paths.h"
@@ -16,6 +16,13 @@ FrameSequencer::~FrameSequencer() = default;
 FrameSequencer FrameSequencer::ForDirectory(std::string directory) {
     FrameSequencer sequencer(Kind::Directory);
     sequencer.directory_ = rt::WithTrailingSlash(std::move(directory));
+    return sequencer;
+}
+
+FrameSequencer FrameSequencer::ForFiles(std::vector<std::string> paths) {
+    FrameSequencer sequencer(Kind::Files);
+    sequencer.files_ = std::move(paths);
+    sequencer.listed_ = true;
     return sequencer;
 }
 
@@ -39,7 +46,7 @@ std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
     if (position_ > FrameCount()) {
         return nullptr;
     }
-    return kind_ == Kind::Directory ? LoadFile(size_t(position_ - 1)) : CutCell(position_ - 1);
+    return kind_ == Kind::Strip ? CutCell(position_ - 1) : LoadFile(size_t(position_ - 1));
 }
 
 std::unique_ptr<cBmp> FrameSequencer::Next() {
@@ -47,7 +54,7 @@ std::unique_ptr<cBmp> FrameSequencer::Next() {
 }
 
 int32_t FrameSequencer::FrameCount() {
-    if (kind_ == Kind::Directory) {
+    if (kind_ != Kind::Strip) {
         if (!listed_) {
             Start();
         }
@@ -63,6 +70,9 @@ int32_t FrameSequencer::FrameCount() {
 }
 
 void FrameSequencer::Start() {
+    if (kind_ == Kind::Files) {
+        return;  // the list was given, not taken
+    }
     if (kind_ == Kind::Directory) {
         files_ = rt::ListDirectory(directory_ + "*.bmp", rt::ListFilter::OrdinaryFiles);
         listed_ = true;

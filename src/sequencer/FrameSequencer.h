@@ -12,9 +12,9 @@ class cMemDC;
 
 // Turns an image source into a series of frames, each a new cBmp owned by the
 // caller: every *.bmp file of a directory (ordinary files only, in the natural
-// order of the directory listing), or the X by Y cells of a picture strip, row
-// by row from the top left. It knows nothing of windows, so the wizard, the
-// command-line tool and tests share it.
+// order of the directory listing), a list of picture files, or the X by Y
+// cells of a picture strip, row by row from the top left. It knows nothing of windows, so the
+// wizard, the command-line tool and tests share it.
 //
 // Frames are asked for by number from 1, in order; asking for frame 1 starts
 // over (the directory is listed again, the strip's cells are measured again).
@@ -23,6 +23,10 @@ class FrameSequencer {
   public:
     // The directory is listed when frame 1 is asked for (or by FrameCount).
     static FrameSequencer ForDirectory(std::string directory);
+
+    // Picture files named by path, in the order given (the command line's
+    // file lists and numbered patterns); each loads as a directory entry does.
+    static FrameSequencer ForFiles(std::vector<std::string> paths);
 
     // Cells of strip.Width / cellsX by strip.Height / cellsY pixels (integer
     // division); pixels beyond the last whole cell belong to no frame. A strip
@@ -53,12 +57,12 @@ class FrameSequencer {
     // Number of the last frame given, 0 before the first.
     int32_t Position() const { return position_; }
 
-    // Strip source: the size of one cell (0 x 0 for a directory).
+    // Strip source: the size of one cell (0 x 0 for the other sources).
     int32_t CellWidth() const { return cellWidth_; }
     int32_t CellHeight() const { return cellHeight_; }
 
   private:
-    enum class Kind { Directory, Strip };
+    enum class Kind { Directory, Files, Strip };
     explicit FrameSequencer(Kind kind);
 
     void Start();
@@ -69,6 +73,7 @@ class FrameSequencer {
     int32_t position_ = 0;
 
     // Directory source: the directory with a trailing '/', and its listing.
+    // File list: no directory, and the paths.
     std::string directory_;
     std::vector<std::string> files_;
     bool listed_ = false;

@@ -119,6 +119,70 @@ TEST_F(CliEndToEndTest, FrameRatesAreWrittenExactly) {
     EXPECT_TRUE(fps == ReadWholeFile(folder_ + "/ms.avi"));
 }
 
+// 24-bit uncompressed movies decode to the very pictures, so the order of the
+// frames shows.
+TEST_F(CliEndToEndTest, PictureFilesInTheOrderGiven) {
+    std::filesystem::create_directory(folder_ + "/glob");
+    const std::string names[] = {"frame1", "frame10", "frame2"};  // the shell's order
+    for (size_t i = 0; i < 3; ++i) {
+        WriteBmpFile(folder_ + "/glob/" + names[i] + ".bmp", pictures_[i]);
+    }
+    const struct {
+        const char* arguments;
+        std::vector<size_t> order;
+    } cases[] = {
+        {"-o out.avi glob/*.bmp", {0, 1, 2}},
+        {"glob/frame2.bmp glob/frame1.bmp glob/frame2.bmp out.avi", {2, 0, 2}},
+        {"--sort natural -o out.avi glob/*.bmp", {0, 2, 1}},
+        {"--pattern 'glob/frame%d.bmp' out.avi", {0, 2}},  // stops at the gap after 2
+        {"--pattern 'glob/frame%d.bmp' --start-number 10 out.avi", {1}},
+        {"--list - out.avi < list.txt", {2, 0}},
+        {"--list list.txt --sort natural out.avi", {0, 2}},
+    };
+    std::ofstream(folder_ + "/list.txt") << "glob/frame2.bmp\n\n"
+                                         << folder_ << "/glob/frame1.bmp\n";
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder_ + "/out.avi");
+        const Outcome outcome = Run(std::string("--bpp 24 --codec DIB ") + c.arguments);
+        ASSERT_EQ(outcome.status, 0) << c.arguments << ": " << outcome.err;
+        const std::vector<Picture> decoded = DecodeWithFfmpeg(folder_ + "/out.avi", 7, 5);
+        ASSERT_EQ(decoded.size(), c.order.size()) << c.arguments;
+        for (size_t i = 0; i < decoded.size(); ++i) {
+            EXPECT_TRUE(decoded[i] == pictures_[c.order[i]]) << c.arguments << ": frame " << i;
+        }
+    }
+}
+
+TEST_F(CliEndToEndTest, MissingPictureFilesAreNamed) {
+    std::ofstream(folder_ + "/list.txt") << "pics/frame1.bmp\npics/frame9.bmp\n";
+    std::ofstream(folder_ + "/empty.txt") << "\n";
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"pics/frame1.bmp nope.bmp out.avi",
+         "stillweave-cli: There is no picture file nope.bmp.\n"},
+        {"-o out.avi pics", "stillweave-cli: There is no picture file pics.\n"},
+        {"--list list.txt out.avi", "stillweave-cli: There is no picture file pics/frame9.bmp.\n"},
+        {"--list nolist.txt out.avi", "stillweave-cli: There is no list file nolist.txt.\n"},
+        {"--list empty.txt out.avi", "stillweave-cli: There are no images to make a movie from.\n"},
+        {"--list - out.avi < /dev/null",
+         "stillweave-cli: There are no images to make a movie from.\n"},
+        {"--pattern 'pics/f%d.bmp' out.avi",
+         "stillweave-cli: There is no picture file for pics/f%d.bmp (looked for pics/f0.bmp to "
+         "pics/f4.bmp).\n"},
+        {"--pattern 'pics/frame%d.bmp' --start-number 4 out.avi",
+         "stillweave-cli: There is no picture file for pics/frame%d.bmp (looked for "
+         "pics/frame4.bmp).\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, 1) << c.arguments;
+        EXPECT_EQ(outcome.err, c.message) << c.arguments;
+        EXPECT_FALSE(Exists("out.avi")) << c.arguments;
+    }
+}
+
 // Indexed bitmaps written by ImageMagick, read back by it and by ffmpeg from
 // the movie: two independent readers agree on every pixel.
 TEST_F(CliEndToEndTest, IndexedBitmapsFromAnotherProgram) {

@@ -97,6 +97,42 @@ TEST(CliOptions, ConventionalForms) {
     }
 }
 
+TEST(CliOptions, PictureSources) {
+    using Source = CliOptions::Source;
+    const struct {
+        Args args;
+        Source source;
+        std::vector<std::string> files;
+        std::string output;
+    } cases[] = {
+        {{"-o", "w.avi", "b.bmp", "a.bmp"}, Source::Files, {"b.bmp", "a.bmp"}, "w.avi"},
+        {{"b.bmp", "a.bmp", "w.avi"}, Source::Files, {"b.bmp", "a.bmp"}, "w.avi"},
+        {{"b.bmp", "-o", "w.avi", "a.bmp"}, Source::Files, {"b.bmp", "a.bmp"}, "w.avi"},
+        {{"-o", "w.avi", "--", "-a.bmp", "-"}, Source::Files, {"-a.bmp", "-"}, "w.avi"},
+        {{"--pattern", "f%04d.bmp", "w.avi"}, Source::Pattern, {}, "w.avi"},
+        {{"--list", "-", "w.avi"}, Source::List, {}, "w.avi"},
+        {{"--list=l.txt", "-o", "w.avi"}, Source::List, {}, "w.avi"},
+        {{"--dir", "d", "-o", "w.avi"}, Source::Directory, {}, "w.avi"},
+    };
+    for (const auto& c : cases) {
+        const ParsedArguments parsed = ParseArguments(c.args);
+        ASSERT_TRUE(parsed.options) << Joined(c.args) << parsed.error;
+        EXPECT_EQ(parsed.options->source, c.source) << Joined(c.args);
+        EXPECT_EQ(parsed.options->files, c.files) << Joined(c.args);
+        EXPECT_EQ(parsed.options->output, c.output) << Joined(c.args);
+        EXPECT_FALSE(parsed.options->sortNaturally) << Joined(c.args);
+    }
+    const ParsedArguments pattern =
+        ParseArguments({"--pattern", "f%d.bmp", "--start-number", "7", "w.avi"});
+    ASSERT_TRUE(pattern.options) << pattern.error;
+    EXPECT_EQ(pattern.options->pattern, "f%d.bmp");
+    EXPECT_EQ(pattern.options->startNumber, 7);
+    const ParsedArguments list = ParseArguments({"--list", "l.txt", "--sort", "natural", "w.avi"});
+    ASSERT_TRUE(list.options) << list.error;
+    EXPECT_EQ(list.options->listFile, "l.txt");
+    EXPECT_TRUE(list.options->sortNaturally);
+}
+
 TEST(CliOptions, ActionsWhereverTheyStand) {
     using Action = CliOptions::Action;
     const struct {
@@ -124,9 +160,25 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
         std::string error;
     } cases[] = {
         {{}, "no output file"},
-        {{"out.avi"}, "no pictures: give --dir or --strip"},
+        {{"out.avi"}, "no pictures: give --dir, --strip, --pattern, --list or files"},
         {{"--dir", "d"}, "no output file"},
-        {{"--dir", "d", "a.avi", "b.avi"}, "more than one output file"},
+        {{"--dir", "d", "a.avi", "b.avi"}, "--dir and picture files cannot go together"},
+        {{"--pattern", "f%d.bmp", "--list", "-", "o.avi"},
+         "--pattern and --list cannot go together"},
+        {{"--pattern", "f.bmp", "o.avi"},
+         "--pattern \"f.bmp\" has not one frame number, as %d or %04d"},
+        {{"--pattern", "f%d_%d.bmp", "o.avi"},
+         "--pattern \"f%d_%d.bmp\" has not one frame number, as %d or %04d"},
+        {{"--pattern", "f%s.bmp", "o.avi"},
+         "--pattern \"f%s.bmp\" has not one frame number, as %d or %04d"},
+        {{"--pattern", "f%d%", "o.avi"},
+         "--pattern \"f%d%\" has not one frame number, as %d or %04d"},
+        {{"--pattern", "f%d.bmp", "--start-number", "-1", "o.avi"},
+         "--start-number \"-1\" is not a whole number of 0 or more"},
+        {{"--dir", "d", "--start-number", "1", "o.avi"}, "--start-number goes with --pattern"},
+        {{"--list", "", "o.avi"}, "--list \"\" is not a file name"},
+        {{"--list", "l.txt", "--sort", "name", "o.avi"}, "--sort \"name\" is not given or natural"},
+        {{"--dir", "d", "--sort", "natural", "o.avi"}, "--sort goes with picture files or --list"},
         {{"--dir", "d", "--strip", "s.bmp", "--cells", "1x1", "o.avi"},
          "--dir and --strip cannot go together"},
         {{"--strip", "s.bmp", "o.avi"}, "--strip needs --cells"},
@@ -165,7 +217,7 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
         {{"--dir", "d", "-x", "o.avi"}, "unknown option -x"},
         {{"--dir", "d", "-qx", "o.avi"}, "unknown option -x"},
         {{"--dir", "d", "--di", "o.avi"}, "unknown option --di"},
-        {{"--dir", "d", "--", "o.avi", "--ms"}, "more than one output file"},
+        {{"--dir", "d", "--", "o.avi", "--ms"}, "--dir and picture files cannot go together"},
         {{"--dir", "d", "o.avi", "--ms"}, "--ms needs a value"},
         {{"--dir", "d", "o.avi", "-o"}, "-o needs a value"},
         {{"--dir", "d", "--quiet=yes", "o.avi"}, "--quiet takes no value"},

@@ -31,9 +31,12 @@ TEST(StripSequencer, CellsComeRowByRowFromTheTopLeft) {
     const struct {
         int32_t width, height, cellsX, cellsY, cellWidth, cellHeight;
     } cases[] = {
-        {300, 100, 3, 1, 100, 100}, {100, 100, 3, 3, 33, 33},  // the last column and row belong to
-                                                               // no cell
-        {20, 10, 2, 2, 10, 5},      {7, 1, 7, 1, 1, 1},       {9, 9, 1, 1, 9, 9},
+        {300, 100, 3, 1, 100, 100},
+        {100, 100, 3, 3, 33, 33},  // the last column and row belong to
+                                   // no cell
+        {20, 10, 2, 2, 10, 5},
+        {7, 1, 7, 1, 1, 1},
+        {9, 9, 1, 1, 9, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " in " +
@@ -156,6 +159,30 @@ TEST_F(DirectorySequencerTest, EmptyAndMissingDirectoriesYieldNothing) {
     EXPECT_EQ(empty.GetFrame(1), nullptr);
     FrameSequencer missing = FrameSequencer::ForDirectory(folder_ + "/nowhere");
     EXPECT_EQ(missing.GetFrame(1), nullptr);
+}
+
+// Named files come in the order given, as often as given, whatever their
+// names; one that cannot be read is an empty frame, as in a directory.
+TEST_F(DirectorySequencerTest, FileListsKeepTheirOrder) {
+    const Picture a = AddImage("frame10.bmp", 1);
+    const Picture b = AddImage("frame2.bmp", 2, 5, 4);
+    const Picture hidden = AddImage(".hidden.bmp", 3);
+    FrameSequencer sequencer = FrameSequencer::ForFiles(
+        {folder_ + "/frame10.bmp", folder_ + "/frame2.bmp", folder_ + "/missing.bmp",
+         folder_ + "/.hidden.bmp", folder_ + "/frame10.bmp"});
+    EXPECT_EQ(sequencer.FrameCount(), 5);
+    for (int run = 0; run < 2; ++run) {  // frame 1 starts over
+        const std::vector<Picture> frames = AllFrames(sequencer);
+        ASSERT_EQ(frames.size(), 5u);
+        EXPECT_TRUE(frames[0] == a);
+        EXPECT_TRUE(frames[1] == b);
+        EXPECT_EQ(frames[2], Picture{});
+        EXPECT_TRUE(frames[3] == hidden);
+        EXPECT_TRUE(frames[4] == a);
+    }
+    FrameSequencer none = FrameSequencer::ForFiles({});
+    EXPECT_EQ(none.FrameCount(), 0);
+    EXPECT_EQ(none.GetFrame(1), nullptr);
 }
 
 }  // namespace
