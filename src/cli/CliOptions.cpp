@@ -125,6 +125,9 @@ class ArgumentReader {
         if (sources.empty()) return "no pictures: give --dir, --strip, --pattern, --list or files";
         if (sources.size() > 1) return sources[0] + " and " + sources[1] + " cannot go together";
         if (Seen("--ms") && Seen("--fps")) return "--ms and --fps cannot go together";
+        if (Seen("--overwrite") && Seen("--no-overwrite")) {
+            return "--overwrite and --no-overwrite cannot go together";
+        }
         if (Seen("--cells") && !Seen("--strip")) return "--cells goes with --strip";
         if (Seen("--strip") && !Seen("--cells")) return "--strip needs --cells";
         if (Seen("--start-number") && !Seen("--pattern"))

@@ -13,6 +13,9 @@ namespace sw::cli {
 struct CliOptions {
     enum class Action { MakeMovie, ListCodecs, Help, Version };
     enum class Source { None, Directory, Strip, Files, Pattern, List };
+    // What happens to a file already at the output: asked about on a
+    // terminal (refused elsewhere), always replaced (-y) or never (-n).
+    enum class Overwrite { Ask, Always, Never };
 
     Action action = Action::MakeMovie;
     Source source = Source::None;
@@ -32,7 +35,8 @@ struct CliOptions {
     std::optional<int32_t> codec;             // --codec; the suggested one when absent
     std::string palette = "16";               // --palette: 16, halftone, websafe or a file
     bool quiet = false;                       // -q: no progress line
-    std::string output;                       // -o, or the last argument
+    Overwrite overwrite = Overwrite::Ask;
+    std::string output;  // -o, or the last argument; "-" is standard output
 };
 
 // The result of reading the arguments: options, or the reason they are wrong.

@@ -1,10 +1,13 @@
 #include "cli/MovieRun.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "avi/cStillweave.h"
+#include "cli/OutputFile.h"
 #include "cli/PictureFiles.h"
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
@@ -114,7 +117,8 @@ FrameSequencer MakeSequencer(const CliOptions& options) {
 
 void Configure(cStillweave& writer, const CliOptions& options) {
     writer.SetFilename(options.output);
-    writer.SetName(options.name.value_or(DefaultStreamName(options.output)));
+    const bool piped = options.output == "-";
+    writer.SetName(options.name.value_or(piped ? "" : DefaultStreamName(options.output)));
     writer.SetFrameDuration(options.frameMs);
     writer.SetExactFrameRate(options.frameRate);
     writer.SetbitsPerPixel(options.bitsPerPixel);
@@ -150,14 +154,38 @@ void WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& e
     writer.StreamClose();
 }
 
+// A movie for standard output goes to a temporary file until it is complete.
+std::unique_ptr<TemporaryMovie> UseTemporaryFile(cStillweave& writer) {
+    auto temporary = std::make_unique<TemporaryMovie>();
+    if (temporary->Path().empty()) {
+        throw RunFailure{temporary->Failure()};
+    }
+    writer.SetFilename(temporary->Path());
+    return temporary;
+}
+
+void SendToStandardOutput(const TemporaryMovie& movie) {
+    const std::string failure = movie.CopyTo(STDOUT_FILENO);
+    if (!failure.empty()) {
+        throw RunFailure{"Could not write the movie to standard output: " + failure};
+    }
+}
+
 }  // namespace
 
 int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress) {
     cStillweave writer;
+    std::unique_ptr<TemporaryMovie> piped;
     try {
         Configure(writer, options);
+        if (options.output == "-") {
+            piped = UseTemporaryFile(writer);
+        }
         FrameSequencer sequencer = MakeSequencer(options);
         WriteFrames(writer, sequencer, errors, showProgress);
+        if (piped) {
+            SendToStandardOutput(*piped);
+        }
         return 0;
     } catch (const Error& error) {
         if (showProgress) errors << '\n';

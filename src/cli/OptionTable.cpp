@@ -129,6 +129,12 @@ std::string SetQuiet(const std::string&, CliOptions& options) {
     return {};
 }
 
+template <CliOptions::Overwrite overwrite>
+std::string SetOverwrite(const std::string&, CliOptions& options) {
+    options.overwrite = overwrite;
+    return {};
+}
+
 template <CliOptions::Action action>
 std::string SetAction(const std::string&, CliOptions& options) {
     options.action = action;
@@ -148,8 +154,7 @@ constexpr OptionSpec kOptions[] = {
      SetList},
     {"--sort", 0, "given|natural", Group::Pictures,
      "order of picture files and --list (default given)", SetSort},
-    {"--output", 'o', "FILE", Group::Movie, "the movie to write (instead of the last argument)",
-     SetOutput},
+    {"--output", 'o', "FILE", Group::Movie, "the movie to write; - for standard output", SetOutput},
     {"--ms", 0, "N", Group::Movie, "milliseconds a frame, a whole number (default 40)", SetFrameMs},
     {"--fps", 0, "RATE", Group::Movie, "frames a second, as 25, 29.97, 30000/1001 or ntsc",
      SetFrameRate},
@@ -159,6 +164,10 @@ constexpr OptionSpec kOptions[] = {
      SetCodec},
     {"--palette", 0, "16|halftone|websafe|FILE.pal", Group::Movie,
      "the palette of an 8-bit movie (default 16)", SetPalette},
+    {"--overwrite", 'y', nullptr, Group::Run, "replace an existing output without asking",
+     SetOverwrite<CliOptions::Overwrite::Always>},
+    {"--no-overwrite", 'n', nullptr, Group::Run, "never replace an existing output",
+     SetOverwrite<CliOptions::Overwrite::Never>},
     {"--quiet", 'q', nullptr, Group::Run, "no progress line", SetQuiet},
     {"--list-codecs", 0, nullptr, Group::Run, "list the installed compressors, one a line",
      SetAction<CliOptions::Action::ListCodecs>},

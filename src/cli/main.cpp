@@ -7,7 +7,32 @@
 #include "cli/CliOptions.h"
 #include "cli/CodecList.h"
 #include "cli/MovieRun.h"
+#include "cli/OutputFile.h"
 #include "codecs/cVideoHandlers.h"
+
+namespace {
+
+// A movie is not written to a terminal, and an existing file is replaced only
+// as -y, -n or the answer to the question say. The question needs standard
+// input, so a list read from there leaves nobody to ask.
+bool OutputAllowed(const sw::cli::CliOptions& options) {
+    if (options.output == "-" && isatty(STDOUT_FILENO) == 1) {
+        std::cerr << "stillweave-cli: standard output is a terminal; redirect it or give a file "
+                     "name\n";
+        return false;
+    }
+    const bool canAsk =
+        isatty(STDIN_FILENO) == 1 &&
+        !(options.source == sw::cli::CliOptions::Source::List && options.listFile == "-");
+    const std::string refusal =
+        sw::cli::OverwriteRefusal(options.output, options.overwrite, canAsk, std::cin, std::cerr);
+    if (!refusal.empty()) {
+        std::cerr << "stillweave-cli: " << refusal << '\n';
+    }
+    return refusal.empty();
+}
+
+}  // namespace
 
 // Exit status: 0 done, 1 the movie could not be made, 2 bad arguments.
 int main(int argc, char** argv) {
@@ -32,6 +57,9 @@ int main(int argc, char** argv) {
             return 0;
         case Action::MakeMovie:
             break;
+    }
+    if (!OutputAllowed(*parsed.options)) {
+        return 1;
     }
     const bool showProgress = !parsed.options->quiet && isatty(STDERR_FILENO) == 1;
     return sw::cli::MakeMovie(*parsed.options, std::cerr, showProgress);

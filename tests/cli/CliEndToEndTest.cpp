@@ -183,6 +183,74 @@ TEST_F(CliEndToEndTest, MissingPictureFilesAreNamed) {
     }
 }
 
+TEST_F(CliEndToEndTest, AnExistingOutputIsReplacedOnlyWhenAllowed) {
+    const auto keep = [&] { std::ofstream(folder_ + "/out.avi") << "keep"; };
+    const auto kept = [&] { return ReadWholeFile(folder_ + "/out.avi") == "keep"; };
+    const auto replaced = [&] { return DecodeWithFfmpeg(folder_ + "/out.avi", 7, 5).size() == 3; };
+    const struct {
+        const char* arguments;
+        int status;
+        const char* err;
+    } refusals[] = {
+        {"--dir pics out.avi < /dev/null", 1,
+         "stillweave-cli: out.avi exists; use -y to replace it.\n"},
+        {"-n --dir pics out.avi", 1,
+         "stillweave-cli: out.avi exists and --no-overwrite keeps it.\n"},
+        {"--dir pics -y -n out.avi", 2,
+         "stillweave-cli: --overwrite and --no-overwrite cannot go together\n"},
+    };
+    for (const auto& c : refusals) {
+        keep();
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments;
+        EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n') + 1), c.err) << c.arguments;
+        EXPECT_TRUE(kept()) << c.arguments;
+    }
+    // On a terminal the question decides.
+    const auto ask = [&](const char* answer) {
+        return RunCommand("cd '" + folder_ + "' && printf '" + answer + "' | script -qec \"'" +
+                          STILLWEAVE_CLI + "' -q --dir pics out.avi\" /dev/null");
+    };
+    keep();
+    const CommandResult no = ask("n\\n");
+    EXPECT_NE(no.out.find("out.avi exists. Replace it? [y/N] "), std::string::npos) << no.out;
+    EXPECT_NE(no.out.find("out.avi exists; not replaced."), std::string::npos) << no.out;
+    EXPECT_TRUE(kept());
+    const CommandResult yes = ask("y\\n");
+    EXPECT_EQ(yes.status, 0) << yes.out;
+    EXPECT_TRUE(replaced());
+    keep();
+    ASSERT_EQ(Run("-y --dir pics out.avi < /dev/null").status, 0);
+    EXPECT_TRUE(replaced());
+}
+
+// The movie reaches standard output whole, from a temporary file that is
+// gone afterwards, whether the run succeeded or not.
+TEST_F(CliEndToEndTest, StandardOutputGetsTheWholeMovie) {
+    std::filesystem::create_directory(folder_ + "/tmp");
+    std::filesystem::create_directory(folder_ + "/empty");
+    const std::string run =
+        "cd '" + folder_ + "' && TMPDIR='" + folder_ + "/tmp' '" + STILLWEAVE_CLI + "' ";
+    ASSERT_EQ(RunCommand(run + "--dir pics --name same - | cat > piped.avi").status, 0);
+    ASSERT_EQ(Run("--dir pics --name same file.avi").status, 0);
+    const std::string piped = ReadWholeFile(folder_ + "/piped.avi");
+    EXPECT_FALSE(piped.empty());
+    EXPECT_TRUE(piped == ReadWholeFile(folder_ + "/file.avi"));
+    EXPECT_EQ(ReadAviFacts(folder_ + "/piped.avi").name, "same");
+    ASSERT_EQ(RunCommand(run + "--dir pics -o - > unnamed.avi").status, 0);
+    EXPECT_FALSE(ReadAviFacts(folder_ + "/unnamed.avi").name);  // no stream name
+
+    const CommandResult failed = RunCommand(run + "--dir empty - 2>/dev/null");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    const CommandResult terminal = RunCommand(
+        "cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' --dir pics -\" /dev/null");
+    EXPECT_NE(terminal.out.find("standard output is a terminal; redirect it or give a file name"),
+              std::string::npos)
+        << terminal.out;
+    EXPECT_TRUE(std::filesystem::is_empty(folder_ + "/tmp"));
+}
+
 // Indexed bitmaps written by ImageMagick, read back by it and by ffmpeg from
 // the movie: two independent readers agree on every pixel.
 TEST_F(CliEndToEndTest, IndexedBitmapsFromAnotherProgram) {
@@ -218,7 +286,7 @@ TEST_F(CliEndToEndTest, PalettesFromTheListAndFromAFile) {
     } cases[] = {{"warm.pal", warm}, {"websafe", webSafe}};
     for (const auto& c : cases) {
         const Outcome outcome =
-            Run(std::string("--dir pics --codec MRLE --palette ") + c.option + " p.avi");
+            Run(std::string("-y --dir pics --codec MRLE --palette ") + c.option + " p.avi");
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         const std::vector<Picture> decoded = DecodeWithFfmpeg(folder_ + "/p.avi", 7, 5);
         ASSERT_EQ(decoded.size(), 3u);
@@ -276,6 +344,7 @@ TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
         {"--dir pics --codec MJPG --bpp 8 out.avi", "Failed to set compressed AVI stream format"},
     };
     for (const auto& c : cases) {
+        std::filesystem::remove(folder_ + "/out.avi");  // what a failed run may leave
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.status, 1) << c.arguments;
         EXPECT_NE(outcome.err.find(c.message), std::string::npos)
@@ -294,7 +363,7 @@ TEST_F(CliEndToEndTest, ProgressOnlyOnATerminal) {
                    "' && script -qec \"'" STILLWEAVE_CLI "' -q --dir pics q.avi\" /dev/null");
     EXPECT_EQ(quiet.out, "");
     EXPECT_TRUE(Exists("q.avi"));
-    const Outcome piped = Run("--dir pics t.avi");
+    const Outcome piped = Run("--dir pics piped.avi");
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.err, "");
 }
