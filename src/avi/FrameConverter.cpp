@@ -7,6 +7,7 @@
 #include "gdi/cBmp.h"
 #include "gdi/ScopedSelection.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/Picture.h"
 
 namespace sw::avi {
 
@@ -33,6 +34,13 @@ bool FrameConverter::Covers(const cBmp& image) const {
 }
 
 const uint8_t* FrameConverter::ConvertTo24(cBmp& image) {
+    // A bitmap that still holds its file's rows in the frame layout is
+    // written from where it was read: no conversion, no copy.
+    if (Covers(image)) {
+        if (const void* rows = gdi::DIBitsInPlace(image.hBmp(), &format_)) {
+            return static_cast<const uint8_t*>(rows);
+        }
+    }
     const size_t size = format_.bmiHeader.biSizeImage;
     if (buffer_.size() != size) {
         buffer_.assign(size, 0);

@@ -17,7 +17,8 @@ class cPalette;
 namespace avi {
 
 // Turns bitmaps into frames of one stream's format: 24 bits through the
-// platform's conversion into a buffer, 8 bits through a DIB section that
+// platform's conversion into a buffer (or straight from a bitmap that still
+// holds a 24-bit file's rows of the frame's size), 8 bits through a DIB section that
 // maps every pixel onto the palette. It lives only while the stream is open
 // and holds one frame's worth of memory however many frames pass through, so
 // nothing is allocated per frame; whatever a frame's image does not cover

@@ -5,8 +5,16 @@
 #include "gdi/cMemDC.h"
 #include "platform/runtime/DirectoryListing.h"
 #include "platform/runtime/Paths.h"
+#include "sequencer/FrameLoader.h"
 
 namespace sw {
+namespace {
+
+// Pictures decoded ahead of the frame in hand: enough to keep the loading
+// thread busy while a frame is written, few enough that memory stays flat.
+constexpr size_t kFramesAhead = 2;
+
+}  // namespace
 
 FrameSequencer::FrameSequencer(Kind kind) : kind_(kind) {}
 FrameSequencer::FrameSequencer(FrameSequencer&&) noexcept = default;
@@ -37,6 +45,7 @@ FrameSequencer FrameSequencer::ForStrip(std::shared_ptr<cBmp> strip, int32_t cel
 }
 
 std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
+    loadFailure_.clear();
     if (n == 1) {
         Start();
         position_ = 1;
@@ -44,6 +53,7 @@ std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
         ++position_;
     }
     if (position_ > FrameCount()) {
+        StopLoading();
         return nullptr;
     }
     return kind_ == Kind::Strip ? CutCell(position_ - 1) : LoadFile(size_t(position_ - 1));
@@ -70,6 +80,7 @@ int32_t FrameSequencer::FrameCount() {
 }
 
 void FrameSequencer::Start() {
+    StopLoading();
     if (kind_ == Kind::Files) {
         return;  // the list was given, not taken
     }
@@ -83,9 +94,25 @@ void FrameSequencer::Start() {
     cellHeight_ = usable ? strip_->Height() / cellsY_ : 0;
 }
 
-std::unique_ptr<cBmp> FrameSequencer::LoadFile(size_t index) const {
+void FrameSequencer::StopLoading() {
+    loader_.reset();
+}
+
+std::string FrameSequencer::FileOfLastFrame() const {
+    const bool given = kind_ != Kind::Strip && position_ >= 1 && size_t(position_) <= files_.size();
+    return given ? directory_ + files_[size_t(position_ - 1)] : std::string();
+}
+
+std::unique_ptr<cBmp> FrameSequencer::LoadFile(size_t index) {
+    if (!loader_) {
+        std::vector<std::string> paths;
+        for (size_t i = index; i < files_.size(); ++i) paths.push_back(directory_ + files_[i]);
+        loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead);
+    }
+    FramePicture loaded = loader_->Take();
+    loadFailure_ = std::move(loaded.failure);
     auto frame = std::make_unique<cBmp>();
-    frame->Load(directory_ + files_[index]);
+    frame->Init(gdi::BitmapFromPicture(std::move(loaded.picture)));
     return frame;
 }
 

@@ -9,6 +9,7 @@ namespace sw {
 
 class cBmp;
 class cMemDC;
+class FrameLoader;
 
 // Turns an image source into a series of frames, each a new cBmp owned by the
 // caller: every *.bmp file of a directory (ordinary files only, in the natural
@@ -19,6 +20,10 @@ class cMemDC;
 // Frames are asked for by number from 1, in order; asking for frame 1 starts
 // over (the directory is listed again, the strip's cells are measured again).
 // Nothing marks the end but the first call that returns no frame.
+//
+// A directory's or a list's files are read and decoded on a second thread, a few frames
+// ahead of the caller, into plain memory; the bitmap handle of each frame is
+// made on the caller's thread when the frame is asked for.
 class FrameSequencer {
   public:
     // The directory is listed when frame 1 is asked for (or by FrameCount).
@@ -43,9 +48,20 @@ class FrameSequencer {
     ~FrameSequencer();
 
     // Frame n (from 1): n == 1 starts over, any other n moves on by one
-    // frame. Returns null once the source is exhausted. A directory entry that
-    // cannot be read as a bitmap gives an empty cBmp (0 x 0), as Load leaves it.
+    // frame. Returns null once the source is exhausted. A file that cannot be
+    // read as a bitmap gives an empty cBmp (0 x 0), as Load leaves it, and
+    // LoadFailure says why.
     std::unique_ptr<cBmp> GetFrame(int32_t n);
+
+    // Directory and file list: why the last frame given could not be loaded,
+    // in words that follow "<its file> is "; empty when it was loaded.
+    const std::string& LoadFailure() const { return loadFailure_; }
+    // Directory and file list: the file of the last frame given.
+    std::string FileOfLastFrame() const;
+
+    // Stops reading ahead (the loading thread ends after the file in hand);
+    // a later frame starts it again from there. Ending a run early calls it.
+    void StopLoading();
 
     // The frame after the last one given (frame 1 on the first call).
     std::unique_ptr<cBmp> Next();
@@ -66,7 +82,7 @@ class FrameSequencer {
     explicit FrameSequencer(Kind kind);
 
     void Start();
-    std::unique_ptr<cBmp> LoadFile(size_t index) const;
+    std::unique_ptr<cBmp> LoadFile(size_t index);
     std::unique_ptr<cBmp> CutCell(int32_t index);
 
     Kind kind_;
@@ -77,6 +93,8 @@ class FrameSequencer {
     std::string directory_;
     std::vector<std::string> files_;
     bool listed_ = false;
+    std::unique_ptr<FrameLoader> loader_;  // reading from the frame after the last one given
+    std::string loadFailure_;
 
     // Strip source.
     std::shared_ptr<cBmp> strip_;

@@ -153,6 +153,38 @@ TEST_F(DirectorySequencerTest, TheListingIsTakenOncePerRun) {
     EXPECT_TRUE(ReadBitmap(*second) == late);
 }
 
+TEST_F(DirectorySequencerTest, FramesReadAheadComeInOrderWithWhyAFileFailed) {
+    // More files than are read ahead, a broken one among them; runs that end
+    // early, start over, or stop reading ahead midway all see the same frames.
+    std::vector<Picture> pictures;
+    for (int i = 1; i <= 9; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".bmp";
+        if (i == 4) {
+            std::ofstream(folder_ + "/" + name) << "not a bitmap";
+            pictures.push_back(Picture{});
+        } else {
+            pictures.push_back(AddImage(name, uint32_t(i), 3 + i % 2, 2));
+        }
+    }
+    FrameSequencer sequencer = FrameSequencer::ForDirectory(folder_);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int32_t n = 1; n <= 9; ++n) {
+            if (round == 1 && n == 3) ASSERT_NE(sequencer.GetFrame(1), nullptr);  // start over...
+            if (round == 1 && n == 3) ASSERT_NE(sequencer.GetFrame(2), nullptr);  // ...back to frame 3
+            if (round == 2 && n == 6) sequencer.StopLoading();
+            const std::unique_ptr<cBmp> frame = sequencer.GetFrame(n);
+            ASSERT_NE(frame, nullptr) << "frame " << n;
+            EXPECT_TRUE(ReadBitmap(*frame) == pictures[size_t(n - 1)]) << "frame " << n;
+            EXPECT_EQ(sequencer.LoadFailure(), n == 4 ? "not a picture" : "") << "frame " << n;
+            EXPECT_EQ(sequencer.FileOfLastFrame(), folder_ + "/f" + std::to_string(n) + ".bmp");
+        }
+        EXPECT_EQ(sequencer.GetFrame(10), nullptr);
+    }
+    // A run left midway ends at once, though frames are waiting to be taken.
+    ASSERT_NE(sequencer.GetFrame(1), nullptr);
+}
+
 TEST_F(DirectorySequencerTest, EmptyAndMissingDirectoriesYieldNothing) {
     FrameSequencer empty = FrameSequencer::ForDirectory(folder_);
     EXPECT_EQ(empty.FrameCount(), 0);

@@ -1,6 +1,7 @@
 #include "platform/gdi/BitmapStore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -8,26 +9,66 @@
 #include "platform/gdi/HandleTable.h"
 
 namespace sw::gdi::detail {
+namespace {
+
+uint32_t Read32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+}  // namespace
 
 bool SizeWithinCap(int64_t width, int64_t height) {
     return width >= 1 && height >= 1 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
            width * height <= kMaxBitmapPixels;
 }
 
+Picture NewBgrxPicture(int32_t width, int32_t height) {
+    Picture picture;
+    if (!SizeWithinCap(width, height)) return picture;
+    picture.store.reset(new (std::nothrow) uint8_t[size_t(width) * size_t(height) * 4]);
+    if (!picture.store) return picture;
+    picture.width = width;
+    picture.height = height;
+    picture.top = picture.store.get();
+    picture.pitch = ptrdiff_t(width) * 4;
+    return picture;
+}
+
 uint32_t NewCompatibleBitmap(int32_t width, int32_t height, bool fillBlack) {
-    if (!SizeWithinCap(width, height)) return 0;
-    const size_t pixels = size_t(width) * size_t(height);
-    Bitmap bitmap;
-    bitmap.owned.reset(new (std::nothrow) uint8_t[pixels * 4]);
-    if (!bitmap.owned) return 0;
-    uint32_t* words = reinterpret_cast<uint32_t*>(bitmap.owned.get());
-    if (fillBlack) std::fill(words, words + pixels, 0xFF000000u);
-    bitmap.width = width;
-    bitmap.height = height;
-    bitmap.strideBytes = width * 4;
+    Picture picture = NewBgrxPicture(width, height);
+    if (!picture) return 0;
+    uint32_t* words = reinterpret_cast<uint32_t*>(picture.top);
+    if (fillBlack) std::fill(words, words + size_t(width) * size_t(height), 0xFF000000u);
+    return BitmapFromPicture(std::move(picture)).value;
+}
+
+void ExpandPackedRow(const uint8_t* in, uint32_t* out, int32_t width) {
+    int32_t x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        const uint32_t w0 = Read32(in), w1 = Read32(in + 4), w2 = Read32(in + 8);
+        out[x] = 0xFF000000u | w0;
+        out[x + 1] = 0xFF000000u | (w0 >> 24) | (w1 << 8);
+        out[x + 2] = 0xFF000000u | (w1 >> 16) | (w2 << 16);
+        out[x + 3] = 0xFF000000u | (w2 >> 8);
+    }
+    for (; x < width; ++x, in += 3)
+        out[x] = 0xFF000000u | uint32_t(in[0]) | (uint32_t(in[1]) << 8) | (uint32_t(in[2]) << 16);
+}
+
+bool Unpack(Bitmap& bitmap) {
+    if (!bitmap.IsPacked()) return true;
+    Picture bgrx = NewBgrxPicture(bitmap.width, bitmap.height);
+    if (!bgrx) return false;
+    for (int32_t y = 0; y < bitmap.height; ++y)
+        ExpandPackedRow(bitmap.Row(y), reinterpret_cast<uint32_t*>(bgrx.Row(y)), bitmap.width);
+    bitmap.bitsPerPixel = 32;
+    bitmap.strideBytes = bitmap.width * 4;
+    bitmap.owned = std::move(bgrx.store);
     bitmap.memory = bitmap.top = bitmap.owned.get();
     bitmap.pitch = bitmap.strideBytes;
-    return AddBitmap(std::move(bitmap));
+    return true;
 }
 
 }  // namespace sw::gdi::detail

@@ -47,6 +47,10 @@ void PackRowTo24(const uint32_t* in, int32_t count, uint8_t* out) {
 
 void RowTo24(const Bitmap& source, int32_t y, int32_t count, uint8_t* out) {
     const uint8_t* row = source.Row(y);
+    if (source.IsPacked()) {
+        std::memcpy(out, row, size_t(count) * 3);
+        return;
+    }
     if (source.IsDib()) {
         for (int32_t x = 0; x < count; ++x, out += 3) {
             const RGBQUAD& q = source.colours[row[x]];
@@ -143,6 +147,8 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, uint32_t startScan, uint32_t lines, void*
         } else if (source->IsDib()) {
             const uint8_t* in = source->Row(y);
             for (int32_t x = 0; x < pixels; ++x) row[x] = translate[in[x]];
+        } else if (source->IsPacked()) {
+            matcher->MapPackedRow(source->Row(y), pixels, row);
         } else {
             matcher->MapRow(reinterpret_cast<const uint32_t*>(source->Row(y)), pixels, row);
         }

@@ -12,7 +12,7 @@ bool BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC sr
             int32_t srcY, uint32_t rop) {
     Bitmap* target = nullptr;
     const Bitmap* source = nullptr;
-    if (!ResolveBlit(dst, src, rop, target, source)) return false;
+    if (!ResolveBlit(dst, src, rop, target, source, true)) return false;
     if (!target || width <= 0 || height <= 0) return true;
 
     std::unique_ptr<Snapshot> snapshot;

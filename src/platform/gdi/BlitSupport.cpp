@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/BitmapStore.h"
 #include "platform/gdi/HandleTable.h"
 #include "platform/gdi/RasterOps.h"
 
 namespace sw::gdi::detail {
 
 RowConverter::RowConverter(const Bitmap& source, const Bitmap& target)
-    : sourceIsDib_(source.IsDib()), targetIsDib_(target.IsDib()) {
-    if (sourceIsDib_ && targetIsDib_) {
+    : sourceIsDib_(source.IsDib()), sourceIsPacked_(source.IsPacked()), targetIsDib_(target.IsDib()) {
+    if (sourceIsPacked_) {
+        if (targetIsDib_) matcher_ = MatcherFor(target.colours.data(), 256);
+    } else if (sourceIsDib_ && targetIsDib_) {
         passThrough_ = std::equal(source.colours.begin(), source.colours.end(), target.colours.begin(),
                                   [](const RGBQUAD& a, const RGBQUAD& b) { return PixelOf(a) == PixelOf(b); });
         if (!passThrough_) {
@@ -30,7 +33,11 @@ const uint8_t* RowConverter::Convert(const uint8_t* in, int32_t count, std::vect
     if (passThrough_) return in;
     buffer.resize(size_t(count));
     uint8_t* bytes = reinterpret_cast<uint8_t*>(buffer.data());
-    if (sourceIsDib_ && targetIsDib_) {
+    if (sourceIsPacked_ && targetIsDib_) {
+        matcher_->MapPackedRow(in, count, bytes);
+    } else if (sourceIsPacked_) {
+        ExpandPackedRow(in, buffer.data(), count);
+    } else if (sourceIsDib_ && targetIsDib_) {
         for (int32_t x = 0; x < count; ++x) bytes[x] = translate_[in[x]];
     } else if (sourceIsDib_) {
         for (int32_t x = 0; x < count; ++x) buffer[size_t(x)] = colours_[in[x]];
@@ -67,13 +74,14 @@ Span ClipSpan(int64_t pos, int64_t length, int64_t size, int64_t otherPos, int64
     return s;
 }
 
-bool ResolveBlit(HDC dst, HDC src, uint32_t rop, Bitmap*& target, const Bitmap*& source) {
+bool ResolveBlit(HDC dst, HDC src, uint32_t rop, Bitmap*& target, const Bitmap*& source,
+                 bool packedSource) {
     if (!FindDC(dst.value) || !IsKnownRop(rop)) return false;
     target = SurfaceOf(dst.value);
     source = nullptr;
     if (!RopUsesSource(rop)) return true;
     if (!FindDC(src.value)) return false;
-    source = SurfaceOf(src.value);
+    source = packedSource ? ReadableSurfaceOf(src.value) : SurfaceOf(src.value);
     if (!source) target = nullptr;  // the screen has nothing to read
     return true;
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     bool sourceIsDib_;
+    bool sourceIsPacked_;
     bool targetIsDib_;
     bool passThrough_ = false;
     uint8_t translate_[256] = {};
@@ -55,7 +56,9 @@ Span ClipSpan(int64_t pos, int64_t length, int64_t size, int64_t otherPos, int64
 
 // Resolves the DCs of a blit. `target` is null when the destination is the
 // screen (nothing to draw), `source` null when the rop needs none or the
-// source is the screen. False for bad handles or rops.
-bool ResolveBlit(HDC dst, HDC src, uint32_t rop, Bitmap*& target, const Bitmap*& source);
+// source is the screen. A source may stay packed when `packedSource` is set
+// (callers that go through RowConverter). False for bad handles or rops.
+bool ResolveBlit(HDC dst, HDC src, uint32_t rop, Bitmap*& target, const Bitmap*& source,
+                 bool packedSource = false);
 
 }  // namespace sw::gdi::detail

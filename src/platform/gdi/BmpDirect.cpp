@@ -4,7 +4,7 @@
 
 #include "platform/gdi/BitmapStore.h"
 #include "platform/gdi/BmpDecode.h"
-#include "platform/gdi/HandleTable.h"
+#include "platform/gdi/Objects.h"
 
 namespace sw::gdi::detail {
 namespace {
@@ -44,21 +44,6 @@ uint32_t Read32(const uint8_t* p) {
     return v;
 }
 
-// Four pixels (twelve bytes) at a time as three words, so the loop does no
-// per-byte work; the last 0..3 pixels go one by one.
-void Row24(const uint8_t* in, uint32_t* out, int32_t width) {
-    int32_t x = 0;
-    for (; x + 4 <= width; x += 4, in += 12) {
-        const uint32_t w0 = Read32(in), w1 = Read32(in + 4), w2 = Read32(in + 8);
-        out[x] = 0xFF000000u | w0;
-        out[x + 1] = 0xFF000000u | (w0 >> 24) | (w1 << 8);
-        out[x + 2] = 0xFF000000u | (w1 >> 16) | (w2 << 16);
-        out[x + 3] = 0xFF000000u | (w2 >> 8);
-    }
-    for (; x < width; ++x, in += 3)
-        out[x] = 0xFF000000u | uint32_t(in[0]) | (uint32_t(in[1]) << 8) | (uint32_t(in[2]) << 16);
-}
-
 void Row32(const uint8_t* in, uint32_t* out, int32_t width) {
     std::memcpy(out, in, size_t(width) * 4);
     for (int32_t x = 0; x < width; ++x) out[x] |= 0xFF000000u;
@@ -66,10 +51,7 @@ void Row32(const uint8_t* in, uint32_t* out, int32_t width) {
 
 }  // namespace
 
-uint32_t DecodeDirectColour(const BmpLayout& layout, const uint8_t* data) {
-    const uint32_t handle = NewCompatibleBitmap(layout.width, layout.height, false);
-    if (handle == 0) return 0;
-    Bitmap& bitmap = *FindBitmap(handle);
+void DecodeDirectColour(const BmpLayout& layout, const uint8_t* data, Picture& bitmap) {
     const uint8_t* pixels = data + layout.pixelOffset;
     const bool plain32 = layout.bitsPerPixel == 32 && layout.masks[0] == 0xFF0000 &&
                          layout.masks[1] == 0xFF00 && layout.masks[2] == 0xFF;
@@ -84,7 +66,7 @@ uint32_t DecodeDirectColour(const BmpLayout& layout, const uint8_t* data) {
         const uint8_t* in = pixels + layout.stride * size_t(y);
         uint32_t* out = reinterpret_cast<uint32_t*>(bitmap.Row(layout.topDown ? y : layout.height - 1 - y));
         if (layout.bitsPerPixel == 24) {
-            Row24(in, out, layout.width);
+            ExpandPackedRow(in, out, layout.width);
         } else if (plain32) {
             Row32(in, out, layout.width);
         } else if (layout.bitsPerPixel == 16) {
@@ -93,7 +75,6 @@ uint32_t DecodeDirectColour(const BmpLayout& layout, const uint8_t* data) {
             for (int32_t x = 0; x < layout.width; ++x) out[x] = convert(Read32(in + 4 * x));
         }
     }
-    return handle;
 }
 
 }  // namespace sw::gdi::detail

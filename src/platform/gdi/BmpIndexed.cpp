@@ -2,9 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/gdi/BitmapStore.h"
 #include "platform/gdi/BmpDecode.h"
-#include "platform/gdi/HandleTable.h"
+#include "platform/gdi/Objects.h"
 
 namespace sw::gdi::detail {
 namespace {
@@ -20,11 +19,7 @@ std::array<uint32_t, 256> PixelsOfIndices(const std::vector<RGBQUAD>& colours) {
 
 }  // namespace
 
-uint32_t DecodeIndexed(const BmpLayout& layout, const uint8_t* data) {
-    if (layout.colours.empty()) return 0;
-    const uint32_t handle = NewCompatibleBitmap(layout.width, layout.height, false);
-    if (handle == 0) return 0;
-    Bitmap& bitmap = *FindBitmap(handle);
+void DecodeIndexed(const BmpLayout& layout, const uint8_t* data, Picture& bitmap) {
     const std::array<uint32_t, 256> pixels = PixelsOfIndices(layout.colours);
     const int bits = layout.bitsPerPixel;
     const uint32_t mask = (1u << bits) - 1;
@@ -42,7 +37,6 @@ uint32_t DecodeIndexed(const BmpLayout& layout, const uint8_t* data) {
             out[x] = pixels[(in[x / perByte] >> shift) & mask];
         }
     }
-    return handle;
 }
 
 }  // namespace sw::gdi::detail

@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include "platform/gdi/BitmapStore.h"
 #include "platform/gdi/BmpDecode.h"
-#include "platform/gdi/HandleTable.h"
+#include "platform/gdi/Objects.h"
 
 namespace sw::gdi::detail {
 namespace {
@@ -13,13 +12,13 @@ namespace {
 // top row or past the data end the picture.
 class RunLengthWriter {
 public:
-    RunLengthWriter(const BmpLayout& layout, Bitmap& bitmap) : layout_(layout), bitmap_(bitmap) {
+    RunLengthWriter(const BmpLayout& layout, Picture& bitmap) : layout_(layout), bitmap_(bitmap) {
         for (size_t i = 0; i < 256; ++i)
             colours_[i] = PixelOf(i < layout.colours.size() ? layout.colours[i] : RGBQUAD{});
         const uint32_t background = colours_[0];
-        for (int32_t y = 0; y < bitmap.height; ++y) {
+        for (int32_t y = 0; y < layout.height; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(bitmap.Row(y));
-            std::fill(row, row + bitmap.width, background);
+            std::fill(row, row + layout.width, background);
         }
     }
 
@@ -58,7 +57,7 @@ private:
     }
 
     const BmpLayout& layout_;
-    Bitmap& bitmap_;
+    Picture& bitmap_;
     uint32_t colours_[256];
     int32_t x_ = 0;
     int32_t y_ = 0;
@@ -66,12 +65,9 @@ private:
 
 }  // namespace
 
-uint32_t DecodeRunLength(const BmpLayout& layout, const uint8_t* data) {
-    const uint32_t handle = NewCompatibleBitmap(layout.width, layout.height, false);
-    if (handle == 0) return 0;
-    RunLengthWriter writer(layout, *FindBitmap(handle));
+void DecodeRunLength(const BmpLayout& layout, const uint8_t* data, Picture& out) {
+    RunLengthWriter writer(layout, out);
     writer.Decode(data + layout.pixelOffset, layout.pixelBytes);
-    return handle;
 }
 
 }  // namespace sw::gdi::detail

@@ -178,6 +178,13 @@ void ColourMatcher::MapRow(const uint32_t* pixels, int32_t count, uint8_t* indic
     });
 }
 
+void ColourMatcher::MapPackedRow(const uint8_t* pixels, int32_t count, uint8_t* indices) {
+    MapPixels(count, indices, [pixels](int32_t x) {
+        const uint8_t* p = pixels + 3 * x;
+        return Components{p[2], p[1], p[0]};
+    });
+}
+
 uint8_t ColourMatcher::Nearest(uint32_t rgb) {
     uint8_t index = 0;
     MapRow(&rgb, 1, &index);  // the same layout as a BGRX pixel

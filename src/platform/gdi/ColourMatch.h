@@ -28,6 +28,8 @@ public:
 
     // Maps `count` BGRX pixels to indices.
     void MapRow(const uint32_t* pixels, int32_t count, uint8_t* indices);
+    // Maps `count` packed BGR pixels (3 bytes each) to indices.
+    void MapPackedRow(const uint8_t* pixels, int32_t count, uint8_t* indices);
     uint8_t Nearest(uint32_t rgb);  // rgb = red << 16 | green << 8 | blue
 
 private:

@@ -94,9 +94,10 @@ int GetObject(HGDIOBJ object, int size, void* out) {
     BITMAP description;
     description.bmWidth = bitmap->width;
     description.bmHeight = bitmap->height;
-    description.bmWidthBytes = bitmap->strideBytes;
+    // Packed rows are how a bitmap was loaded, not what it is: a display-format bitmap.
+    description.bmWidthBytes = bitmap->IsPacked() ? bitmap->width * 4 : bitmap->strideBytes;
     description.bmPlanes = 1;
-    description.bmBitsPixel = uint16_t(bitmap->bitsPerPixel);
+    description.bmBitsPixel = uint16_t(bitmap->IsPacked() ? 32 : bitmap->bitsPerPixel);
     description.bmBits = bitmap->IsDib() ? bitmap->memory : nullptr;
     const size_t count = std::min(size_t(size), sizeof(BITMAP));
     std::memcpy(out, &description, count);

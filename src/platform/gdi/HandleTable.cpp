@@ -1,5 +1,7 @@
 #include "platform/gdi/HandleTable.h"
 
+#include "platform/gdi/BitmapStore.h"
+
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -85,10 +87,15 @@ uint32_t StockBitmap() {
     return table.stockBitmap;
 }
 
-Bitmap* SurfaceOf(uint32_t dcHandle) {
+const Bitmap* ReadableSurfaceOf(uint32_t dcHandle) {
     DeviceContext* dc = FindDC(dcHandle);
     if (!dc || dc->display) return nullptr;
     return FindBitmap(dc->bitmap);
+}
+
+Bitmap* SurfaceOf(uint32_t dcHandle) {
+    Bitmap* bitmap = const_cast<Bitmap*>(ReadableSurfaceOf(dcHandle));
+    return bitmap && Unpack(*bitmap) ? bitmap : nullptr;
 }
 
 }  // namespace sw::gdi::detail

@@ -28,7 +28,12 @@ size_t LiveCount();
 // The shared 1x1 bitmap every new DC starts with.
 uint32_t StockBitmap();
 
-// The bitmap selected into a DC, or null for a bad DC or the screen DC.
+// The bitmap selected into a DC, in the display format or an 8-bit section,
+// or null for a bad DC or the screen DC (or when a bitmap's packed rows
+// cannot be unpacked for want of memory).
 Bitmap* SurfaceOf(uint32_t dcHandle);
+
+// Like SurfaceOf, but packed rows stay packed: for reading only.
+const Bitmap* ReadableSurfaceOf(uint32_t dcHandle);
 
 }  // namespace sw::gdi::detail

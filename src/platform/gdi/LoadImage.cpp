@@ -1,12 +1,17 @@
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/gdi/BitmapStore.h"
 #include "platform/gdi/BmpDecode.h"
 #include "platform/gdi/BmpHeader.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/gdi/HandleTable.h"
+#include "platform/gdi/Picture.h"
 
 namespace sw::gdi {
 
@@ -14,57 +19,109 @@ using namespace detail;
 
 namespace {
 
-// A movie loads one file per frame and needs its bytes only while it is
-// decoded, so one buffer serves every load: no fresh pages to fault in and
-// no zero fill per frame. A buffer grown for an unusually big picture is let
-// go after that picture.
-class ReadBuffer {
-  public:
-    uint8_t* Reserve(size_t size) {
-        if (size > capacity_) {
-            bytes_.reset();
-            bytes_.reset(new (std::nothrow) uint8_t[size]);
-            capacity_ = bytes_ ? size : 0;
-        }
-        return bytes_.get();
-    }
-    void Trim() {
-        if (capacity_ > kKeptBytes) {
-            bytes_.reset();
-            capacity_ = 0;
-        }
-    }
+// A file larger than the biggest picture we load plus a full header and
+// colour table cannot be one we accept.
+constexpr off_t kMaxFileBytes = off_t(kMaxLoadPixels) * 4 + 4096;
 
-  private:
-    static constexpr size_t kKeptBytes = size_t(64) << 20;
-    std::unique_ptr<uint8_t[]> bytes_;
-    size_t capacity_ = 0;
+void Say(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+}
+
+struct FileBytes {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
 };
 
-// The file's length in bytes, read into `buffer`; 0 when it cannot be read.
-size_t ReadWholeFile(const std::string& path, ReadBuffer& buffer) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return 0;
-    const std::streamoff length = file.tellg();
-    // A file larger than the biggest picture we load plus a full header and
-    // colour table cannot be one we accept.
-    if (length <= 0 || length > kMaxLoadPixels * 4 + 4096) return 0;
-    uint8_t* bytes = buffer.Reserve(static_cast<size_t>(length));
-    if (!bytes) return 0;
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes), length)) return 0;
-    return static_cast<size_t>(length);
+FileBytes ReadWholeFile(const std::string& path, std::string* why) {
+    FileBytes file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        Say(why, "cannot be opened");
+        if (fd >= 0) ::close(fd);
+        return file;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        Say(why, "cannot be opened");
+    } else if (status.st_size <= 0) {
+        Say(why, "not a picture");
+    } else if (status.st_size > kMaxFileBytes) {
+        Say(why, "too large");
+    } else if (!(file.bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size_t(status.st_size)]))) {
+        Say(why, "too large");
+    } else {
+        while (file.size < size_t(status.st_size)) {
+            const ssize_t got = ::read(fd, file.bytes.get() + file.size, size_t(status.st_size) - file.size);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                Say(why, "cannot be opened");
+                file.bytes.reset();
+                file.size = 0;
+                break;
+            }
+            file.size += size_t(got);
+        }
+    }
+    ::close(fd);
+    return file;
+}
+
+// A 24-bit uncompressed file's rows stay where they were read, padding
+// zeroed, when every row has its padding in the file.
+bool KeepsItsRows(const BmpLayout& layout, size_t size) {
+    return layout.bitsPerPixel == 24 && layout.compression == BI_RGB &&
+           layout.stride * size_t(layout.height) <= size - layout.pixelOffset;
+}
+
+Picture KeepRows(const BmpLayout& layout, std::unique_ptr<uint8_t[]> bytes) {
+    uint8_t* first = bytes.get() + layout.pixelOffset;
+    const size_t used = size_t(layout.width) * 3;
+    for (int32_t y = 0; y < layout.height; ++y)
+        std::memset(first + layout.stride * size_t(y) + used, 0, layout.stride - used);
+    Picture picture;
+    picture.width = layout.width;
+    picture.height = layout.height;
+    picture.packed = true;
+    picture.store = std::move(bytes);
+    const ptrdiff_t stride = ptrdiff_t(layout.stride);
+    picture.top = layout.topDown ? first : first + stride * (layout.height - 1);
+    picture.pitch = layout.topDown ? stride : -stride;
+    return picture;
+}
+
+// `owned`, when given, holds `data` and may be kept by the picture.
+Picture Decode(std::unique_ptr<uint8_t[]> owned, const uint8_t* data, size_t size, std::string* why) {
+    const std::optional<BmpLayout> layout = ParseBmp(data, size);
+    if (!layout) {
+        Say(why, "not a picture");
+        return {};
+    }
+    if (owned && KeepsItsRows(*layout, size)) return KeepRows(*layout, std::move(owned));
+    Picture picture = NewBgrxPicture(layout->width, layout->height);
+    if (!picture) {
+        Say(why, "too large");
+        return picture;
+    }
+    if (layout->compression == BI_RLE8 || layout->compression == BI_RLE4)
+        DecodeRunLength(*layout, data, picture);
+    else if (layout->bitsPerPixel >= 16)
+        DecodeDirectColour(*layout, data, picture);
+    else
+        DecodeIndexed(*layout, data, picture);
+    return picture;
 }
 
 }  // namespace
 
+Picture DecodeBmpFile(const std::string& path, std::string* why) {
+    FileBytes file = ReadWholeFile(path, why);
+    if (!file.bytes) return {};
+    const uint8_t* data = file.bytes.get();
+    return Decode(std::move(file.bytes), data, file.size, why);
+}
+
 HBITMAP LoadBitmapFromMemory(const uint8_t* data, size_t size) {
-    const std::optional<BmpLayout> layout = ParseBmp(data, size);
-    if (!layout) return HBITMAP{};
-    if (layout->compression == BI_RLE8 || layout->compression == BI_RLE4)
-        return HBITMAP{DecodeRunLength(*layout, data)};
-    if (layout->bitsPerPixel >= 16) return HBITMAP{DecodeDirectColour(*layout, data)};
-    return HBITMAP{DecodeIndexed(*layout, data)};
+    return BitmapFromPicture(Decode(nullptr, data, size, nullptr));
 }
 
 HBITMAP LoadImage(const void* instance, const std::string& path, uint32_t type, int32_t desiredWidth,
@@ -72,11 +129,7 @@ HBITMAP LoadImage(const void* instance, const std::string& path, uint32_t type, 
     if (instance != nullptr || type != IMAGE_BITMAP || desiredWidth != 0 || desiredHeight != 0 ||
         flags != LR_LOADFROMFILE)
         return HBITMAP{};
-    thread_local ReadBuffer buffer;
-    const size_t size = ReadWholeFile(path, buffer);
-    const HBITMAP bitmap = size != 0 ? LoadBitmapFromMemory(buffer.Reserve(size), size) : HBITMAP{};
-    buffer.Trim();
-    return bitmap;
+    return BitmapFromPicture(DecodeBmpFile(path));
 }
 
 }  // namespace sw::gdi

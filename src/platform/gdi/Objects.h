@@ -13,9 +13,11 @@
 
 namespace sw::gdi::detail {
 
-// Pixels of a bitmap: 32-bit BGRX (X = 0xFF) or 8-bit indices. Row y (0 at
-// the top) starts at top + y * pitch; an 8-bit DIB section is bottom-up, so
-// its pitch is negative.
+// Pixels of a bitmap: 32-bit BGRX (X = 0xFF) or 8-bit indices; or, for a
+// bitmap loaded from a 24-bit BMP and not drawn into since, that file's rows
+// of packed BGR (Unpack turns them into BGRX when something draws into the
+// bitmap). Row y (0 at the top) starts at top + y * pitch; an 8-bit DIB
+// section is bottom-up, so its pitch is negative.
 struct Bitmap {
     int32_t width = 0;
     int32_t height = 0;
@@ -32,6 +34,7 @@ struct Bitmap {
 
     uint8_t* Row(int32_t y) const { return top + y * pitch; }
     bool IsDib() const { return bitsPerPixel == 8; }
+    bool IsPacked() const { return bitsPerPixel == 24; }
 };
 
 struct DeviceContext {

@@ -1,0 +1,49 @@
+#pragma once
+
+// Pictures decoded from files into plain memory, away from the handle table:
+// decoding may run on any thread (a loader running ahead of the movie
+// writer), while the handle table is used by one thread only, which turns a
+// picture into a bitmap with BitmapFromPicture.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/Types.h"
+
+namespace sw::gdi {
+
+struct Picture {
+    int32_t width = 0;
+    int32_t height = 0;
+    // False: display-format BGRX pixels. True: a 24-bit uncompressed BMP's
+    // own rows of packed blue, green, red with zeroed padding, kept as read,
+    // so a movie frame of the same size needs no conversion at all.
+    bool packed = false;
+    std::unique_ptr<uint8_t[]> store;
+    uint8_t* top = nullptr;  // the top row
+    ptrdiff_t pitch = 0;     // from one row to the one below (negative when stored bottom-up)
+
+    uint8_t* Row(int32_t y) const { return top + y * pitch; }
+    explicit operator bool() const { return store != nullptr; }
+};
+
+// Reads and decodes a .bmp file (every form LoadImage reads). On failure the
+// picture is empty and `why` (when given) says why, in words that follow
+// "<file> is ": "cannot be opened", "not a picture" or "too large" (over the
+// load cap, or more than the free memory).
+Picture DecodeBmpFile(const std::string& path, std::string* why = nullptr);
+
+// A bitmap holding the picture's pixels (taken over, not copied); null for
+// an empty picture. Handle-table thread only.
+HBITMAP BitmapFromPicture(Picture picture);
+
+// The bitmap's own memory when it already holds exactly the rows GetDIBits
+// would write for `info` (24 bits, bitmap's width and a positive height
+// equal to its own: bottom-up rows of packed pixels, zero padding); null
+// otherwise. Valid while the bitmap lives and nothing draws into it.
+const void* DIBitsInPlace(HBITMAP bitmap, const BITMAPINFO* info);
+
+}  // namespace sw::gdi

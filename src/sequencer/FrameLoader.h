@@ -1,0 +1,44 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sequencer/FramePicture.h"
+
+namespace sw {
+
+// Reads and decodes a list of frame files on a thread of its own, in order,
+// at most `ahead` pictures ahead of the caller, so loading the next frames
+// overlaps whatever the caller does with this one while memory stays flat.
+// The thread makes no drawing handles (the drawing layer's handle table
+// belongs to the caller's thread): it hands over plain pictures.
+class FrameLoader {
+  public:
+    FrameLoader(std::vector<std::string> paths, size_t ahead);
+    // Stops the thread: it finishes at most the file in hand.
+    ~FrameLoader();
+    FrameLoader(const FrameLoader&) = delete;
+    FrameLoader& operator=(const FrameLoader&) = delete;
+
+    // The next file's picture, waiting for it when it is not ready yet. Only
+    // as many calls as there are paths.
+    FramePicture Take();
+
+  private:
+    void Run();
+
+    const std::vector<std::string> paths_;
+    const size_t ahead_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<FramePicture> ready_;
+    bool stopping_ = false;
+    std::thread thread_;  // last: starts once everything above exists
+};
+
+}  // namespace sw
