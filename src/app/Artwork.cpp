@@ -1,6 +1,8 @@
 #include "app/Artwork.h"
 
+#include <QApplication>
 #include <QLinearGradient>
+#include <QPalette>
 #include <QPainter>
 
 #include "platform/ui/Twips.h"
@@ -41,7 +43,8 @@ void DrawFilmStrip(QPainter& painter, const QRect& band) {
 
 QPixmap MakeBackgroundPicture(const QSize& windowSize) {
     QPixmap picture(windowSize);
-    picture.fill(QColor(236, 233, 216));
+    // The window's own colour around the band, so a dark desktop stays dark.
+    picture.fill(QApplication::palette().color(QPalette::Window));
     QPainter painter(&picture);
     const int bandWidth = ui::TwipsToPixels(1620) - 8;
     DrawFilmStrip(painter, QRect(4, 4, bandWidth, ui::TwipsToPixels(4500)));

@@ -67,6 +67,15 @@ void VideoOptionsPage::cmdLoadPalette_Click() {
                                   filterIndex, "", "", "PAL", &form_, flags)) {
         return;
     }
+    LoadCustomPalette(filename);
+}
+
+void VideoOptionsPage::UseCustomPaletteFile(const std::string& filename) {
+    form_.cboPalette->SetListIndex(kCustom);
+    LoadCustomPalette(filename);
+}
+
+void VideoOptionsPage::LoadCustomPalette(const std::string& filename) {
     const std::shared_ptr<cPalette>& palette = form_.Writer().Palette();
     if (palette) {
         try {

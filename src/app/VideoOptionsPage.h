@@ -16,10 +16,15 @@ public:
     void cboBitsPerPixel_Click();
     void cboPalette_Click();
     void cmdLoadPalette_Click();
+    // Chooses "Custom" and loads the palette from a JASC file, as Load... does
+    // with the file the dialog returns.
+    void UseCustomPaletteFile(const std::string& filename);
     void ShowPalettePreview();
     bool ValidateVideoOptions(std::string& message, QWidget*& focusControl);
 
 private:
+    void LoadCustomPalette(const std::string& filename);
+
     frmStillweave& form_;
 };
 

@@ -1,7 +1,12 @@
 #include "app/frmStillweave.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+
 #include "app/Artwork.h"
 #include "app/CreatePage.h"
+#include "app/DefaultOutput.h"
+#include "app/DesktopSources.h"
 #include "app/ImageSourcePage.h"
 #include "app/MainOptionsPage.h"
 #include "app/VideoOptionsPage.h"
@@ -9,7 +14,6 @@
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
-#include "platform/runtime/Paths.h"
 #include "platform/ui/MessageBox.h"
 
 namespace sw {
@@ -28,6 +32,11 @@ frmStillweave::frmStillweave() {
     page1_ = std::make_unique<VideoOptionsPage>(*this);
     page2_ = std::make_unique<ImageSourcePage>(*this);
     page3_ = std::make_unique<CreatePage>(*this);
+    desktop_ = std::make_unique<DesktopSources>(*this);
+    DescribeControls();
+    // Folders and pictures dropped anywhere reach the window, not a text box.
+    setAcceptDrops(true);
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->setAcceptDrops(false);
     Unload = [this] { ReleaseObjects(); };
     Load();
     CentreOnScreen();
@@ -36,7 +45,7 @@ frmStillweave::frmStillweave() {
 frmStillweave::~frmStillweave() { ReleaseObjects(); }
 
 void frmStillweave::Load() {
-    txtAVIFile->SetText(rt::AppPath() + "/Images/Orvalis.AVI");
+    txtAVIFile->SetText(DefaultOutputFile());
     txtName->SetText("Orvalis");
     FillLists();
     SourceDC()->Create();
@@ -119,6 +128,16 @@ void frmStillweave::ShowPage(int direction) {
     lblStage->SetCaption(PageTitles[currentPage_]);
     cmdBack->setEnabled(currentPage_ > 0);
     cmdNext->setEnabled(currentPage_ < PageCount - 1);
+}
+
+void frmStillweave::dragEnterEvent(QDragEnterEvent* event) {
+    const auto path = DesktopSources::DraggedPath(event->mimeData());
+    if (path && desktop_->Accepts(*path)) event->acceptProposedAction();
+}
+
+void frmStillweave::dropEvent(QDropEvent* event) {
+    const auto path = DesktopSources::DraggedPath(event->mimeData());
+    if (path && desktop_->Drop(*path)) event->acceptProposedAction();
 }
 
 bool frmStillweave::ValidatePage(int page, std::string& message, QWidget*& focusControl) {

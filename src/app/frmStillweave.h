@@ -18,6 +18,7 @@ class MainOptionsPage;
 class VideoOptionsPage;
 class ImageSourcePage;
 class CreatePage;
+class DesktopSources;
 
 // The wizard window: four pages in one place, one shown at a time, moved
 // between with Back and Next. Forward moves only when the page being left
@@ -47,6 +48,8 @@ public:
     VideoOptionsPage& Page1() { return *page1_; }
     ImageSourcePage& Page2() { return *page2_; }
     CreatePage& Page3() { return *page3_; }
+    // Paths from the command line and drops onto the window.
+    DesktopSources& Desktop() { return *desktop_; }
 
     // The controls, named as the window's layout names them.
     ui::Label* lblStage;
@@ -80,8 +83,13 @@ public:
     ui::Label* lblSummary;
     ui::Button* cmdCreate;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void BuildControls();
+    void DescribeControls();
     void BuildPage0();
     void BuildPage1();
     void BuildPage2();
@@ -99,6 +107,7 @@ private:
     std::unique_ptr<VideoOptionsPage> page1_;
     std::unique_ptr<ImageSourcePage> page2_;
     std::unique_ptr<CreatePage> page3_;
+    std::unique_ptr<DesktopSources> desktop_;
 };
 
 }  // namespace sw

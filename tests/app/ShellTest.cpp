@@ -2,11 +2,11 @@
 #include <QTest>
 
 #include "WizardFixture.h"
+#include "app/DefaultOutput.h"
 #include "app/VideoOptionsPage.h"
 #include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
 #include "palette/cPalette.h"
-#include "platform/runtime/Paths.h"
 
 namespace sw::test {
 namespace {
@@ -37,7 +37,7 @@ void ExpectPage(frmStillweave& form, int page) {
 TEST_F(Shell, StartsOnPageZeroWithTheDefaults) {
     ExpectPage(*form_, 0);
     EXPECT_EQ(form_->windowTitle().toStdString(), "Orvalis DV (Kestrin Edition) - Stillweave");
-    EXPECT_EQ(form_->txtAVIFile->Text(), rt::AppPath() + "/Images/Orvalis.AVI");
+    EXPECT_EQ(form_->txtAVIFile->Text(), DefaultOutputFile());
     EXPECT_EQ(form_->txtName->Text(), "Orvalis");
     EXPECT_EQ(form_->txtFrameDuration->Text(), "40");
     EXPECT_EQ(form_->cboBitsPerPixel->ListIndex(), 0);

@@ -4,10 +4,32 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/Twips.h"
 
 namespace sw::ui {
+namespace {
+
+// Below this ratio of luminances a text colour is taken as unreadable on its
+// background. Kept low so greyed-out and light-on-grey captions of a light
+// palette stay as the desktop draws them.
+constexpr double kLeastReadableContrast = 2.0;
+
+double Luminance(const QColor& colour) {
+    auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
@@ -19,9 +41,8 @@ void Label::SetCaption(const std::string& caption) { setText(QString::fromStdStr
 std::string Label::Caption() const { return text().toStdString(); }
 
 void Label::SetForeColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    foreColor_ = color;
+    ShowReadableForeColor();
 }
 
 void Label::SetBackColor(const QColor& color) {
@@ -29,6 +50,21 @@ void Label::SetBackColor(const QColor& color) {
     p.setColor(QPalette::Window, color);
     setPalette(p);
     setAutoFillBackground(true);
+    if (foreColor_.isValid()) ShowReadableForeColor();
+}
+
+void Label::ShowReadableForeColor() {
+    const QColor back = palette().color(QPalette::Window);
+    QColor shown = foreColor_;
+    if (Contrast(shown, back) < kLeastReadableContrast) {
+        const QPalette desktop = QApplication::palette();
+        const QColor text = desktop.color(QPalette::WindowText);
+        const QColor window = desktop.color(QPalette::Window);
+        shown = Contrast(text, back) >= Contrast(window, back) ? text : window;
+    }
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, shown);
+    setPalette(p);
 }
 
 QColor Label::ForeColor() const { return palette().color(QPalette::WindowText); }

@@ -11,7 +11,9 @@
 
 namespace sw::ui {
 
-// A label: caption, text colour and back colour; long captions wrap.
+// A label: caption, text colour and back colour; long captions wrap. A text
+// colour too close to the back colour to read (system colours under a dark
+// desktop palette) gives way to the palette's text or window colour.
 class Label : public QLabel {
 public:
     explicit Label(QWidget* parent);
@@ -20,6 +22,10 @@ public:
     void SetForeColor(const QColor& color);
     void SetBackColor(const QColor& color);
     QColor ForeColor() const;
+
+private:
+    void ShowReadableForeColor();
+    QColor foreColor_;
 };
 
 // A push button whose caption marks its access key with '&'. Clicking it takes

@@ -14,7 +14,8 @@ void PlaceTwips(QWidget* widget, double left, double top, double width, double h
 // A colour value (red in the low byte, blue in the third) as Qt's colour.
 QColor ToQColor(uint32_t colorValue);
 
-// A system colour by its index, from the drawing layer's fixed table.
+// A system colour by its index: the application palette's matching role, or
+// the drawing layer's fixed table for colours without one (or before Qt runs).
 QColor SystemColor(int index);
 
 }  // namespace sw::ui
