@@ -1,10 +1,13 @@
 // Walks the wizard through its four pages with a generated directory of
 // pictures and a picture strip, and saves a PNG of the window at each step:
-//   stillweave-screenshots OUTPUT_DIR
+//   stillweave-screenshots OUTPUT_DIR [--dark]
+// With --dark the desktop palette is a dark one (the names end in -dark), to
+// show that every text stays readable.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <cmath>
 
@@ -37,6 +40,27 @@ QImage Still(int n, int count, QSize size) {
     return image;
 }
 
+// A dark desktop palette with the roles a dark Plasma or GNOME theme gives.
+QPalette DarkPalette() {
+    QPalette palette;
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {
+        {QPalette::Window, QColor(0x20, 0x23, 0x26)},   {QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc)},
+        {QPalette::Base, QColor(0x14, 0x16, 0x18)},     {QPalette::AlternateBase, QColor(0x1d, 0x1f, 0x22)},
+        {QPalette::Text, QColor(0xfc, 0xfc, 0xfc)},     {QPalette::Button, QColor(0x29, 0x2c, 0x30)},
+        {QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc)}, {QPalette::BrightText, QColor(0xff, 0xff, 0xff)},
+        {QPalette::Light, QColor(0x40, 0x46, 0x4c)},    {QPalette::Midlight, QColor(0x33, 0x37, 0x3c)},
+        {QPalette::Mid, QColor(0x1f, 0x22, 0x26)},      {QPalette::Dark, QColor(0x16, 0x18, 0x1b)},
+        {QPalette::Shadow, QColor(0x0f, 0x10, 0x12)},   {QPalette::Highlight, QColor(0x3d, 0xae, 0xe9)},
+        {QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc)}, {QPalette::Link, QColor(0x1d, 0x99, 0xf3)},
+        {QPalette::ToolTipBase, QColor(0x29, 0x2c, 0x30)}, {QPalette::ToolTipText, QColor(0xfc, 0xfc, 0xfc)},
+    };
+    for (const auto& [role, colour] : roles) palette.setColor(role, colour);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x6e, 0x71, 0x75));
+    }
+    return palette;
+}
+
 void Save(QWidget& window, const QString& file) {
     QApplication::processEvents();
     window.grab().save(file);
@@ -49,6 +73,9 @@ int main(int argc, char** argv) {
     QApplication::setStyle("Fusion");
     if (argc < 2) return 2;
     const QString out = QString::fromLocal8Bit(argv[1]);
+    const bool dark = argc > 2 && QString(argv[2]) == "--dark";
+    if (dark) QApplication::setPalette(DarkPalette());
+    const QString suffix = dark ? "-dark.png" : ".png";
     QDir().mkpath(out + "/images");
     for (int i = 0; i < 6; ++i) Still(i, 6, {320, 240}).save(out + QString("/images/frame%1.bmp").arg(i + 1));
     QImage strip(4 * 160, 2 * 120, QImage::Format_RGB888);
@@ -61,21 +88,21 @@ int main(int argc, char** argv) {
     sw::frmStillweave form;
     form.show();
     form.txtAVIFile->SetText((out + "/bounce.avi").toStdString());
-    Save(form, out + "/page0.png");
+    Save(form, out + "/page0" + suffix);
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
     form.cboPalette->SetListIndex(1);
-    Save(form, out + "/page1.png");
+    Save(form, out + "/page1" + suffix);
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
     form.txtDirectory->SetText((out + "/images").toStdString());
     form.Page2().CommitDirectory();
-    Save(form, out + "/page2-directory.png");
+    Save(form, out + "/page2-directory" + suffix);
     form.cboImageSource->SetListIndex(1);
     form.txtBitmapStrip->SetText((out + "/strip.bmp").toStdString());
     form.txtXCells->SetText("4");
     form.txtYCells->SetText("2");
     form.Page2().CommitBitmapStrip();
-    Save(form, out + "/page2-strip.png");
+    Save(form, out + "/page2-strip" + suffix);
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
-    Save(form, out + "/page3.png");
+    Save(form, out + "/page3" + suffix);
     return 0;
 }
