@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include <algorithm>
+
 #include "cli/OptionTable.h"
 
 namespace sw::cli {
@@ -87,26 +89,22 @@ class ArgumentReader {
         return false;
     }
 
-    // The sources given, each once, in the order first given.
+    // The sources given, each once, in the order first given; picture files
+    // given as arguments count as one.
     std::vector<std::string> SourcesGiven() const {
         std::vector<std::string> sources;
         for (const OptionSpec* option : seen_) {
-            if (option->group == Group::Source && !Seen(sources, option->longName)) {
+            if (option->group == Group::Source &&
+                std::find(sources.begin(), sources.end(), option->longName) == sources.end()) {
                 sources.push_back(option->longName);
             }
         }
+        if (!options_.files.empty()) sources.push_back("picture files");
         return sources;
     }
 
-    static bool Seen(const std::vector<std::string>& names, const std::string& name) {
-        for (const std::string& n : names) {
-            if (n == name) return true;
-        }
-        return false;
-    }
-
-    // Checks that need every argument: the output, one source, and options
-    // that belong to a source.
+    // Checks that need every argument: the output and the picture files,
+    // one source, and the options that belong together.
     std::string Finish() {
         if (options_.action == CliOptions::Action::ListCodecs) {
             return arguments_.size() == 1 ? "" : "--list-codecs stands alone";
@@ -116,22 +114,26 @@ class ArgumentReader {
             operands_.pop_back();
         }
         if (options_.output.empty()) return "no output file";
-        std::vector<std::string> sources = SourcesGiven();
         if (!operands_.empty()) {
             options_.source = CliOptions::Source::Files;
             options_.files = std::move(operands_);
-            sources.push_back("picture files");
         }
+        const std::vector<std::string> sources = SourcesGiven();
         if (sources.empty()) return "no pictures: give --dir, --strip, --pattern, --list or files";
         if (sources.size() > 1) return sources[0] + " and " + sources[1] + " cannot go together";
+        return CheckPairs();
+    }
+
+    std::string CheckPairs() const {
         if (Seen("--ms") && Seen("--fps")) return "--ms and --fps cannot go together";
         if (Seen("--overwrite") && Seen("--no-overwrite")) {
             return "--overwrite and --no-overwrite cannot go together";
         }
         if (Seen("--cells") && !Seen("--strip")) return "--cells goes with --strip";
         if (Seen("--strip") && !Seen("--cells")) return "--strip needs --cells";
-        if (Seen("--start-number") && !Seen("--pattern"))
+        if (Seen("--start-number") && !Seen("--pattern")) {
             return "--start-number goes with --pattern";
+        }
         if (Seen("--sort") && options_.files.empty() && !Seen("--list")) {
             return "--sort goes with picture files or --list";
         }
