@@ -30,7 +30,8 @@ id=$(basename "$desktop" .desktop)
 for file in bin/stillweave bin/stillweave-cli "share/metainfo/$id.metainfo.xml" \
             "share/icons/hicolor/scalable/apps/$id.svg" "share/icons/hicolor/48x48/apps/$id.png" \
             "share/icons/hicolor/256x256/apps/$id.png" share/man/man1/stillweave.1 \
-            share/man/man1/stillweave-cli.1 share/doc/stillweave/LICENSE; do
+            share/man/man1/stillweave-cli.1 share/doc/stillweave/LICENSE \
+            share/bash-completion/completions/stillweave-cli; do
   [ -e "$prefix/usr/$file" ] || fail "not installed: $file"
 done
 grep -q "^Icon=$id\$" "$desktop" || fail "the desktop entry's icon is not $id"

@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 #include "cli/OptionTable.h"
+#include "version/Version.h"
 
 namespace sw::cli {
 namespace {
@@ -47,7 +48,7 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-    return "stillweave-cli " STILLWEAVE_VERSION "\n";
+    return std::string("stillweave-cli ") + kVersion + "\n";
 }
 
 }  // namespace sw::cli
