@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "cli/OptionTable.h"
 
@@ -10,6 +11,13 @@ namespace {
 constexpr size_t kStreamNameBytes = 64;
 
 using Group = OptionSpec::Group;
+
+bool NamesAMovie(const std::string& output) {
+    const size_t dot = output.find_last_of('.');
+    std::string extension = dot == std::string::npos ? "" : output.substr(dot);
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return output == "-" || extension == ".avi";
+}
 
 // One reading of the arguments, in order: options (with their values given
 // as "--opt value", "--opt=value", "-o value" or "-ovalue", and flags of one
@@ -109,7 +117,8 @@ class ArgumentReader {
         if (options_.action == CliOptions::Action::ListCodecs) {
             return arguments_.size() == 1 ? "" : "--list-codecs stands alone";
         }
-        if (options_.output.empty() && !operands_.empty()) {
+        const bool outputIsLast = options_.output.empty() && !operands_.empty();
+        if (outputIsLast) {
             options_.output = operands_.back();
             operands_.pop_back();
         }
@@ -121,6 +130,11 @@ class ArgumentReader {
         const std::vector<std::string> sources = SourcesGiven();
         if (sources.empty()) return "no pictures: give --dir, --strip, --pattern, --list or files";
         if (sources.size() > 1) return sources[0] + " and " + sources[1] + " cannot go together";
+        // "stillweave-cli shots/*.bmp" must not take the last picture for the movie.
+        if (outputIsLast && !options_.files.empty() && !NamesAMovie(options_.output)) {
+            return options_.output +
+                   " would be the output: end the movie's name in .avi or give it with -o";
+        }
         return CheckPairs();
     }
 
