@@ -8,7 +8,7 @@
 #include "dialogs/cCommonDialog.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
-#include "platform/runtime/DirectoryListing.h"
+#include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Paths.h"
@@ -103,7 +103,7 @@ void ImageSourcePage::CommitDirectory() {
 void ImageSourcePage::LoadDirectory() {
     form_.txtDirectory->Tag = form_.txtDirectory->Text();
     const std::string directory = rt::WithTrailingSlash(form_.txtDirectory->Text());
-    const auto names = rt::ListDirectory(directory + "*.bmp", rt::ListFilter::OrdinaryFiles);
+    const auto names = pictures::ListPictureFiles(directory);
 
     // First pass: sizes only, one decoded image at a time, so a directory of
     // thousands of large pictures never sits in memory at once.
@@ -158,7 +158,7 @@ void ImageSourcePage::ShowDirectoryPreview() {
 
 void ImageSourcePage::cmdPickBitmapStrip_Click() {
     cCommonDialog dialog;
-    std::string filename, fileTitle, filter = "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*";
+    std::string filename, fileTitle, filter = pictures::OpenDialogFilter();
     bool readOnly = false;
     int32_t filterIndex = 1, flags = 0;
     if (!dialog.VBGetOpenFileName(filename, fileTitle, true, false, readOnly, false, filter,

@@ -16,9 +16,15 @@ public:
     cBmp(const cBmp&) = delete;
     cBmp& operator=(const cBmp&) = delete;
 
-    // Loads a .bmp file at its own size; a file that cannot be loaded leaves
-    // the holder empty (0 by 0) without raising.
+    // Loads a picture file at its own size; a file that cannot be loaded
+    // leaves the holder empty (0 by 0) without raising, and LoadFailure says
+    // why. BMP files (named .bmp, or starting with "BM") are read by the
+    // drawing layer's own reader only; other files go to the picture reader
+    // (PNG, JPEG, TIFF, WebP, GIF, TGA, PNM).
     void Load(const std::string& sFile);
+    // Why the last Load left the holder empty: "cannot be opened", "not a
+    // picture", "cut short", "too large"; empty after a successful Load.
+    const std::string& LoadFailure() const { return loadFailure_; }
     // A new uninitialised bitmap; Width and Height take the requested values
     // even when the platform refuses (the handle then stays null).
     void Create(int32_t lWidth, int32_t lHeight);
@@ -36,6 +42,7 @@ private:
     gdi::HBITMAP hBmp_;
     int32_t width_ = 0;
     int32_t height_ = 0;
+    std::string loadFailure_;
 };
 
 }  // namespace sw

@@ -3,7 +3,7 @@
 #include "gdi/ScopedSelection.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
-#include "platform/runtime/DirectoryListing.h"
+#include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/Paths.h"
 #include "sequencer/FrameLoader.h"
 
@@ -85,7 +85,7 @@ void FrameSequencer::Start() {
         return;  // the list was given, not taken
     }
     if (kind_ == Kind::Directory) {
-        files_ = rt::ListDirectory(directory_ + "*.bmp", rt::ListFilter::OrdinaryFiles);
+        files_ = pictures::ListPictureFiles(directory_);
         listed_ = true;
         return;
     }

@@ -1,0 +1,111 @@
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "platform/pictures/Picture.h"
+#include "platform/pictures/PictureFormats.h"
+#include "platform/pictures/TargaDecode.h"
+
+namespace sw::pictures {
+
+namespace {
+
+// Qt refuses to allocate more than its limit for one decoded image; the
+// biggest we accept is a 16-bit picture with alpha at the pixel cap.
+constexpr int kAllocationLimitMiB = int((kMaxPixels * 8) >> 20);
+
+bool WithinCap(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           width * height <= kMaxPixels;
+}
+
+Picture Failed(Failure failure) {
+    Picture picture;
+    picture.failure = failure;
+    return picture;
+}
+
+// Colour times alpha over black, rounded: what a viewer shows on black.
+uint32_t OverBlack(QRgb argb) {
+    const uint32_t alpha = qAlpha(argb);
+    if (alpha == 255) return argb;
+    const auto scale = [alpha](uint32_t c) { return (c * alpha + 127) / 255; };
+    return 0xFF000000u | (scale(qRed(argb)) << 16) | (scale(qGreen(argb)) << 8) |
+           scale(qBlue(argb));
+}
+
+Picture FromImage(const QImage& decoded) {
+    const bool alpha = decoded.hasAlphaChannel();
+    const QImage image = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) return Failed(Failure::TooLarge);
+    Picture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels.resize(size_t(picture.width) * size_t(picture.height));
+    uint32_t* out = picture.pixels.data();
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < picture.width; ++x) {
+            *out++ = alpha ? OverBlack(row[x]) : (row[x] | 0xFF000000u);
+        }
+    }
+    return picture;
+}
+
+Picture ReadTarga(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return Failed(Failure::CannotOpen);
+    // The largest file the cap allows: 4 bytes a pixel, a header, an
+    // identification field and a 65535-entry colour map.
+    const std::streamoff length = file.tellg();
+    if (length < 0 || length > kMaxPixels * 4 + 18 + 255 + 65535 * 4) {
+        return Failed(Failure::TooLarge);
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), length)) return Failed(Failure::CannotOpen);
+    return detail::DecodeTarga(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+std::string_view FailureText(Failure failure) {
+    switch (failure) {
+        case Failure::None: return "";
+        case Failure::CannotOpen: return "cannot be opened";
+        case Failure::NotAPicture: return "not a picture";
+        case Failure::CutShort: return "cut short";
+        case Failure::TooLarge: return "too large";
+    }
+    return "";
+}
+
+Picture ReadPicture(const std::string& path) {
+    static std::once_flag limitSet;
+    std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMiB); });
+    // TGA has no signature to recognise it by, so its name decides.
+    if (HasExtension(path, "tga")) return ReadTarga(path);
+
+    QFile file(QString::fromUtf8(path.data(), qsizetype(path.size())));
+    if (!file.open(QIODevice::ReadOnly)) return Failed(Failure::CannotOpen);
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    // Our own reader is the one for BMP files; Qt's would accept files that
+    // reader refuses on purpose.
+    if (!reader.canRead() || reader.format() == "bmp") return Failed(Failure::NotAPicture);
+    const QSize size = reader.size();
+    if (size.isValid() && !WithinCap(size.width(), size.height())) return Failed(Failure::TooLarge);
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        const bool tooLarge = size.isValid() && reader.error() != QImageReader::InvalidDataError;
+        return Failed(tooLarge ? Failure::TooLarge : Failure::CutShort);
+    }
+    if (!WithinCap(image.width(), image.height())) return Failed(Failure::TooLarge);
+    return FromImage(image);
+}
+
+}  // namespace sw::pictures

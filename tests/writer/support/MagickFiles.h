@@ -1,0 +1,34 @@
+#pragma once
+
+// Picture files made and read back by ImageMagick, the reference the picture
+// reader is held to.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+
+namespace sw::testing {
+
+// Runs /usr/bin/convert with the arguments; fails the test when it fails.
+void Convert(const std::string& arguments);
+
+// The first picture of the file as ImageMagick reads it: orientation tag
+// applied, transparency laid over black, 8 bits a channel.
+Picture ReadWithImageMagick(const std::string& path);
+
+// The pixels of a reader's result as a 24-bit picture.
+Picture FromPixels(int32_t width, int32_t height, const std::vector<uint32_t>& pixels);
+
+// The largest difference of any channel of two pictures of one size; 256
+// when the sizes differ.
+int LargestDifference(const Picture& a, const Picture& b);
+
+// A JPEG file's bytes with an EXIF block whose orientation tag is `value`.
+std::vector<uint8_t> WithExifOrientation(const std::vector<uint8_t>& jpeg, uint16_t value);
+
+std::vector<uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace sw::testing
