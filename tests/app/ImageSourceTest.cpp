@@ -131,7 +131,10 @@ TEST_F(Strip, ASmallStripIsPaintedUnscaledUnderItsGrid) {
     form_->txtYCells->SetText("2");
     LoadStrip(200, 100);
     const ui::FileDialogRequest& request = dialogs_.files->Requests().back();
-    EXPECT_EQ(request.filters[0].description, "Bitmap Files (*.BMP)");
+    // Every picture format first, then one entry per format, then all files.
+    EXPECT_TRUE(request.filters.front().description.starts_with("Pictures (*.bmp;*.png;*.jpg;"));
+    EXPECT_EQ(request.filters[1].description, "BMP (*.bmp)");
+    EXPECT_EQ(request.filters.back().description, "All Files (*.*)");
     EXPECT_EQ(request.defaultExt, "BMP");
     for (int x : {0, 50, 100, 150, 200}) EXPECT_TRUE(IsBlack(x, 25)) << x;
     for (int x : {25, 75, 125, 175}) EXPECT_FALSE(IsBlack(x, 25)) << x;
