@@ -142,7 +142,7 @@ std::string SetAction(const std::string&, CliOptions& options) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--dir", 0, "DIR", Group::Source, "every .bmp file of DIR, in natural order", SetDirectory},
+    {"--dir", 0, "DIR", Group::Source, "every picture file of DIR, in natural order", SetDirectory},
     {"--strip", 0, "FILE", Group::Source, "one picture strip, cut into the cells of --cells",
      SetStrip},
     {"--cells", 0, "XxY", Group::Pictures, "the strip's columns and rows, as 4x2", SetCells},

@@ -22,8 +22,9 @@ public:
     // drawing layer's own reader only; other files go to the picture reader
     // (PNG, JPEG, TIFF, WebP, GIF, TGA, PNM).
     void Load(const std::string& sFile);
-    // Why the last Load left the holder empty: "cannot be opened", "not a
-    // picture", "cut short", "too large"; empty after a successful Load.
+    // Why the last Load left the holder empty, in words that follow "<file>
+    // is ": "cannot be opened", "not a picture", "cut short", "too large";
+    // empty after a successful Load.
     const std::string& LoadFailure() const { return loadFailure_; }
     // A new uninitialised bitmap; Width and Height take the requested values
     // even when the platform refuses (the handle then stays null).

@@ -1,10 +1,12 @@
 #include "sequencer/FramePicture.h"
 
+#include "platform/pictures/Picture.h"
+
 namespace sw {
 
 FramePicture LoadFramePicture(const std::string& path) {
     FramePicture frame;
-    frame.picture = gdi::DecodeBmpFile(path, &frame.failure);
+    frame.picture = pictures::DecodePictureFile(path, &frame.failure);
     return frame;
 }
 

@@ -10,8 +10,19 @@
 namespace sw::testing {
 namespace {
 
-using pictures::Failure;
 using pictures::ReadPicture;
+
+// The decoded picture, with `why` filled in by a failure.
+struct Read {
+    gdi::Picture picture;
+    std::string why;
+};
+
+Read ReadFile(const std::string& path) {
+    Read read;
+    read.picture = ReadPicture(path, &read.why);
+    return read;
+}
 
 class ReadPictureTest : public ::testing::Test {
   protected:
@@ -69,13 +80,11 @@ TEST_F(ReadPictureTest, EveryFormatGivesImageMagicksPixels) {
     for (const FormatCase& format : kFormats) {
         const std::string path = folder_ + "/" + format.name;
         Convert("'" + source_ + "' " + format.options + " '" + format.as + path + "'");
-        const pictures::Picture read = ReadPicture(path);
-        ASSERT_TRUE(read) << format.name << ": " << pictures::FailureText(read.failure);
+        const Read read = ReadFile(path);
+        ASSERT_TRUE(read.picture) << format.name << ": " << read.why;
         const Picture expected = ReadWithImageMagick(path);
-        EXPECT_LE(LargestDifference(FromPixels(read.width, read.height, read.pixels), expected),
-                  format.tolerance)
+        EXPECT_LE(LargestDifference(FromDecoded(read.picture), expected), format.tolerance)
             << format.name;
-        for (uint32_t pixel : read.pixels) ASSERT_EQ(pixel >> 24, 0xFFu) << format.name;
     }
 }
 
@@ -83,12 +92,13 @@ TEST_F(ReadPictureTest, AlphaIsLaidOverBlack) {
     const std::string path = folder_ + "/half.png";
     Convert("-size 1x1 xc:'rgba(200,100,50,0.5)' xc:'rgba(255,255,255,0)' +append -depth 8 '" +
             path + "'");
-    const pictures::Picture read = ReadPicture(path);
+    const gdi::Picture read = ReadPicture(path);
     ASSERT_TRUE(read);
-    ASSERT_EQ(read.pixels.size(), 2u);
+    ASSERT_EQ(read.width, 2);
     // alpha 128: each channel times 128/255, rounded; fully clear is black.
-    EXPECT_EQ(read.pixels[0], 0xFF643219u);
-    EXPECT_EQ(read.pixels[1], 0xFF000000u);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(read.Row(0));
+    EXPECT_EQ(pixels[0], 0xFF643219u);
+    EXPECT_EQ(pixels[1], 0xFF000000u);
 }
 
 // TGA files made by ffmpeg, and ffmpeg's decoder as the reference (ImageMagick
@@ -112,9 +122,9 @@ TEST_F(ReadPictureTest, TargaInEveryForm) {
                                               (alpha ? clear : opaque) + "' " + c.options + " '" +
                                               path + "' 2>&1");
         ASSERT_EQ(made.status, 0) << made.out;
-        const pictures::Picture read = ReadPicture(path);
-        ASSERT_TRUE(read) << c.name << ": " << pictures::FailureText(read.failure);
-        const Picture got = FromPixels(read.width, read.height, read.pixels);
+        const Read read = ReadFile(path);
+        ASSERT_TRUE(read.picture) << c.name << ": " << read.why;
+        const Picture got = FromDecoded(read.picture);
         if (alpha) {
             EXPECT_LE(LargestDifference(got, ReadWithImageMagick(clear)), 1) << c.name;
             continue;
@@ -146,11 +156,9 @@ TEST_F(ReadPictureTest, TargaOriginBits) {
         }
     }
     WriteBytes(folder_ + "/turned.tga", turned);
-    const pictures::Picture read = ReadPicture(folder_ + "/turned.tga");
+    const gdi::Picture read = ReadPicture(folder_ + "/turned.tga");
     ASSERT_TRUE(read);
-    EXPECT_EQ(LargestDifference(FromPixels(read.width, read.height, read.pixels),
-                                ReadWithImageMagick(folder_ + "/opaque.png")),
-              0);
+    EXPECT_EQ(LargestDifference(FromDecoded(read), ReadWithImageMagick(folder_ + "/opaque.png")), 0);
 }
 
 TEST_F(ReadPictureTest, ExifOrientationComesOutUpright) {
@@ -158,13 +166,13 @@ TEST_F(ReadPictureTest, ExifOrientationComesOutUpright) {
     const std::string turned = folder_ + "/turned.jpg";
     // 6: the stored picture must be turned a quarter clockwise to stand upright.
     WriteBytes(turned, WithExifOrientation(ReadBytes(plain), 6));
-    const pictures::Picture read = ReadPicture(turned);
+    const gdi::Picture read = ReadPicture(turned);
     ASSERT_TRUE(read);
     EXPECT_EQ(read.width, 23);
     EXPECT_EQ(read.height, 37);
     const Picture expected = ReadWithImageMagick(turned);
     ASSERT_EQ(expected.width, 23);
-    EXPECT_LE(LargestDifference(FromPixels(read.width, read.height, read.pixels), expected), 3);
+    EXPECT_LE(LargestDifference(FromDecoded(read), expected), 3);
 }
 
 TEST_F(ReadPictureTest, FailuresAreNamed) {
@@ -178,20 +186,18 @@ TEST_F(ReadPictureTest, FailuresAreNamed) {
 
     const struct {
         std::string name;
-        Failure failure;
-        const char* text;
+        const char* why;
     } cases[] = {
-        {"cut.png", Failure::CutShort, "cut short"},
-        {"text.png", Failure::NotAPicture, "not a picture"},
-        {"bmp.png", Failure::NotAPicture, "not a picture"},  // BMPs are our own reader's
-        {"missing.png", Failure::CannotOpen, "cannot be opened"},
-        {"cut.tga", Failure::CutShort, "cut short"},
+        {"cut.png", "cut short"},
+        {"text.png", "not a picture"},
+        {"bmp.png", "not a picture"},  // BMPs are our own reader's
+        {"missing.png", "cannot be opened"},
+        {"cut.tga", "cut short"},
     };
     for (const auto& c : cases) {
-        const pictures::Picture read = ReadPicture(folder_ + "/" + c.name);
-        EXPECT_EQ(read.failure, c.failure) << c.name;
-        EXPECT_EQ(pictures::FailureText(read.failure), c.text) << c.name;
-        EXPECT_TRUE(read.pixels.empty()) << c.name;
+        const Read read = ReadFile(folder_ + "/" + c.name);
+        EXPECT_EQ(read.why, c.why) << c.name;
+        EXPECT_FALSE(read.picture) << c.name;
     }
 }
 
@@ -213,7 +219,7 @@ TEST_F(ReadPictureTest, OversizedHeaderIsTooLarge) {
     crc ^= 0xFFFFFFFFu;
     for (int b = 0; b < 4; ++b) png[29 + b] = uint8_t(crc >> (24 - 8 * b));
     WriteBytes(folder_ + "/huge.png", png);
-    EXPECT_EQ(ReadPicture(folder_ + "/huge.png").failure, Failure::TooLarge);
+    EXPECT_EQ(ReadFile(folder_ + "/huge.png").why, "too large");
 }
 
 TEST_F(ReadPictureTest, BitmapHolderLoadsEveryFormatAndSaysWhyNot) {

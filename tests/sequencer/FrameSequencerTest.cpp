@@ -185,6 +185,28 @@ TEST_F(DirectorySequencerTest, FramesReadAheadComeInOrderWithWhyAFileFailed) {
     ASSERT_NE(sequencer.GetFrame(1), nullptr);
 }
 
+// Pictures of other formats come through the loader too, and a broken one
+// says why it gave no frame.
+TEST_F(DirectorySequencerTest, PicturesOfOtherFormatsAndAPngCutShort) {
+    const Picture first = AddImage("a1.bmp", 1, 6, 4);
+    WriteBmpFile(folder_ + "/source.tmp", first);
+    ASSERT_EQ(RunCommand("/usr/bin/convert 'bmp:" + folder_ + "/source.tmp' '" + folder_ +
+                         "/a2.png' && head -c 60 '" + folder_ + "/a2.png' > '" + folder_ +
+                         "/a3.png' && /usr/bin/convert 'bmp:" + folder_ + "/source.tmp' '" +
+                         folder_ + "/a4.gif'")
+                  .status,
+              0);
+    FrameSequencer sequencer = FrameSequencer::ForDirectory(folder_);
+    ASSERT_EQ(sequencer.FrameCount(), 4);  // the .tmp file is no picture file
+    const char* failures[] = {"", "", "cut short", ""};
+    for (int32_t n = 1; n <= 4; ++n) {
+        const std::unique_ptr<cBmp> frame = sequencer.GetFrame(n);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(sequencer.LoadFailure(), failures[n - 1]) << n;
+        if (n != 3) EXPECT_TRUE(ReadBitmap(*frame) == first) << n;
+    }
+}
+
 TEST_F(DirectorySequencerTest, EmptyAndMissingDirectoriesYieldNothing) {
     FrameSequencer empty = FrameSequencer::ForDirectory(folder_);
     EXPECT_EQ(empty.FrameCount(), 0);

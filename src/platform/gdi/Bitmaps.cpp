@@ -70,19 +70,6 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int32_t width, int32_t height) {
     return HBITMAP{NewCompatibleBitmap(width, height)};
 }
 
-HBITMAP CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bitsPerPixel,
-                     const void* bits) {
-    if (planes != 1 || bitsPerPixel != 32 || !bits) return HBITMAP{};
-    const uint32_t handle = NewCompatibleBitmap(width, height, false);
-    Bitmap* bitmap = handle ? FindBitmap(handle) : nullptr;
-    if (!bitmap) return HBITMAP{};
-    const auto* in = static_cast<const uint32_t*>(bits);
-    auto* out = reinterpret_cast<uint32_t*>(bitmap->memory);
-    const size_t count = size_t(width) * size_t(height);
-    for (size_t i = 0; i < count; ++i) out[i] = in[i] | 0xFF000000u;
-    return HBITMAP{handle};
-}
-
 HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, uint32_t usage, void** bits, void* section,
                          uint32_t) {
     if (bits) *bits = nullptr;

@@ -94,13 +94,6 @@ int GetStretchBltMode(HDC hdc);
 // over the cap.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int32_t width, int32_t height);
 
-// A display-format bitmap holding a copy of `bits`: width * height 32-bit
-// pixels, rows top-down, 4 * width bytes a row, bytes blue, green, red and
-// one more that the copy sets to 0xFF. Only one plane of 32 bits per pixel is
-// made; null for other forms, null bits, and sizes below 1 or over the cap.
-HBITMAP CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bitsPerPixel,
-                     const void* bits);
-
 // An 8-bit bottom-up DIB section from `info` (biBitCount 8, BI_RGB, positive
 // width and height, colour table of biClrUsed entries or 256 when 0; missing
 // entries are black). `*bits` receives the pixel memory (null on failure),

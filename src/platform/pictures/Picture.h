@@ -1,16 +1,18 @@
 #pragma once
 
-// Pictures in the common formats (PNG, JPEG, TIFF, WebP, GIF, TGA, PNM),
-// decoded into plain memory. The drawing layer keeps its own BMP reader and
-// never links this: a caller that wants a bitmap makes one from the pixels
-// (gdi::CreateBitmap), on the thread that owns the drawing layer's handles.
-// ReadPicture touches no shared state but Qt's reentrant image reader, so it
-// may run on any thread.
+// Picture files of every form the sources take, decoded into plain memory
+// (gdi::Picture, display-format BGRX), on any thread: nothing here makes
+// drawing-layer handles; the caller turns a picture into a bitmap with
+// gdi::BitmapFromPicture on the thread that owns the handle table.
+//
+// BMP files stay with the drawing layer's own reader. PNG, JPEG, TIFF, WebP,
+// GIF and PNM go through Qt's image reader (reentrant) with the distribution's
+// format plugins; TGA through our own decoder.
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "platform/gdi/Picture.h"
 
 namespace sw::pictures {
 
@@ -18,27 +20,26 @@ namespace sw::pictures {
 constexpr int64_t kMaxPixels = int64_t(1) << 26;
 constexpr int32_t kMaxSide = 1 << 20;
 
-enum class Failure { None, CannotOpen, NotAPicture, CutShort, TooLarge };
+// Why a file gave no picture, in words that follow "<file> is ".
+inline constexpr const char* kCannotOpen = "cannot be opened";
+inline constexpr const char* kNotAPicture = "not a picture";
+inline constexpr const char* kCutShort = "cut short";
+inline constexpr const char* kTooLarge = "too large";
 
-// The reason as it completes "... is <reason>" or stands after a file name:
-// "cannot be opened", "not a picture", "cut short", "too large".
-std::string_view FailureText(Failure failure);
+// Any picture file: a file named .bmp or starting with "BM" is read by the
+// drawing layer's BMP reader alone (gdi::DecodeBmpFile); anything else by
+// ReadPicture. On failure the picture is empty and `why` says why.
+gdi::Picture DecodePictureFile(const std::string& path, std::string* why = nullptr);
 
-// Top row first, one 32-bit pixel 0xFFRRGGBB each (bytes blue, green, red,
-// 0xFF: the drawing layer's display format), no padding between rows.
-struct Picture {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint32_t> pixels;
-    Failure failure = Failure::None;
+// The formats other than BMP, first picture of the file. JPEG and TIFF
+// orientation tags are applied, so the picture comes out upright;
+// transparent and partly transparent pixels are laid over black; 16-bit
+// channels are rounded to 8. The size is checked against the cap before any
+// pixel is decoded. BMP files are refused as "not a picture".
+gdi::Picture ReadPicture(const std::string& path, std::string* why = nullptr);
 
-    explicit operator bool() const { return failure == Failure::None; }
-};
-
-// Decodes the first picture of the file. JPEG and TIFF orientation tags are
-// applied, so the picture comes out upright; transparent and partly
-// transparent pixels are laid over black; 16-bit channels are rounded to 8.
-// The size is checked against the cap before any pixel is decoded.
-Picture ReadPicture(const std::string& path);
+// A picture of width x height display pixels (contents undefined); empty
+// when memory is refused.
+gdi::Picture NewPicture(int32_t width, int32_t height);
 
 }  // namespace sw::pictures

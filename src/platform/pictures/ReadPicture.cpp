@@ -23,10 +23,9 @@ bool WithinCap(int64_t width, int64_t height) {
            width * height <= kMaxPixels;
 }
 
-Picture Failed(Failure failure) {
-    Picture picture;
-    picture.failure = failure;
-    return picture;
+gdi::Picture Failed(std::string* why, const char* reason) {
+    if (why) *why = reason;
+    return {};
 }
 
 // Colour times alpha over black, rounded: what a viewer shows on black.
@@ -38,74 +37,61 @@ uint32_t OverBlack(QRgb argb) {
            scale(qBlue(argb));
 }
 
-Picture FromImage(const QImage& decoded) {
+gdi::Picture FromImage(const QImage& decoded, std::string* why) {
     const bool alpha = decoded.hasAlphaChannel();
     const QImage image = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) return Failed(Failure::TooLarge);
-    Picture picture;
-    picture.width = image.width();
-    picture.height = image.height();
-    picture.pixels.resize(size_t(picture.width) * size_t(picture.height));
-    uint32_t* out = picture.pixels.data();
+    gdi::Picture picture = image.isNull() ? gdi::Picture{} : NewPicture(image.width(), image.height());
+    if (!picture) return Failed(why, kTooLarge);
     for (int y = 0; y < picture.height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<uint32_t*>(picture.Row(y));
         for (int x = 0; x < picture.width; ++x) {
-            *out++ = alpha ? OverBlack(row[x]) : (row[x] | 0xFF000000u);
+            out[x] = alpha ? OverBlack(row[x]) : (row[x] | 0xFF000000u);
         }
     }
     return picture;
 }
 
-Picture ReadTarga(const std::string& path) {
+gdi::Picture ReadTarga(const std::string& path, std::string* why) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return Failed(Failure::CannotOpen);
+    if (!file) return Failed(why, kCannotOpen);
     // The largest file the cap allows: 4 bytes a pixel, a header, an
     // identification field and a 65535-entry colour map.
     const std::streamoff length = file.tellg();
     if (length < 0 || length > kMaxPixels * 4 + 18 + 255 + 65535 * 4) {
-        return Failed(Failure::TooLarge);
+        return Failed(why, kTooLarge);
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(length));
     file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), length)) return Failed(Failure::CannotOpen);
-    return detail::DecodeTarga(bytes.data(), bytes.size());
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), length)) return Failed(why, kCannotOpen);
+    return detail::DecodeTarga(bytes.data(), bytes.size(), why);
 }
 
 }  // namespace
 
-std::string_view FailureText(Failure failure) {
-    switch (failure) {
-        case Failure::None: return "";
-        case Failure::CannotOpen: return "cannot be opened";
-        case Failure::NotAPicture: return "not a picture";
-        case Failure::CutShort: return "cut short";
-        case Failure::TooLarge: return "too large";
-    }
-    return "";
-}
-
-Picture ReadPicture(const std::string& path) {
+gdi::Picture ReadPicture(const std::string& path, std::string* why) {
     static std::once_flag limitSet;
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMiB); });
     // TGA has no signature to recognise it by, so its name decides.
-    if (HasExtension(path, "tga")) return ReadTarga(path);
+    if (HasExtension(path, "tga")) return ReadTarga(path, why);
 
     QFile file(QString::fromUtf8(path.data(), qsizetype(path.size())));
-    if (!file.open(QIODevice::ReadOnly)) return Failed(Failure::CannotOpen);
+    if (!file.open(QIODevice::ReadOnly)) return Failed(why, kCannotOpen);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     // Our own reader is the one for BMP files; Qt's would accept files that
     // reader refuses on purpose.
-    if (!reader.canRead() || reader.format() == "bmp") return Failed(Failure::NotAPicture);
+    if (!reader.canRead() || reader.format() == "bmp") return Failed(why, kNotAPicture);
     const QSize size = reader.size();
-    if (size.isValid() && !WithinCap(size.width(), size.height())) return Failed(Failure::TooLarge);
+    if (size.isValid() && !WithinCap(size.width(), size.height())) return Failed(why, kTooLarge);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
+        // The header was read; what stopped the pixels is their data.
         const bool tooLarge = size.isValid() && reader.error() != QImageReader::InvalidDataError;
-        return Failed(tooLarge ? Failure::TooLarge : Failure::CutShort);
+        return Failed(why, tooLarge ? kTooLarge : kCutShort);
     }
-    if (!WithinCap(image.width(), image.height())) return Failed(Failure::TooLarge);
-    return FromImage(image);
+    if (!WithinCap(image.width(), image.height())) return Failed(why, kTooLarge);
+    return FromImage(image, why);
 }
 
 }  // namespace sw::pictures

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace sw::pictures::detail {
 
@@ -53,10 +54,9 @@ uint32_t Colour(const uint8_t* p, int bits, bool alpha) {
     return 0xFF000000u | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }
 
-Picture Fail(Failure failure) {
-    Picture picture;
-    picture.failure = failure;
-    return picture;
+gdi::Picture Fail(std::string* why, const char* reason) {
+    if (why) *why = reason;
+    return {};
 }
 
 }  // namespace
@@ -65,18 +65,18 @@ bool LooksLikeTarga(const uint8_t* data, size_t size) {
     return size >= 18 && Valid(ParseHeader(data));
 }
 
-Picture DecodeTarga(const uint8_t* data, size_t size) {
-    if (!LooksLikeTarga(data, size)) return Fail(Failure::NotAPicture);
+gdi::Picture DecodeTarga(const uint8_t* data, size_t size, std::string* why) {
+    if (!LooksLikeTarga(data, size)) return Fail(why, kNotAPicture);
     const Header h = ParseHeader(data);
-    if (h.width == 0 || h.height == 0) return Fail(Failure::NotAPicture);
-    if (int64_t(h.width) * h.height > kMaxPixels) return Fail(Failure::TooLarge);
+    if (h.width == 0 || h.height == 0) return Fail(why, kNotAPicture);
+    if (int64_t(h.width) * h.height > kMaxPixels) return Fail(why, kTooLarge);
     const bool alpha = (h.descriptor & 15) != 0;
     size_t at = 18 + size_t(h.idLength);
 
     std::array<uint32_t, 256> map{};
     if (h.mapType == 1) {
         const size_t entryBytes = (h.mapBits + 7) / 8;
-        if (at + entryBytes * h.mapLength > size) return Fail(Failure::CutShort);
+        if (at + entryBytes * h.mapLength > size) return Fail(why, kCutShort);
         for (size_t i = 0; i < h.mapLength; ++i, at += entryBytes) {
             const size_t index = h.mapFirst + i;
             if (Mapped(h) && index < map.size()) map[index] = Colour(data + at, h.mapBits, alpha);
@@ -87,43 +87,37 @@ Picture DecodeTarga(const uint8_t* data, size_t size) {
         return Mapped(h) ? map[*p] : Colour(p, Grey(h) ? 8 : h.bits, alpha);
     };
 
-    Picture picture;
-    picture.width = h.width;
-    picture.height = h.height;
-    const size_t count = size_t(h.width) * h.height;
-    picture.pixels.resize(count);
     // Stored order first; placed by the origin bits afterwards.
+    const size_t count = size_t(h.width) * h.height;
+    std::vector<uint32_t> stored(count);
     const bool runLength = (h.imageType & 8) != 0;
     for (size_t done = 0; done < count;) {
         size_t repeat = 1, literal = 1;
         if (runLength) {
-            if (at >= size) return Fail(Failure::CutShort);
+            if (at >= size) return Fail(why, kCutShort);
             const uint8_t code = data[at++];
             (code & 0x80 ? repeat : literal) = size_t(code & 0x7F) + 1;
         }
-        for (size_t k = 0; k < literal * repeat && done < count; ++k) {
-            if (k == 0 || repeat == 1) {
-                if (at + pixelBytes > size) return Fail(Failure::CutShort);
-                picture.pixels[done] = pixelAt(data + at);
-                at += pixelBytes;
-            } else {
-                picture.pixels[done] = picture.pixels[done - 1];
+        for (size_t k = 0; k < literal * repeat && done < count; ++k, ++done) {
+            if (k > 0 && repeat > 1) {
+                stored[done] = stored[done - 1];
+                continue;
             }
-            ++done;
+            if (at + pixelBytes > size) return Fail(why, kCutShort);
+            stored[done] = pixelAt(data + at);
+            at += pixelBytes;
         }
     }
+    gdi::Picture picture = NewPicture(h.width, h.height);
+    if (!picture) return Fail(why, kTooLarge);
     const bool topDown = (h.descriptor & 0x20) != 0, rightToLeft = (h.descriptor & 0x10) != 0;
-    if (!topDown) {
-        for (int32_t y = 0; y < picture.height / 2; ++y) {
-            std::swap_ranges(picture.pixels.begin() + ptrdiff_t(y) * picture.width,
-                             picture.pixels.begin() + ptrdiff_t(y + 1) * picture.width,
-                             picture.pixels.end() - ptrdiff_t(y + 1) * picture.width);
-        }
-    }
-    if (rightToLeft) {
-        for (int32_t y = 0; y < picture.height; ++y) {
-            const auto row = picture.pixels.begin() + ptrdiff_t(y) * picture.width;
-            std::reverse(row, row + picture.width);
+    for (int32_t y = 0; y < picture.height; ++y) {
+        const uint32_t* in = stored.data() + size_t(topDown ? y : picture.height - 1 - y) * h.width;
+        auto* out = reinterpret_cast<uint32_t*>(picture.Row(y));
+        if (rightToLeft) {
+            std::reverse_copy(in, in + h.width, out);
+        } else {
+            std::copy(in, in + h.width, out);
         }
     }
     return picture;

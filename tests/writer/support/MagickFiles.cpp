@@ -30,13 +30,14 @@ Picture ReadWithImageMagick(const std::string& path) {
     return picture;
 }
 
-Picture FromPixels(int32_t width, int32_t height, const std::vector<uint32_t>& pixels) {
-    Picture picture{width, height, {}};
-    picture.bgr.reserve(pixels.size() * 3);
-    for (uint32_t p : pixels) {
-        picture.bgr.push_back(uint8_t(p));
-        picture.bgr.push_back(uint8_t(p >> 8));
-        picture.bgr.push_back(uint8_t(p >> 16));
+Picture FromDecoded(const gdi::Picture& decoded) {
+    Picture picture{decoded.width, decoded.height, {}};
+    for (int32_t y = 0; y < decoded.height; ++y) {
+        const uint8_t* row = decoded.Row(y);
+        for (int32_t x = 0; x < decoded.width; ++x) {
+            EXPECT_EQ(row[4 * x + 3], 0xFF) << "opaque display pixels";
+            picture.bgr.insert(picture.bgr.end(), row + 4 * x, row + 4 * x + 3);
+        }
     }
     return picture;
 }

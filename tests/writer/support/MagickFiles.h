@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Picture.h"
+#include "platform/gdi/Picture.h"
 
 namespace sw::testing {
 
@@ -18,8 +19,8 @@ void Convert(const std::string& arguments);
 // applied, transparency laid over black, 8 bits a channel.
 Picture ReadWithImageMagick(const std::string& path);
 
-// The pixels of a reader's result as a 24-bit picture.
-Picture FromPixels(int32_t width, int32_t height, const std::vector<uint32_t>& pixels);
+// The pixels of a decoded picture (display format) as a 24-bit picture.
+Picture FromDecoded(const gdi::Picture& decoded);
 
 // The largest difference of any channel of two pictures of one size; 256
 // when the sizes differ.
