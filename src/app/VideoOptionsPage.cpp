@@ -7,6 +7,7 @@
 #include "avi/cStillweave.h"
 #include "codecs/cVideoHandlers.h"
 #include "dialogs/cCommonDialog.h"
+#include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/runtime/Error.h"
@@ -60,7 +61,9 @@ void VideoOptionsPage::cboPalette_Click() {
 
 void VideoOptionsPage::cmdLoadPalette_Click() {
     cCommonDialog dialog;
-    std::string filename, fileTitle, filter = "Palette Files (*.PAL)|*.PAL|All Files (*.*)|*.*";
+    std::string filename, fileTitle, filter =
+        "Palette Files (*.PAL)|*.PAL|GIMP Palettes (*.GPL)|*.GPL|Colour Tables (*.ACT)|*.ACT|"
+        "All Files (*.*)|*.*";
     bool readOnly = false;
     int32_t filterIndex = 1, flags = 0;
     if (!dialog.VBGetOpenFileName(filename, fileTitle, true, false, readOnly, false, filter,
@@ -79,7 +82,7 @@ void VideoOptionsPage::LoadCustomPalette(const std::string& filename) {
     const std::shared_ptr<cPalette>& palette = form_.Writer().Palette();
     if (palette) {
         try {
-            palette->LoadFromJASCFile(filename);
+            palettefile::Load(*palette, filename);
         } catch (const Error& error) {
             // The palette keeps what the load left in it; the user learns why.
             ui::MsgBox(&form_, error.Description(), ui::MessageIcon::Exclamation);

@@ -11,6 +11,7 @@
 #include "cli/PictureFiles.h"
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
+#include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
@@ -34,7 +35,7 @@ std::shared_ptr<cPalette> MakePalette(const std::string& choice) {
         palette->CreateWebSafe();
     } else {
         try {
-            palette->LoadFromJASCFile(choice);
+            palettefile::Load(*palette, choice);
         } catch (const Error& error) {
             throw RunFailure{"Could not read the palette file " + choice + ": " +
                              error.Description()};
