@@ -153,6 +153,32 @@ TEST_F(CliEndToEndTest, PictureFilesInTheOrderGiven) {
     }
 }
 
+// The movie never replaces one of its pictures, whatever the name or link.
+TEST_F(CliEndToEndTest, NoPictureIsTakenForTheMovie) {
+    std::filesystem::create_symlink("pics/frame2.bmp", folder_ + "/link.avi");
+    std::ofstream(folder_ + "/list.txt") << "pics/frame1.bmp\npics/frame2.bmp\n";
+    const std::string before = ReadWholeFile(folder_ + "/pics/frame2.bmp");
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"-y -o pics/frame2.bmp pics/frame1.bmp pics/frame2.bmp",
+         "stillweave-cli: The output pics/frame2.bmp is the picture file pics/frame2.bmp.\n"},
+        {"-y pics/frame1.bmp ./pics/../pics/frame2.bmp link.avi",
+         "stillweave-cli: The output link.avi is the picture file ./pics/../pics/frame2.bmp.\n"},
+        {"-y --list list.txt link.avi",
+         "stillweave-cli: The output link.avi is the picture file pics/frame2.bmp.\n"},
+        {"-y --pattern 'pics/frame%d.bmp' -o pics/frame2.bmp",
+         "stillweave-cli: The output pics/frame2.bmp is the picture file pics/frame2.bmp.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, 1) << c.arguments;
+        EXPECT_EQ(outcome.err, c.message) << c.arguments;
+        EXPECT_TRUE(ReadWholeFile(folder_ + "/pics/frame2.bmp") == before) << c.arguments;
+    }
+}
+
 TEST_F(CliEndToEndTest, MissingPictureFilesAreNamed) {
     std::ofstream(folder_ + "/list.txt") << "pics/frame1.bmp\npics/frame9.bmp\n";
     std::ofstream(folder_ + "/empty.txt") << "\n";
