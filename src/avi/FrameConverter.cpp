@@ -1,9 +1,14 @@
 #include "avi/FrameConverter.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <cstring>
 
 #include "dib/cDIBSection256.h"
+#include "palette/cPalette.h"
+#include "quantise/Ditherer.h"
+#include "quantise/FramePixels.h"
 #include "gdi/cBmp.h"
 #include "gdi/ScopedSelection.h"
 #include "platform/gdi/Gdi.h"
@@ -11,7 +16,8 @@
 
 namespace sw::avi {
 
-FrameConverter::FrameConverter(const gdi::BITMAPINFOHEADER& format) {
+FrameConverter::FrameConverter(const gdi::BITMAPINFOHEADER& format, quantise::Dithering dithering)
+    : dithering_(dithering) {
     format_.bmiHeader = format;
 }
 
@@ -79,9 +85,28 @@ const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) 
         std::memset(bits, 0, format_.bmiHeader.biSizeImage);
     }
     section_->SetPalette(palette);
+    if (dithering_ != quantise::Dithering::None && Covers(image) && Dither(image, palette, bits)) {
+        return bits;
+    }
     const ScopedSelection selected(*imageDC_, image);
     section_->LoadPictureBlt(imageDC_->hdc(), 0, 0, -1, -1, gdi::SRCCOPY);
     return bits;
+}
+
+bool FrameConverter::Dither(cBmp& image, const cPalette& palette, uint8_t* bits) {
+    if (!ditherer_) {
+        // The stream's palette is fixed while it is open: one ditherer serves every frame.
+        std::array<gdi::RGBQUAD, 256> table{};
+        palette.CopyToRGBQuads(table);
+        const size_t count = std::min<size_t>(size_t(std::max(palette.Count(), 0)), table.size());
+        ditherer_ = std::make_unique<quantise::Ditherer>(dithering_, std::span(table.data(), count));
+        pixels_ = std::make_unique<quantise::FramePixels>();
+    }
+    const uint32_t* pixels = pixels_->Read(image);
+    if (!pixels) return false;
+    const int32_t width = format_.bmiHeader.biWidth, height = format_.bmiHeader.biHeight;
+    ditherer_->Map(pixels, width, height, bits, (ptrdiff_t(width) + 3) / 4 * 4);
+    return true;
 }
 
 }  // namespace sw::avi

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/Types.h"
+#include "quantise/Dithering.h"
 
 namespace sw {
 
@@ -13,6 +14,11 @@ class cBmp;
 class cDIBSection256;
 class cMemDC;
 class cPalette;
+
+namespace quantise {
+class Ditherer;
+class FramePixels;
+}  // namespace quantise
 
 namespace avi {
 
@@ -27,7 +33,10 @@ class FrameConverter {
   public:
     // `format` is the stream's frame format (biBitCount 8 or 24, biSizeImage
     // set); it must stay unchanged while the converter lives.
-    explicit FrameConverter(const gdi::BITMAPINFOHEADER& format);
+    // With dithering other than None, 8-bit frames of the frame's size are
+    // dithered onto the palette instead of mapped pixel by pixel.
+    explicit FrameConverter(const gdi::BITMAPINFOHEADER& format,
+                            quantise::Dithering dithering = quantise::Dithering::None);
     ~FrameConverter();
     FrameConverter(const FrameConverter&) = delete;
     FrameConverter& operator=(const FrameConverter&) = delete;
@@ -49,6 +58,11 @@ class FrameConverter {
     // 8 bits: the section the frame is mapped into and the DC that holds the image.
     std::unique_ptr<cDIBSection256> section_;
     std::unique_ptr<cMemDC> imageDC_;
+    // Dithered 8 bits: the image's pixels and the ditherer for the palette.
+    bool Dither(cBmp& image, const cPalette& palette, uint8_t* bits);
+    quantise::Dithering dithering_;
+    std::unique_ptr<quantise::FramePixels> pixels_;
+    std::unique_ptr<quantise::Ditherer> ditherer_;
 };
 
 }  // namespace avi

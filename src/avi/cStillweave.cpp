@@ -168,7 +168,7 @@ void cStillweave::CreateCompressedStream() {
     frameFormat_.biPlanes = 1;
     frameFormat_.biBitCount = uint16_t(bitsPerPixel_);
     SetFrameFormat();
-    converter_ = std::make_unique<avi::FrameConverter>(frameFormat_);
+    converter_ = std::make_unique<avi::FrameConverter>(frameFormat_, dithering_);
 }
 
 void cStillweave::SetFrameFormat() {

@@ -10,6 +10,7 @@
 #include "avi/StreamHeader.h"
 #include "platform/avifile/AviFile.h"
 #include "platform/gdi/Types.h"
+#include "quantise/Dithering.h"
 
 namespace sw {
 
@@ -73,6 +74,10 @@ class cStillweave {
     // Shared, never copied: the writer reads the very object it was given
     // when a stream is created and for every 8-bit frame.
     const std::shared_ptr<cPalette>& Palette() const { return palette_; }
+    // How 8-bit frames take the palette's colours; None (the default) is
+    // each pixel's nearest colour. Read when a stream is created.
+    quantise::Dithering Dithering() const { return dithering_; }
+    void SetDithering(quantise::Dithering dithering) { dithering_ = dithering; }
     void SetPalette(std::shared_ptr<cPalette> palette) { palette_ = std::move(palette); }
     // Frame size; StreamCreate takes it from the first image, while
     // CreateFromCollection uses it as set.
@@ -149,6 +154,7 @@ class cStillweave {
     int32_t videoHandlerFourCC_ = 0;
     int32_t videoTypeFourCC_ = 0;
     std::shared_ptr<cPalette> palette_;
+    quantise::Dithering dithering_ = quantise::Dithering::None;
     int32_t width_ = 0;
     int32_t height_ = 0;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "quantise/Dithering.h"
+
 #include "avi/StreamHeader.h"
 
 namespace sw::cli {
@@ -33,7 +35,9 @@ struct CliOptions {
     std::optional<std::string> name;          // --name; the output's base name when absent
     int32_t bitsPerPixel = 8;                 // --bpp
     std::optional<int32_t> codec;             // --codec; the suggested one when absent
-    std::string palette = "16";               // --palette: 16, halftone, websafe or a file
+    std::string palette = "16";               // --palette: 16, halftone, websafe, optimal[:N] or a file
+    int32_t optimalColours = 0;               // N of --palette optimal[:N]; 0 for other palettes
+    quantise::Dithering dither = quantise::Dithering::None;  // --dither
     bool quiet = false;                       // -q: no progress line
     Overwrite overwrite = Overwrite::Ask;
     std::string output;  // -o, or the last argument; "-" is standard output

@@ -15,6 +15,7 @@
 #include "palette/cPalette.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
+#include "quantise/OptimalPalette.h"
 #include "sequencer/FrameSequencer.h"
 
 namespace sw::cli {
@@ -137,8 +138,21 @@ void Configure(cStillweave& writer, const CliOptions& options) {
     writer.SetVideoHandlerFourCC(
         options.codec.value_or(cVideoHandlers().SuggestedVideoHandlerFourCC(options.bitsPerPixel)));
     if (options.bitsPerPixel == 8) {
-        writer.SetPalette(MakePalette(options.palette));
+        writer.SetDithering(options.dither);
+        if (options.optimalColours == 0) writer.SetPalette(MakePalette(options.palette));
     }
+}
+
+// The palette made from the movie's own pictures, before the first frame is
+// written.
+void UseOptimalPalette(cStillweave& writer, FrameSequencer& sequencer, int32_t colours) {
+    const std::vector<gdi::RGBQUAD> entries = quantise::OptimalPalette(sequencer, colours);
+    if (entries.empty()) {
+        throw RunFailure{"There are no images to make a movie from."};
+    }
+    auto palette = std::make_shared<cPalette>();
+    palette->CopyFromRGBQuads(entries);
+    writer.SetPalette(std::move(palette));
 }
 
 void ShowProgress(std::ostream& errors, int32_t n, int32_t total) {
@@ -194,6 +208,9 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
             piped = UseTemporaryFile(writer);
         }
         FrameSequencer sequencer = MakeSequencer(options);
+        if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
+            UseOptimalPalette(writer, sequencer, options.optimalColours);
+        }
         WriteFrames(writer, sequencer, errors, showProgress);
         if (piped) {
             SendToStandardOutput(*piped);

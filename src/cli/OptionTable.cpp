@@ -118,9 +118,28 @@ std::string SetCodec(const std::string& value, CliOptions& options) {
     return options.codec ? "" : "is not a code of up to four characters, as MRLE";
 }
 
+// "optimal" or "optimal:N" with N from 2 to 256.
+std::optional<int32_t> OptimalColours(const std::string& value) {
+    if (value == "optimal") return 256;
+    if (!value.starts_with("optimal:")) return std::nullopt;
+    const auto colours = PositiveNumber(value.substr(8));
+    if (!colours || *colours < 2 || *colours > 256) return 0;
+    return colours;
+}
+
 std::string SetPalette(const std::string& value, CliOptions& options) {
-    if (value.empty()) return "is not 16, halftone, websafe or a .pal file";
+    if (value.empty()) return "is not 16, halftone, websafe, optimal[:N] or a palette file";
+    const std::optional<int32_t> optimal = OptimalColours(value);
+    if (optimal == 0) return "is not optimal:N with N from 2 to 256 colours";
     options.palette = value;
+    options.optimalColours = optimal.value_or(0);
+    return {};
+}
+
+std::string SetDither(const std::string& value, CliOptions& options) {
+    const auto dither = quantise::DitheringNamed(value);
+    if (!dither) return "is not none, fs or ordered";
+    options.dither = *dither;
     return {};
 }
 
@@ -162,8 +181,10 @@ constexpr OptionSpec kOptions[] = {
     {"--bpp", 0, "8|24", Group::Movie, "bits per pixel (default 8)", SetDepth},
     {"--codec", 0, "FOURCC", Group::Movie, "the compressor (default: suggested for the depth)",
      SetCodec},
-    {"--palette", 0, "16|halftone|websafe|FILE.pal", Group::Movie,
-     "the palette of an 8-bit movie (default 16)", SetPalette},
+    {"--palette", 0, "16|halftone|websafe|optimal[:N]|FILE", Group::Movie,
+     "8-bit palette (default 16); optimal: N (2-256) from the pictures", SetPalette},
+    {"--dither", 0, "none|fs|ordered", Group::Movie,
+     "8 bits: nearest colour (default), Floyd-Steinberg or ordered 8x8", SetDither},
     {"--overwrite", 'y', nullptr, Group::Run, "replace an existing output without asking",
      SetOverwrite<CliOptions::Overwrite::Always>},
     {"--no-overwrite", 'n', nullptr, Group::Run, "never replace an existing output",

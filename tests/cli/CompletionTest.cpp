@@ -44,6 +44,7 @@ TEST(Completion, ValuesFitTheOption) {
     const std::string folder = testing::MakeTempDirectory("completion");
     std::filesystem::create_directory(folder + "/shots");
     std::ofstream(folder + "/warm.pal") << "x";
+    std::ofstream(folder + "/cool.gpl") << "x";
     std::ofstream(folder + "/strip.bmp") << "x";
     const struct {
         const char* words;
@@ -55,8 +56,9 @@ TEST(Completion, ValuesFitTheOption) {
         {"stillweave-cli --sort =", "given\nnatural\n"},
         {"stillweave-cli --fps nt", "ntsc\nntsc-film\n"},
         {"stillweave-cli --dir \"\"", "shots\n"},
-        {"stillweave-cli --palette \"\"", "16\nhalftone\nshots\nwarm.pal\nwebsafe\n"},
-        {"stillweave-cli -o \"\"", "shots\nstrip.bmp\nwarm.pal\n"},
+        {"stillweave-cli --palette \"\"", "16\ncool.gpl\nhalftone\noptimal\nshots\nwarm.pal\nwebsafe\n"},
+        {"stillweave-cli --dither \"\"", "fs\nnone\nordered\n"},
+        {"stillweave-cli -o \"\"", "cool.gpl\nshots\nstrip.bmp\nwarm.pal\n"},
         {"stillweave-cli --ms \"\"", "\n"},
         {"stillweave-cli --dir shots st", "strip.bmp\n"},
         {"\"" STILLWEAVE_CLI "\" --codec MR", "MRLE\n"},

@@ -1,0 +1,90 @@
+#include "quantise/Ditherer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sw::quantise {
+namespace {
+
+// The 8x8 Bayer threshold matrix, 0 to 63.
+constexpr uint8_t kBayer[8][8] = {
+    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+    {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+    {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
+};
+
+uint8_t Clamp(int value) { return uint8_t(std::clamp(value, 0, 255)); }
+
+int Channel(uint32_t pixel, int shift) { return int((pixel >> shift) & 0xFF); }
+
+}  // namespace
+
+Ditherer::Ditherer(Dithering dithering, std::span<const gdi::RGBQUAD> entries)
+    : dithering_(dithering),
+      nearest_(entries),
+      // Colours spread evenly through the cube lie about 256 / cbrt(n) apart.
+      spread_(int(256.0 / std::cbrt(double(std::clamp<size_t>(entries.size(), 1, 256))))) {}
+
+void Ditherer::Map(const uint32_t* pixels, int32_t width, int32_t height, uint8_t* indices,
+                   ptrdiff_t stride) {
+    if (dithering_ == Dithering::Ordered) {
+        MapOrdered(pixels, width, height, indices, stride);
+    } else {
+        MapDiffused(pixels, width, height, indices, stride);
+    }
+}
+
+void Ditherer::MapOrdered(const uint32_t* pixels, int32_t width, int32_t height, uint8_t* indices,
+                          ptrdiff_t stride) {
+    for (int32_t y = 0; y < height; ++y) {
+        const uint32_t* in = pixels + size_t(y) * size_t(width);
+        uint8_t* out = indices + (height - 1 - y) * stride;
+        for (int32_t x = 0; x < width; ++x) {
+            // Centred on zero: the pattern neither lightens nor darkens.
+            const int offset = ((2 * kBayer[y & 7][x & 7] - 63) * spread_) / 128;
+            out[x] = nearest_.Find(Clamp(Channel(in[x], 16) + offset), Clamp(Channel(in[x], 8) + offset),
+                                   Clamp(Channel(in[x], 0) + offset));
+        }
+    }
+}
+
+// Floyd-Steinberg: 7/16 of a pixel's error to the next pixel in the row's
+// direction, 3/16, 5/16 and 1/16 to the three below; rows alternate direction.
+void Ditherer::MapDiffused(const uint32_t* pixels, int32_t width, int32_t height, uint8_t* indices,
+                           ptrdiff_t stride) {
+    const size_t rowWords = (size_t(width) + 2) * 3;  // one guard pixel at each end
+    errors_.assign(rowWords * 2, 0);
+    int* current = errors_.data();
+    int* below = errors_.data() + rowWords;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint32_t* in = pixels + size_t(y) * size_t(width);
+        uint8_t* out = indices + (height - 1 - y) * stride;
+        const bool rightward = (y % 2) == 0;
+        const int step = rightward ? 1 : -1;
+        std::fill(below, below + rowWords, 0);
+        for (int32_t i = 0; i < width; ++i) {
+            const int32_t x = rightward ? i : width - 1 - i;
+            int* here = current + (size_t(x) + 1) * 3;
+            const int wanted[3] = {Channel(in[x], 16) + (here[0] + 8) / 16,
+                                   Channel(in[x], 8) + (here[1] + 8) / 16,
+                                   Channel(in[x], 0) + (here[2] + 8) / 16};
+            const uint8_t index = nearest_.Find(Clamp(wanted[0]), Clamp(wanted[1]), Clamp(wanted[2]));
+            out[x] = index;
+            const gdi::RGBQUAD& got = nearest_.Entry(index);
+            const int error[3] = {Clamp(wanted[0]) - got.rgbRed, Clamp(wanted[1]) - got.rgbGreen,
+                                  Clamp(wanted[2]) - got.rgbBlue};
+            int* next = here + step * 3;
+            int* under = below + (size_t(x) + 1) * 3;
+            for (int c = 0; c < 3; ++c) {
+                next[c] += error[c] * 7;
+                under[c - step * 3] += error[c] * 3;
+                under[c] += error[c] * 5;
+                under[c + step * 3] += error[c];
+            }
+        }
+        std::swap(current, below);
+    }
+}
+
+}  // namespace sw::quantise
