@@ -214,7 +214,7 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
         {{"--dir", "d", "--codec=", "o.avi"},
          "--codec \"\" is not a code of up to four characters, as MRLE"},
         {{"--dir", "d", "--palette", "", "o.avi"},
-         "--palette \"\" is not 16, halftone, websafe or a .pal file"},
+         "--palette \"\" is not 16, halftone, websafe, optimal[:N] or a palette file"},
         {{"--dir", "d", "-o", "", "x.avi"}, "-o \"\" is not a file name"},
         {{"--dir", "d", "--colour", "red", "o.avi"}, "unknown option --colour"},
         {{"--dir", "d", "--colour=red", "o.avi"}, "unknown option --colour"},
