@@ -10,62 +10,74 @@
 
 namespace sw::quantise {
 
+// Colours are counted in cells of 4x4x4 neighbouring colours, each keeping
+// the sum of its colours so that its mean stands for them: one pass of
+// additions per pixel, memory fixed at 8 MiB however many frames pass.
 struct ColourHistogram::Quantiser {
+    struct Cell {
+        uint64_t red = 0, green = 0, blue = 0;
+        uint64_t count = 0;
+    };
+    static constexpr uint32_t kCells = 1u << 18;
+
     liq_attr* attr = liq_attr_create();
-    liq_histogram* histogram = nullptr;
+    std::vector<Cell> cells = std::vector<Cell>(kCells);
     ~Quantiser() {
-        if (histogram) liq_histogram_destroy(histogram);
         if (attr) liq_attr_destroy(attr);
     }
 };
 
 namespace {
 
-// Byte values taken as they are (gamma 1): the error the quantiser weighs is
+// Byte values taken as they are (gamma just below 1, the largest the
+// histogram accepts): the error the quantiser weighs is
 // the error of the pixels we write.
-constexpr double kLinearGamma = 1.0;
-
-struct Rows {
-    const uint32_t* pixels;
-    int32_t width;
-};
-
-void RowAsRgba(liq_color out[], int row, int width, void* user) {
-    const Rows& rows = *static_cast<const Rows*>(user);
-    const uint32_t* in = rows.pixels + size_t(row) * size_t(rows.width);
-    for (int x = 0; x < width; ++x) {
-        out[x] = {uint8_t(in[x] >> 16), uint8_t(in[x] >> 8), uint8_t(in[x]), 255};
-    }
-}
+constexpr double kLinearGamma = 0.9999;
 
 }  // namespace
 
 ColourHistogram::ColourHistogram(int colours) : quantiser_(std::make_unique<Quantiser>()) {
     liq_set_max_colors(quantiser_->attr, std::clamp(colours, 2, 256));
     liq_set_speed(quantiser_->attr, 3);
-    quantiser_->histogram = liq_histogram_create(quantiser_->attr);
 }
 
 ColourHistogram::~ColourHistogram() = default;
 
 void ColourHistogram::Add(const uint32_t* pixels, int32_t width, int32_t height) {
-    if (!quantiser_->histogram || width < 1 || height < 1) return;
-    Rows rows{pixels, width};
-    liq_image* image =
-        liq_image_create_custom(quantiser_->attr, RowAsRgba, &rows, width, height, kLinearGamma);
-    if (!image) return;
-    added_ = liq_histogram_add_image(quantiser_->histogram, quantiser_->attr, image) == LIQ_OK ||
-             added_;
-    liq_image_destroy(image);
+    if (width < 1 || height < 1) return;
+    Quantiser::Cell* cells = quantiser_->cells.data();
+    const size_t count = size_t(width) * size_t(height);
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        const uint32_t red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+        Quantiser::Cell& cell = cells[((red >> 2) << 12) | ((green >> 2) << 6) | (blue >> 2)];
+        cell.red += red;
+        cell.green += green;
+        cell.blue += blue;
+        ++cell.count;
+    }
+    added_ = true;
 }
 
 std::vector<gdi::RGBQUAD> ColourHistogram::Palette() {
     std::vector<gdi::RGBQUAD> entries;
-    liq_result* result = nullptr;
-    if (!added_ ||
-        liq_histogram_quantize(quantiser_->histogram, quantiser_->attr, &result) != LIQ_OK) {
-        return entries;
+    if (!added_) return entries;
+    std::vector<liq_histogram_entry> colours;
+    for (const Quantiser::Cell& cell : quantiser_->cells) {
+        if (cell.count == 0) continue;
+        const auto mean = [&cell](uint64_t sum) { return uint8_t((sum + cell.count / 2) / cell.count); };
+        colours.push_back({{mean(cell.red), mean(cell.green), mean(cell.blue), 255},
+                           unsigned(std::min<uint64_t>(cell.count, UINT32_MAX))});
     }
+    liq_histogram* histogram = liq_histogram_create(quantiser_->attr);
+    liq_result* result = nullptr;
+    const bool made =
+        histogram &&
+        liq_histogram_add_colors(histogram, quantiser_->attr, colours.data(), int(colours.size()),
+                                 kLinearGamma) == LIQ_OK &&
+        liq_histogram_quantize(histogram, quantiser_->attr, &result) == LIQ_OK;
+    if (histogram) liq_histogram_destroy(histogram);
+    if (!made) return entries;
     liq_set_output_gamma(result, kLinearGamma);
     const liq_palette* palette = liq_get_palette(result);
     for (unsigned i = 0; i < palette->count; ++i) {
