@@ -59,6 +59,8 @@ sw_args() {  # case -> stillweave-cli options
         mjpeg) echo "--bpp 24 --codec MJPG" ;;
         rle8) echo "--bpp 8 --palette websafe --codec MRLE" ;;
         zmbv) echo "--bpp 8 --palette websafe --codec ZMBV" ;;
+        optimal) echo "--bpp 8 --palette optimal --dither none --codec DIB" ;;
+        optimal-fs) echo "--bpp 8 --palette optimal --dither fs --codec DIB" ;;
     esac
 }
 
@@ -78,11 +80,23 @@ run_ffmpeg() {  # case input-dir output
                      -c:v rawvideo -pix_fmt pal8 "$3" ;;
         # Stillweave's Motion JPEG default: a fixed quantiser of 3, 4:2:0.
         mjpeg) "${head[@]}" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p "$3" ;;
+        optimal) run_ffmpeg_two_passes "$2" "$3" none ;;
+        optimal-fs) run_ffmpeg_two_passes "$2" "$3" floyd_steinberg ;;
         *) return 1 ;;
     esac
 }
 
-has_ffmpeg_form() { [[ $1 == rgb24 || $1 == websafe || $1 == mjpeg ]]; }
+# ffmpeg's optimal palette: palettegen (256 colours) over every frame, then
+# paletteuse with the same dithering as Stillweave's case; both passes timed.
+run_ffmpeg_two_passes() {  # input-dir output dither
+    "${measured[@]}" bash -c 'ffmpeg -v error -nostdin -y -framerate 25 -i "$1/f%04d.bmp" \
+            -vf palettegen=max_colors=256 "$3" &&
+        ffmpeg -v error -nostdin -framerate 25 -i "$1/f%04d.bmp" -i "$3" \
+            -lavfi "paletteuse=dither=$4" -c:v rawvideo -pix_fmt pal8 "$2"' \
+        _ "$1" "$2" "$work/optimal-palette.png" "$3"
+}
+
+has_ffmpeg_form() { [[ $1 == rgb24 || $1 == websafe || $1 == mjpeg || $1 == optimal* ]]; }
 
 run_floor() {  # case input-dir output
     "${measured[@]}" sh -c 'cat "$1"/*.bmp >"$2"' floor "$2" "$3"
@@ -185,7 +199,7 @@ echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for size in $sizes; do
     make_inputs "$size"
     [[ -f $work/websafe.png ]] || make_palette_image "$size"
-    for kase in rgb24 websafe mjpeg rle8 zmbv; do
+    for kase in rgb24 websafe mjpeg rle8 zmbv optimal optimal-fs; do
         measure "$kase" "$size"
     done
     rm -rf "$work/in$size" "$work/few$size"
