@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Side-by-side timing of stillweave-cli and ffmpeg making the same movie from
-# the same bitmaps, with the I/O floor (cat of the inputs into one new file).
+# Side-by-side timing of stillweave-cli and its peers (ffmpeg; for Motion JPEG
+# also OpenCV's VideoWriter through its FFmpeg and its own MJPEG back end)
+# making the same movie from the same bitmaps, with the I/O floor (cat of the
+# inputs into one new file).
 #
 # usage: bench/compare.sh [STILLWEAVE-CLI]
 #   STILLWEAVE-CLI  defaults to build/src/cli/stillweave-cli beside this folder
 #   RUNS=n          timed runs of each tool per case after one warm-up (5)
 #   SIZES="..."     which input sets to use: 480 and/or 1080 (both)
+#   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs)
+#   OPENCV=0        leave OpenCV out (it needs Debian's python3-opencv)
+#   BEFORE=path     another stillweave-cli (an older build) as one more peer
 #
 # Prints one Markdown table. Inputs and outputs live in a temporary folder
 # under $TMPDIR (or /tmp) that is removed at the end.
@@ -15,10 +20,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 cli=${1:-$here/../build/src/cli/stillweave-cli}
 runs=${RUNS:-5}
 sizes=${SIZES:-"480 1080"}
+cases=${CASES:-"rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs"}
+opencv=${OPENCV:-1}
+before=${BEFORE:-}
 [[ -x $cli ]] || { echo "compare.sh: no stillweave-cli at $cli" >&2; exit 2; }
+[[ -z $before || -x $before ]] || { echo "compare.sh: no stillweave-cli at $before" >&2; exit 2; }
 for tool in ffmpeg ffprobe /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing" >&2; exit 2; }
 done
+if ((opencv)) && ! /usr/bin/python3 -c 'import cv2' 2>/dev/null; then
+    echo "compare.sh: OpenCV is missing (python3-opencv); OPENCV=0 leaves it out" >&2
+    exit 2
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/stillweave-compare.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -56,7 +69,7 @@ sw_args() {  # case -> stillweave-cli options
     case $1 in
         rgb24) echo "--bpp 24 --codec DIB" ;;
         websafe) echo "--bpp 8 --palette websafe --codec DIB" ;;
-        mjpeg) echo "--bpp 24 --codec MJPG" ;;
+        mjpeg | mjpeg-defaults) echo "--bpp 24 --codec MJPG" ;;
         rle8) echo "--bpp 8 --palette websafe --codec MRLE" ;;
         zmbv) echo "--bpp 8 --palette websafe --codec ZMBV" ;;
         optimal) echo "--bpp 8 --palette optimal --dither none --codec DIB" ;;
@@ -64,12 +77,34 @@ sw_args() {  # case -> stillweave-cli options
     esac
 }
 
-run_stillweave() {  # case input-dir output
+# The peers a case is compared with, one row each.
+peers() {  # case
+    if [[ -n $before ]]; then echo before; fi
+    case $1 in
+        rgb24 | websafe | mjpeg | optimal*) echo ffmpeg ;;
+        mjpeg-defaults)
+            echo ffmpeg
+            if ((opencv)); then echo opencv-ffmpeg opencv-mjpeg; fi ;;
+    esac
+}
+
+run_tool() {  # tool case input-dir output
+    local tool=$1
+    shift
+    case $tool in
+        stillweave) run_stillweave "$cli" "$@" ;;
+        before) run_stillweave "$before" "$@" ;;
+        ffmpeg) run_ffmpeg "$@" ;;
+        opencv-*) "${measured[@]}" "$here/compare/opencv-mjpeg.py" "${tool#opencv-}" "$2" "$3" ;;
+    esac
+}
+
+run_stillweave() {  # program case input-dir output
     local -a args
-    read -ra args <<<"$(sw_args "$1")"
+    read -ra args <<<"$(sw_args "$2")"
     # "DIB " has a trailing blank that word splitting loses.
     [[ ${args[-1]} == DIB ]] && args[-1]="DIB "
-    "${measured[@]}" "$cli" --dir "$2" --ms 40 "${args[@]}" "$3"
+    "${measured[@]}" "$1" --dir "$3" --ms 40 "${args[@]}" "$4"
 }
 
 run_ffmpeg() {  # case input-dir output
@@ -80,9 +115,10 @@ run_ffmpeg() {  # case input-dir output
                      -c:v rawvideo -pix_fmt pal8 "$3" ;;
         # Stillweave's Motion JPEG default: a fixed quantiser of 3, 4:2:0.
         mjpeg) "${head[@]}" -c:v mjpeg -q:v 3 -pix_fmt yuvj420p "$3" ;;
+        # ffmpeg's own defaults: its rate control and 4:4:4 from BGR input.
+        mjpeg-defaults) "${head[@]}" -c:v mjpeg "$3" ;;
         optimal) run_ffmpeg_two_passes "$2" "$3" none ;;
         optimal-fs) run_ffmpeg_two_passes "$2" "$3" floyd_steinberg ;;
-        *) return 1 ;;
     esac
 }
 
@@ -96,10 +132,8 @@ run_ffmpeg_two_passes() {  # input-dir output dither
         _ "$1" "$2" "$work/optimal-palette.png" "$3"
 }
 
-has_ffmpeg_form() { [[ $1 == rgb24 || $1 == websafe || $1 == mjpeg || $1 == optimal* ]]; }
-
-run_floor() {  # case input-dir output
-    "${measured[@]}" sh -c 'cat "$1"/*.bmp >"$2"' floor "$2" "$3"
+run_floor() {  # input-dir output
+    "${measured[@]}" sh -c 'cat "$1"/*.bmp >"$2"' floor "$1" "$2"
 }
 
 # --- measuring -----------------------------------------------------------------
@@ -139,51 +173,50 @@ mib() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 div() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 fps() { awk -v n="$1" -v ms="$2" 'BEGIN { printf "%.0f", n * 1000 / ms }'; }
 seconds() { awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'; }
+peak() { div "$(maximum 2 "$1")" 1024; }  # tally -> MiB
 
-# One case at one size: warm-up, then RUNS rounds of Stillweave, ffmpeg, floor.
+# One case at one size: a warm-up round, then RUNS rounds of Stillweave, each
+# peer and the floor in turn; then every tool once more on the first 60
+# frames. Prints one row per peer (one row without a peer when it has none).
 measure() {  # case size
     local kase=$1 size=$2 in=$work/in$2 out=$work/out
-    local frames
+    local frames tool round
     frames=$(find "$in" -name '*.bmp' | wc -l)
-    local sw=$work/sw.$kase.$size ff=$work/ff.$kase.$size fl=$work/fl.$kase.$size
-    : >"$sw"; : >"$ff"; : >"$fl"
-    local round
+    local -a tools
+    read -ra tools <<<"stillweave $(peers "$kase" | tr '\n' ' ')"
+    for tool in "${tools[@]}" floor; do : >"$work/t.$tool"; done
     for ((round = 0; round <= runs; round++)); do
-        timed "$sw" "$out.sw.avi" run_stillweave "$kase" "$in" "$out.sw.avi"
-        if has_ffmpeg_form "$kase"; then
-            timed "$ff" "$out.ff.avi" run_ffmpeg "$kase" "$in" "$out.ff.avi"
+        for tool in "${tools[@]}"; do
+            timed "$work/t.$tool" "$out.$tool.avi" run_tool "$tool" "$kase" "$in" "$out.$tool.avi"
+        done
+        timed "$work/t.floor" "$out.floor" run_floor "$in" "$out.floor"
+        if ((round == 0)); then  # warm-up
+            for tool in "${tools[@]}" floor; do : >"$work/t.$tool"; done
         fi
-        timed "$fl" "$out.floor" run_floor "$kase" "$in" "$out.floor"
-        if ((round == 0)); then : >"$sw"; : >"$ff"; : >"$fl"; fi  # warm-up
     done
-    timed "$work/few" "$out.few.avi" run_stillweave "$kase" "$work/few$size" "$out.few.avi"
+    for tool in "${tools[@]}"; do
+        : >"$work/few.$tool"
+        timed "$work/few.$tool" "$out.few.avi" run_tool "$tool" "$kase" "$work/few$size" "$out.few.avi"
+    done
 
-    local swt flt
-    swt=$(median 1 "$sw"); flt=$(median 1 "$fl")
-    local row
-    row="| $kase | ${frames}×$(frame_size "$size") | $(seconds "$swt") | $(fps "$frames" "$swt")"
-    if has_ffmpeg_form "$kase"; then
-        local fft
-        fft=$(median 1 "$ff")
-        row+=" | $(seconds "$fft") | $(fps "$frames" "$fft") | $(div "$fft" "$swt")"
-    else
-        row+=" | – | – | –"
+    local swt flt swpsnr
+    swt=$(median 1 "$work/t.stillweave")
+    flt=$(median 1 "$work/t.floor")
+    swpsnr=$(psnr "$out.stillweave.avi" "$in")
+    local head="| $kase | ${frames}×$(frame_size "$size") | $(seconds "$swt") | $(fps "$frames" "$swt")"
+    local tail="| $(seconds "$flt") | $(div "$swt" "$flt") | $(mib "$(stat -c %s "$out.stillweave.avi")")"
+    local swmem
+    swmem="$(peak "$work/t.stillweave") ($(peak "$work/few.stillweave"))"
+    if ((${#tools[@]} == 1)); then
+        echo "$head | – | – | – | – | $swmem | – $tail | – | $swpsnr / – |"
     fi
-    row+=" | $(div "$(maximum 2 "$sw")" 1024) ($(div "$(tail -n 1 "$work/few" | cut -d' ' -f2)" 1024))"
-    if has_ffmpeg_form "$kase"; then
-        row+=" | $(div "$(maximum 2 "$ff")" 1024)"
-    else
-        row+=" | –"
-    fi
-    row+=" | $(seconds "$flt") | $(div "$swt" "$flt")"
-    row+=" | $(mib "$(stat -c %s "$out.sw.avi")")"
-    if has_ffmpeg_form "$kase"; then
-        row+=" | $(mib "$(stat -c %s "$out.ff.avi")")"
-        row+=" | $(psnr "$out.sw.avi" "$in") / $(psnr "$out.ff.avi" "$in")"
-    else
-        row+=" | – | $(psnr "$out.sw.avi" "$in")"
-    fi
-    echo "$row |"
+    for tool in "${tools[@]:1}"; do
+        local pt
+        pt=$(median 1 "$work/t.$tool")
+        echo "$head | $tool | $(seconds "$pt") | $(fps "$frames" "$pt") | $(div "$pt" "$swt")" \
+             "| $swmem | $(peak "$work/t.$tool") ($(peak "$work/few.$tool")) $tail" \
+             "| $(mib "$(stat -c %s "$out.$tool.avi")") | $swpsnr / $(psnr "$out.$tool.avi" "$in") |"
+    done
     rm -f "$out".*
 }
 
@@ -191,19 +224,19 @@ frame_size() { case $1 in 480) echo 640×480 ;; 1080) echo 1920×1080 ;; esac; }
 
 # --- the run -------------------------------------------------------------------
 
-echo "Stillweave vs ffmpeg $(ffmpeg -version | head -n 1 | cut -d' ' -f3), $runs runs each" \
-     "after a warm-up; $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Stillweave vs ffmpeg $(ffmpeg -version | head -n 1 | cut -d' ' -f3)" \
+     "$( ((opencv)) && echo "and OpenCV $(/usr/bin/python3 -c 'import cv2; print(cv2.__version__)')")," \
+     "$runs runs each after a warm-up; $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "| case | frames | Stillweave s | fps | ffmpeg s | fps | fps ratio | Stillweave peak MiB (60 frames) | ffmpeg peak MiB | I/O floor s | Stillweave ÷ floor | Stillweave MiB | ffmpeg MiB | PSNR dB Stillweave / ffmpeg |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| case | frames | Stillweave s | fps | peer | peer s | fps | speed-up (peer s ÷ Stillweave s) | Stillweave peak MiB (60 frames) | peer peak MiB (60 frames) | I/O floor s | Stillweave ÷ floor | Stillweave MiB | peer MiB | PSNR dB Stillweave / peer |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for size in $sizes; do
     make_inputs "$size"
     [[ -f $work/websafe.png ]] || make_palette_image "$size"
-    for kase in rgb24 websafe mjpeg rle8 zmbv optimal optimal-fs; do
+    for kase in $cases; do
         measure "$kase" "$size"
     done
     rm -rf "$work/in$size" "$work/few$size"
 done
 echo
-echo "Times are medians of wall time in seconds; fps ratio is Stillweave's frames per" \
-     "second over ffmpeg's; load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Times are medians of wall time in seconds; load after: $(cut -d' ' -f1-3 /proc/loadavg)"
