@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -74,19 +76,27 @@ TEST(CompressorManager, LocatesRunLengthFor8BitsAndMotionJpegFor24) {
 TEST(CompressorManager, CompressingNeedsACompressHandleABeginAndAWholeFrame) {
     const auto format = sw::testing::FrameFormat(24, 8, 8);
     const auto frame = sw::testing::MakeFrame(24, 8, 8, 0);
-    Packet packet;
+    std::deque<Packet> done;
     const HIC query = ICOpen(MakeCode("vidc"), MakeCode("MJPG"), ICMODE_QUERY);
     EXPECT_EQ(ICCompressQuery(query, format.data(), uint32_t(format.size())), ICERR_BADHANDLE);
     ICClose(query);
     const HIC hic = ICOpen(MakeCode("vidc"), MakeCode("MJPG"), ICMODE_COMPRESS);
-    EXPECT_EQ(ICCompress(hic, frame.data(), frame.size(), true, &packet), ICERR_ERROR);
+    EXPECT_EQ(ICCompress(hic, frame.data(), frame.size(), true, &done), ICERR_ERROR);
     ASSERT_EQ(ICCompressBegin(hic, format.data(), uint32_t(format.size()), {}), ICERR_OK);
-    EXPECT_EQ(ICCompress(hic, frame.data(), frame.size() - 1, true, &packet), ICERR_BADSIZE);
-    ASSERT_EQ(ICCompress(hic, frame.data(), frame.size(), true, &packet), ICERR_OK);
-    EXPECT_TRUE(packet.key);
-    EXPECT_GT(packet.data.size(), 100u);
+    EXPECT_EQ(ICCompress(hic, frame.data(), frame.size() - 1, true, &done), ICERR_BADSIZE);
+    // Motion JPEG works on several frames at once: every frame's packet
+    // arrives by the end, in order.
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(ICCompress(hic, frame.data(), frame.size(), true, &done), ICERR_OK);
+    ASSERT_EQ(ICCompressFinish(hic, &done), ICERR_OK);
+    ASSERT_EQ(done.size(), 5u);
+    for (const Packet& packet : done) {
+        EXPECT_TRUE(packet.key);
+        EXPECT_GT(packet.data.size(), 100u);
+        EXPECT_EQ(packet.data, done.front().data);
+    }
     EXPECT_EQ(ICCompressEnd(hic), ICERR_OK);
-    EXPECT_EQ(ICCompress(hic, frame.data(), frame.size(), true, &packet), ICERR_ERROR);
+    EXPECT_EQ(ICCompress(hic, frame.data(), frame.size(), true, &done), ICERR_ERROR);
+    EXPECT_EQ(ICCompressFinish(hic, &done), ICERR_ERROR);
     EXPECT_EQ(ICGetDefaultQuality(hic), 8500);
     ICClose(hic);
 }

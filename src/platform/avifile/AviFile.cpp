@@ -1,5 +1,6 @@
 #include "platform/avifile/AviFile.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,10 @@ struct StreamObject {
     std::optional<vcm::InputFormat> input;
     bool begun = false;
     int64_t framesCompressed = 0;
-    vcm::Packet packet;  // kept between frames so its buffer is reused
+    // Packets the compressor has finished and the samples they belong to, in
+    // order: a compressor on several cores finishes a frame some frames later.
+    std::deque<vcm::Packet> done;
+    std::deque<int32_t> samples;
 };
 
 vcm::HandleTable<FileObject>& Files() {
@@ -55,27 +59,55 @@ int32_t ReleaseFileObject(FileObject& file) {
     return status < 0 ? status : 0;
 }
 
-int32_t ReleaseStreamObject(StreamObject& stream) {
-    if (--stream.references > 0) {
-        return stream.references;
-    }
-    const auto held = Streams().Remove(stream.handle);
-    if (stream.compressor) {
-        vcm::ICCompressEnd(stream.compressor);
-        vcm::ICClose(stream.compressor);
-    }
-    if (stream.source) {
-        return ReleaseStreamObject(*stream.source);
-    }
-    return ReleaseFileObject(*stream.file);
-}
-
 AviMuxer& MuxerOf(StreamObject& stream) {
     StreamObject* own = &stream;
     while (own->source) {
         own = own->source.get();
     }
     return own->file->muxer;
+}
+
+// Writes the finished packets as their samples; the last one's size.
+int32_t WriteDone(StreamObject& stream, int32_t* bytesWritten) {
+    while (!stream.done.empty() && !stream.samples.empty()) {
+        const vcm::Packet& packet = stream.done.front();
+        *bytesWritten = int32_t(packet.data.size());
+        const int32_t status = MuxerOf(stream).WriteSample(stream.samples.front(), packet.data.data(),
+                                                           packet.data.size(), packet.key);
+        stream.done.pop_front();
+        stream.samples.pop_front();
+        if (status < 0) {
+            return status;
+        }
+    }
+    return AVIERR_OK;
+}
+
+// The packets a compressor still holds when its stream ends.
+int32_t WriteHeldBack(StreamObject& stream) {
+    if (!stream.compressor || !stream.begun || stream.passThrough || stream.samples.empty()) {
+        return AVIERR_OK;
+    }
+    if (vcm::ICCompressFinish(stream.compressor, &stream.done) != vcm::ICERR_OK) {
+        return AVIERR_COMPRESSOR;
+    }
+    int32_t bytes = 0;
+    return WriteDone(stream, &bytes);
+}
+
+int32_t ReleaseStreamObject(StreamObject& stream) {
+    if (--stream.references > 0) {
+        return stream.references;
+    }
+    const auto held = Streams().Remove(stream.handle);
+    const int32_t flushed = WriteHeldBack(stream);
+    if (stream.compressor) {
+        vcm::ICCompressEnd(stream.compressor);
+        vcm::ICClose(stream.compressor);
+    }
+    const int32_t status =
+        stream.source ? ReleaseStreamObject(*stream.source) : ReleaseFileObject(*stream.file);
+    return flushed < 0 ? flushed : status;
 }
 
 vcm::CompressSettings SettingsFrom(const AVICOMPRESSOPTIONS& options) {
@@ -130,15 +162,21 @@ int32_t WriteCompressed(StreamObject& stream, int32_t start, const void* buffer,
         *bytesWritten = int32_t(stream.input->frameBytes);
         return muxer.WriteSample(start, buffer, stream.input->frameBytes, true);
     }
+    // A sample's place is checked now, though its packet may come later.
+    const int64_t next = stream.samples.empty() ? muxer.SampleCount() : stream.samples.back() + 1;
+    const int64_t at = AviMuxer::Position(start, next);
+    if (at < 0 || at > INT32_MAX) {
+        return AVIERR_BADPARAM;
+    }
     const bool forceKey = stream.framesCompressed == 0 || (flags & AVIIF_KEYFRAME) != 0;
-    if (vcm::ICCompress(stream.compressor, buffer, size, forceKey, &stream.packet) !=
+    if (vcm::ICCompress(stream.compressor, buffer, size, forceKey, &stream.done) !=
         vcm::ICERR_OK) {
         return AVIERR_COMPRESSOR;
     }
     ++stream.framesCompressed;
-    *bytesWritten = int32_t(stream.packet.data.size());
-    return muxer.WriteSample(start, stream.packet.data.data(), stream.packet.data.size(),
-                             stream.packet.key);
+    stream.samples.push_back(int32_t(at));
+    *bytesWritten = 0;
+    return WriteDone(stream, bytesWritten);
 }
 
 }  // namespace

@@ -90,13 +90,18 @@ bool AviMuxer::StartFile() {
     return true;
 }
 
+int64_t AviMuxer::Position(int32_t start, int64_t next) {
+    const int64_t at = start == -1 ? next : start;
+    return at < next || at - next > kMaxGap ? -1 : at;
+}
+
 int32_t AviMuxer::WriteSample(int32_t start, const void* data, size_t size, bool key) {
     if (completed_ || !HasFormat()) {
         return completed_ ? AVIERR_BADHANDLE : AVIERR_BADFORMAT;
     }
     const auto next = int64_t(index_.size());
-    const int64_t at = start == -1 ? next : start;
-    if (at < next || at - next > kMaxGap || size > kMaxChunkBytes) {
+    const int64_t at = Position(start, next);
+    if (at < 0 || size > kMaxChunkBytes) {
         return size > kMaxChunkBytes ? AVIERR_BADSIZE : AVIERR_BADPARAM;
     }
     if (!started_ && !StartFile()) {

@@ -28,6 +28,10 @@ public:
 
     // Writes one sample at start (-1: after the last); empty samples fill a gap.
     int32_t WriteSample(int32_t start, const void* data, size_t size, bool key);
+    // Where a sample asked for at `start` goes when `next` is the first free
+    // one (-1 when it may not: an earlier sample, or too far ahead).
+    static int64_t Position(int32_t start, int64_t next);
+    int64_t SampleCount() const { return int64_t(index_.size()); }
 
     // Closes the last segment, rewrites the header and closes the file.
     int32_t Complete();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,16 @@
 namespace sw::vcm {
 
 // One compression run: frames go in one at a time, in order, and each gives
-// exactly one packet.
+// exactly one packet, in the same order. An encoder that works on several
+// frames at once (on several cores) gives a frame's packet at a later call.
 class CompressorSession {
 public:
     virtual ~CompressorSession() = default;
-    // frame holds InputFormat::frameBytes bytes. false when the encoder fails.
-    virtual bool Compress(const uint8_t* frame, bool forceKey, Packet& packet) = 0;
+    // frame holds InputFormat::frameBytes bytes. Appends the packets finished
+    // so far (none, one or more) to `done`. false when the encoder fails.
+    virtual bool Compress(const uint8_t* frame, bool forceKey, std::deque<Packet>& done) = 0;
+    // After the last frame: appends every packet still held back.
+    virtual bool Finish(std::deque<Packet>&) { return true; }
 };
 
 // An installed compressor.

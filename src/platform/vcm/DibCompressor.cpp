@@ -9,7 +9,8 @@ class CopySession : public CompressorSession {
 public:
     explicit CopySession(size_t frameBytes) : frameBytes_(frameBytes) {}
 
-    bool Compress(const uint8_t* frame, bool, Packet& packet) override {
+    bool Compress(const uint8_t* frame, bool, std::deque<Packet>& done) override {
+        Packet& packet = done.emplace_back();
         packet.data.assign(frame, frame + frameBytes_);
         packet.key = true;
         return true;

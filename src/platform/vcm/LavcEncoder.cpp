@@ -58,9 +58,16 @@ CodecContextPtr OpenEncoder(const LavcProfile& profile, const AVCodec* encoder, 
     context->framerate = AVRational{25, 1};
     context->gop_size = settings.keyFrameEvery;
     context->max_b_frames = 0;
-    context->thread_count = profile.threads;
-    // Frame threads would hold frames back; slices keep one packet per frame.
-    context->thread_type = FF_THREAD_SLICE;
+    // Encoders that can encode several frames at once do so on every core,
+    // each frame whole, as with one thread (the packets come some frames
+    // later); the others cut frames into slices where the profile allows.
+    if ((encoder->capabilities & AV_CODEC_CAP_FRAME_THREADS) != 0) {
+        context->thread_count = 0;  // one per core
+        context->thread_type = FF_THREAD_FRAME;
+    } else {
+        context->thread_count = profile.threads;
+        context->thread_type = FF_THREAD_SLICE;
+    }
     AVDictionary* options = nullptr;
     profile.configure(context.get(), &options, settings);
     const int opened = avcodec_open2(context.get(), encoder, &options);
@@ -123,7 +130,7 @@ bool LavcSession::FillFrame(const uint8_t* input) {
     return sws_scale_frame(scaler_, frame_, source_) >= 0;
 }
 
-bool LavcSession::Compress(const uint8_t* input, bool forceKey, Packet& packet) {
+bool LavcSession::Compress(const uint8_t* input, bool forceKey, std::deque<Packet>& done) {
     if (!Ready() || !FillFrame(input)) {
         return false;
     }
@@ -131,14 +138,27 @@ bool LavcSession::Compress(const uint8_t* input, bool forceKey, Packet& packet) 
     // Encoders with a fixed quantiser read it from each frame.
     frame_->quality = context_->global_quality;
     frame_->pict_type = forceKey ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
-    if (avcodec_send_frame(context_.get(), frame_) < 0 ||
-        avcodec_receive_packet(context_.get(), packet_) < 0) {
-        return false;
+    return avcodec_send_frame(context_.get(), frame_) >= 0 && Receive(done);
+}
+
+bool LavcSession::Finish(std::deque<Packet>& done) {
+    return Ready() && avcodec_send_frame(context_.get(), nullptr) >= 0 && Receive(done);
+}
+
+bool LavcSession::Receive(std::deque<Packet>& done) {
+    for (;;) {
+        const int received = avcodec_receive_packet(context_.get(), packet_);
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
+            return true;
+        }
+        if (received < 0) {
+            return false;
+        }
+        Packet& packet = done.emplace_back();
+        packet.data.assign(packet_->data, packet_->data + packet_->size);
+        packet.key = (packet_->flags & AV_PKT_FLAG_KEY) != 0;
+        av_packet_unref(packet_);
     }
-    packet.data.assign(packet_->data, packet_->data + packet_->size);
-    packet.key = (packet_->flags & AV_PKT_FLAG_KEY) != 0;
-    av_packet_unref(packet_);
-    return true;
 }
 
 }  // namespace sw::vcm

@@ -31,10 +31,13 @@ public:
     LavcSession& operator=(const LavcSession&) = delete;
 
     bool Ready() const { return frame_ != nullptr && source_ != nullptr && packet_ != nullptr; }
-    bool Compress(const uint8_t* frame, bool forceKey, Packet& packet) override;
+    bool Compress(const uint8_t* frame, bool forceKey, std::deque<Packet>& done) override;
+    bool Finish(std::deque<Packet>& done) override;
 
 private:
     bool FillFrame(const uint8_t* input);
+    // Takes every finished packet; false when the encoder failed.
+    bool Receive(std::deque<Packet>& done);
 
     CodecContextPtr context_;
     InputFormat input_;

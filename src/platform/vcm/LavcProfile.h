@@ -23,7 +23,8 @@ struct LavcProfile {
     uint32_t flags;                     // VIDCF_ bits
     int32_t defaultQuality;             // 0: the codec has no quality setting
     int32_t defaultKeyFrameRate;
-    int threads;                        // 0: as many as there are cores
+    int threads;  // slice threads (0: one per core); encoders that can encode
+                  // several frames at once always do so, one frame per core
     // Width and height must be multiples of this. Encoders refuse other sizes
     // themselves too, but some leak memory when they do.
     int32_t sideMultiple;

@@ -59,9 +59,9 @@ void ConfigureNothing(AVCodecContext*, AVDictionary**, const CompressSettings&) 
 const std::vector<LavcProfile>& LavcProfiles() {
     // Never destroyed, like the compressors that point into it.
     static const auto* profiles = new std::vector<LavcProfile>{
-        // One thread: slices would cut every frame at restart markers, some
-        // 14% more bytes for the same picture; the colour conversion before it
-        // runs on every core instead.
+        // No slices: they would cut every frame at restart markers, some 14%
+        // more bytes for the same picture; whole frames are encoded on every
+        // core at once instead (frame threads), as is the colour conversion.
         {"MJPG", u"MJPEG", u"Motion JPEG", {"mjpeg"}, AV_PIX_FMT_NONE, AV_PIX_FMT_YUVJ420P, 24,
          VIDCF_QUALITY, 8500, 1, 1, 1, ConfigureMotionJpeg},
         {"ZMBV", u"ZMBV", u"Zip Motion Blocks Video", {"zmbv"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_BGR0,

@@ -16,7 +16,8 @@ public:
     RleSession(const InputFormat& input, int32_t keyFrameEvery)
         : input_(input), keyFrameEvery_(keyFrameEvery) {}
 
-    bool Compress(const uint8_t* frame, bool forceKey, Packet& packet) override {
+    bool Compress(const uint8_t* frame, bool forceKey, std::deque<Packet>& done) override {
+        Packet& packet = done.emplace_back();
         packet.key = forceKey || previous_.empty() || sinceKey_ + 1 >= keyFrameEvery_;
         if (packet.key) {
             EncodeRle8(frame, input_.width, input_.height, input_.stride, packet.data);

@@ -176,9 +176,10 @@ int32_t ICCompressBegin(HIC hic, const void* input, uint32_t inputSize,
     return instance->session ? ICERR_OK : ICERR_BADFORMAT;
 }
 
-int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey, Packet* packet) {
+int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey,
+                   std::deque<Packet>* done) {
     const auto instance = CompressingInstance(hic);
-    if (!instance || packet == nullptr) {
+    if (!instance || done == nullptr) {
         return ICERR_BADHANDLE;
     }
     if (!instance->session) {
@@ -188,8 +189,19 @@ int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey, 
         return ICERR_BADSIZE;
     }
     const bool compressed =
-        instance->session->Compress(static_cast<const uint8_t*>(frame), forceKey, *packet);
+        instance->session->Compress(static_cast<const uint8_t*>(frame), forceKey, *done);
     return compressed ? ICERR_OK : ICERR_INTERNAL;
+}
+
+int32_t ICCompressFinish(HIC hic, std::deque<Packet>* done) {
+    const auto instance = CompressingInstance(hic);
+    if (!instance || done == nullptr) {
+        return ICERR_BADHANDLE;
+    }
+    if (!instance->session) {
+        return ICERR_ERROR;
+    }
+    return instance->session->Finish(*done) ? ICERR_OK : ICERR_INTERNAL;
 }
 
 int32_t ICCompressEnd(HIC hic) {

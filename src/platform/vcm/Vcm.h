@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "platform/vcm/VcmTypes.h"
@@ -47,7 +48,11 @@ int32_t ICCompressGetFormat(HIC hic, const void* input, uint32_t inputSize,
 int32_t ICCompressBegin(HIC hic, const void* input, uint32_t inputSize,
                         const CompressSettings& settings);
 // Compresses one frame of the begun input (at least its frame size in bytes).
-int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey, Packet* packet);
+// Appends the packets finished so far to `done` (see CompressorSession).
+int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey,
+                   std::deque<Packet>* done);
+// After the last frame: appends every packet the compressor still holds.
+int32_t ICCompressFinish(HIC hic, std::deque<Packet>* done);
 int32_t ICCompressEnd(HIC hic);
 
 // The compressor's own defaults (quality 0 when it has no quality setting).
