@@ -95,6 +95,13 @@ void cStillweave::StreamClose() {
     }
 }
 
+void cStillweave::StreamDiscard() {
+    if (file_) {
+        avifile::AVIFileAbandon(file_);
+    }
+    ReleaseAll();
+}
+
 void cStillweave::CreateFromCollection() {
     ReleaseAll();
     errorRaised_ = false;

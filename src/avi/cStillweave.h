@@ -97,6 +97,10 @@ class cStillweave {
     // file fails although no error was raised while writing it, raises the
     // run time's path/file access error (75) after releasing everything.
     void StreamClose();
+    // Releases the streams and the file without completing it: the new file
+    // is removed and the output path keeps what it held before StreamCreate
+    // (a cancelled or failed run). Harmless when nothing is open; never raises.
+    void StreamDiscard();
     // True while a file or stream is held (open or partly open).
     bool IsOpen() const;
 

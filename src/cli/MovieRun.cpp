@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "avi/cStillweave.h"
+#include "cli/Interruption.h"
 #include "cli/OutputFile.h"
 #include "cli/PictureFiles.h"
+#include "cli/ProgressLine.h"
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
 #include "palette/PaletteFile.h"
@@ -16,6 +18,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
 #include "quantise/OptimalPalette.h"
+#include "platform/runtime/SameFile.h"
+#include "run/CreationRun.h"
 #include "sequencer/FrameSequencer.h"
 
 namespace sw::cli {
@@ -155,29 +159,44 @@ void UseOptimalPalette(cStillweave& writer, FrameSequencer& sequencer, int32_t c
     writer.SetPalette(std::move(palette));
 }
 
-void ShowProgress(std::ostream& errors, int32_t n, int32_t total) {
-    errors << "\rframe " << n << " of " << total << std::flush;
+// The run's own inputs may not be overwritten: refuse before anything is
+// opened for writing.
+void RefuseInputAsOutput(const CliOptions& options, FrameSequencer& sequencer) {
+    std::vector<std::string> inputs = sequencer.InputFiles();
+    if (options.source == CliOptions::Source::Strip) inputs.push_back(options.stripFile);
+    if (options.bitsPerPixel == 8) inputs.push_back(options.palette);
+    if (const auto input = rt::InputAtOutput(options.output, inputs)) {
+        throw RunFailure{"The output file " + options.output + " is one of the inputs (" + *input +
+                         "); nothing was written."};
+    }
 }
 
-// The creation run of the wizard: frame 1 opens the stream, each further
-// frame is added, and the file is closed; one frame in memory at a time.
-void WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& errors,
-                 bool showProgress) {
-    std::unique_ptr<cBmp> frame = sequencer.GetFrame(1);
-    if (!frame) {
-        throw RunFailure{"There are no images to make a movie from."};
+// Rewrites the progress line in place; the blanks cover a longer line before.
+void ShowProgress(std::ostream& errors, const CreationRun& run) {
+    errors << '\r' << ProgressLine(run) << "    " << std::flush;
+}
+
+// The creation run of the wizard, one frame in memory at a time, stopped at a
+// frame boundary when a signal asks. The exit status for that signal, or 0.
+int WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& errors,
+                bool showProgress) {
+    CreationRun run(writer, sequencer);
+    for (bool going = run.Start(); going; going = run.Step()) {
+        if (showProgress) ShowProgress(errors, run);
+        if (PendingInterruption() != 0) run.Cancel();
     }
-    const int32_t total = sequencer.FrameCount();  // from the listing just taken
-    writer.StreamCreate(*frame);
-    for (int32_t n = 1;; ++n) {
-        if (showProgress) ShowProgress(errors, n, total);
-        frame.reset();
-        frame = sequencer.Next();
-        if (!frame) break;
-        writer.StreamAdd(*frame);
+    if (showProgress && run.FramesDone() > 0) errors << '\n';
+    switch (run.Outcome()) {
+        case CreationRun::State::NoFrames:
+            throw RunFailure{"There are no images to make a movie from."};
+        case CreationRun::State::Failed:
+            throw RunFailure{run.Failure()};
+        case CreationRun::State::Cancelled:
+            errors << "stillweave-cli: The run was cancelled; no AVI was written.\n";
+            return 128 + PendingInterruption();
+        default:
+            return 0;
     }
-    if (showProgress) errors << '\n';
-    writer.StreamClose();
 }
 
 // A movie for standard output goes to a temporary file until it is complete.
@@ -208,29 +227,23 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
             piped = UseTemporaryFile(writer);
         }
         FrameSequencer sequencer = MakeSequencer(options);
+        RefuseInputAsOutput(options, sequencer);
         if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
             UseOptimalPalette(writer, sequencer, options.optimalColours);
         }
-        WriteFrames(writer, sequencer, errors, showProgress);
-        if (piped) {
+        const int status = WriteFrames(writer, sequencer, errors, showProgress);
+        if (status == 0 && piped) {
             SendToStandardOutput(*piped);
         }
-        return 0;
+        return status;
     } catch (const Error& error) {
-        if (showProgress) errors << '\n';
         errors << "stillweave-cli: " << error.Description() << '\n';
     } catch (const RunFailure& failure) {
         errors << "stillweave-cli: " << failure.description << '\n';
     } catch (const std::bad_alloc&) {
         errors << "stillweave-cli: Out of memory\n";
     }
-    if (writer.IsOpen()) {
-        try {
-            writer.StreamClose();
-        } catch (const Error&) {
-            // Already failed; the first error is the one to report.
-        }
-    }
+    writer.StreamDiscard();  // nothing half-made takes the output's place
     return 1;
 }
 

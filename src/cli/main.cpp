@@ -6,6 +6,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CodecList.h"
+#include "cli/Interruption.h"
 #include "cli/MovieRun.h"
 #include "cli/OutputFile.h"
 #include "codecs/cVideoHandlers.h"
@@ -34,7 +35,8 @@ bool OutputAllowed(const sw::cli::CliOptions& options) {
 
 }  // namespace
 
-// Exit status: 0 done, 1 the movie could not be made, 2 bad arguments.
+// Exit status: 0 done, 1 the movie could not be made, 2 bad arguments,
+// 128 + the signal's number when SIGINT, SIGTERM or SIGHUP cancelled the run.
 int main(int argc, char** argv) {
     using Action = sw::cli::CliOptions::Action;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     if (!OutputAllowed(*parsed.options)) {
         return 1;
     }
+    sw::cli::CatchInterruptions();
     const bool showProgress = !parsed.options->quiet && isatty(STDERR_FILENO) == 1;
     return sw::cli::MakeMovie(*parsed.options, std::cerr, showProgress);
 }

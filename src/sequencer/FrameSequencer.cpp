@@ -79,6 +79,17 @@ int32_t FrameSequencer::FrameCount() {
     return cellsX_ * cellsY_;  // at most the strip's pixel count
 }
 
+std::vector<std::string> FrameSequencer::InputFiles() {
+    std::vector<std::string> paths;
+    if (kind_ != Kind::Strip) {
+        FrameCount();  // lists a directory when it was not yet
+        for (const std::string& file : files_) {
+            paths.push_back(directory_ + file);
+        }
+    }
+    return paths;
+}
+
 void FrameSequencer::Start() {
     StopLoading();
     if (kind_ == Kind::Files) {

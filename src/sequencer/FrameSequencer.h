@@ -70,6 +70,11 @@ class FrameSequencer {
     // the listing taken at the last start (taken now if there was none).
     int32_t FrameCount();
 
+    // The files the frames are read from, as paths: a directory's listed
+    // pictures (listed now if they were not yet) or the given files. A strip
+    // arrives as a bitmap, so its file is the caller's to add.
+    std::vector<std::string> InputFiles();
+
     // Number of the last frame given, 0 before the first.
     int32_t Position() const { return position_; }
 

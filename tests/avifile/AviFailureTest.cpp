@@ -90,10 +90,11 @@ TEST(AviFailures, CompressorsRefuseFormatsTheyCannotTake) {
                           Case{"H264", 32}}) {
         OpenMovie movie(folder.File("a.avi"), c.handler);
         EXPECT_EQ(movie.SetFormat(c.bits), AVIERR_BADFORMAT) << c.handler << ' ' << c.bits;
-        // Nothing can be written without a format, and the file still completes.
+        // Nothing can be written without a format, and a file without one is
+        // no movie: it is not left behind.
         EXPECT_LT(movie.Write(0, MakeFrame(24, 8, 8, 0)), 0);
         EXPECT_EQ(movie.Close(), 0);
-        EXPECT_NO_THROW(ReadRiff(folder.File("a.avi")));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.File("")));
     }
 }
 

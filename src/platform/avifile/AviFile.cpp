@@ -17,6 +17,7 @@ struct FileObject {
     AviMuxer muxer;
     uint32_t handle = 0;
     int32_t references = 1;
+    bool abandoned = false;  // the last release removes the file
 };
 
 // A stream is either the file's own stream (file set) or a compressing stream
@@ -55,6 +56,10 @@ int32_t ReleaseFileObject(FileObject& file) {
         return file.references;
     }
     const auto held = Files().Remove(file.handle);
+    if (file.abandoned) {
+        file.muxer.Abandon();
+        return 0;
+    }
     const int32_t status = file.muxer.Complete();
     return status < 0 ? status : 0;
 }
@@ -325,6 +330,15 @@ int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const 
 int32_t AVIStreamRelease(PAVISTREAM stream) {
     const auto object = Streams().Find(stream.value);
     return object ? ReleaseStreamObject(*object) : AVIERR_BADHANDLE;
+}
+
+int32_t AVIFileAbandon(PAVIFILE file) {
+    const auto object = Files().Find(file.value);
+    if (!object) {
+        return AVIERR_BADHANDLE;
+    }
+    object->abandoned = true;
+    return AVIERR_OK;
 }
 
 int32_t AVIFileRelease(PAVIFILE file) {

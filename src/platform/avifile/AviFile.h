@@ -90,8 +90,12 @@ constexpr int32_t AVIERR_NOCOMPRESSOR = MakeAviError(113);
 int32_t AVIFileInit();
 void AVIFileExit();
 
-// Creates or truncates a file for writing. mode must contain OF_WRITE and
-// OF_CREATE; handler must be null. path is UTF-8.
+// Starts a file for writing. mode must contain OF_WRITE and OF_CREATE;
+// handler must be null. path is UTF-8. The file is written beside its path
+// under a hidden temporary name and takes the path's place only when it is
+// completed without error; until then (and for ever, when it fails or is
+// abandoned) the path keeps what it held. A path that is a symbolic link
+// keeps the link and has its target replaced.
 int32_t AVIFileOpen(PAVIFILE* file, const char* path, uint32_t mode, const void* handler);
 
 // Creates the file's video stream ("vids"; one stream a file) with the header
@@ -118,7 +122,13 @@ int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const 
 // Release one reference; the result is the references left. Releasing the
 // last reference to a file (streams hold one each) completes it on disk; when
 // that fails the result is AVIERR_FILEWRITE.
+// A file whose writing failed (a write to the disk, or a format never set) is
+// removed on that last release instead.
 int32_t AVIStreamRelease(PAVISTREAM stream);
 int32_t AVIFileRelease(PAVIFILE file);
+
+// Not a platform call: marks the file so that releasing its last reference
+// removes it instead of completing it (a cancelled or failed run).
+int32_t AVIFileAbandon(PAVIFILE file);
 
 }  // namespace sw::avifile

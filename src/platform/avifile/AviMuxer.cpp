@@ -230,6 +230,10 @@ int32_t AviMuxer::Complete() {
     if (completed_) {
         return AVIERR_OK;
     }
+    if (!HasFormat()) {
+        Abandon();
+        return AVIERR_OK;
+    }
     completed_ = true;
     values_.totalFrames = uint32_t(index_.size());
     bool written = (started_ || StartFile()) && EndSegment();
@@ -237,8 +241,16 @@ int32_t AviMuxer::Complete() {
         const std::vector<uint8_t> header = BuildHeader(values_);
         written = out_.WriteAt(0, header.data(), header.size());
     }
-    written = out_.Close() && written;
-    return written ? AVIERR_OK : AVIERR_FILEWRITE;
+    if (!written) {
+        out_.Abandon();
+        return AVIERR_FILEWRITE;
+    }
+    return out_.Finish() ? AVIERR_OK : AVIERR_FILEWRITE;
+}
+
+void AviMuxer::Abandon() {
+    completed_ = true;
+    out_.Abandon();
 }
 
 }  // namespace sw::avifile

@@ -33,8 +33,12 @@ public:
     static int64_t Position(int32_t start, int64_t next);
     int64_t SampleCount() const { return int64_t(index_.size()); }
 
-    // Closes the last segment, rewrites the header and closes the file.
+    // Closes the last segment, rewrites the header, closes the file and puts
+    // it in place of whatever its path held. A file that never got its format
+    // is no movie: it is abandoned instead, as is one whose writing failed.
     int32_t Complete();
+    // Closes and removes the unfinished file; its path keeps what it held.
+    void Abandon();
 
 private:
     struct IndexEntry {

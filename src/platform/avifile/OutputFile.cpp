@@ -1,6 +1,5 @@
 #include "platform/avifile/OutputFile.h"
 
-#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -17,13 +16,11 @@ constexpr size_t kDirectBytes = size_t(256) << 10;
 }  // namespace
 
 OutputFile::~OutputFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
+    Abandon();
 }
 
 bool OutputFile::Open(const char* path) {
-    fd_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = file_.Open(path);
     if (fd_ < 0) {
         return Fail();
     }
@@ -142,6 +139,22 @@ bool OutputFile::Close() {
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     return flushed && closed && !failed_;
+}
+
+bool OutputFile::Finish() {
+    if (Close() && file_.PutInPlace()) {
+        return true;
+    }
+    file_.Remove();
+    return false;
+}
+
+void OutputFile::Abandon() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    file_.Remove();
 }
 
 }  // namespace sw::avifile

@@ -4,22 +4,24 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/avifile/ReplacingFile.h"
+
 struct iovec;
 
 namespace sw::avifile {
 
 // A file written front to back through a large buffer, with patches to bytes
 // already written. Large blocks skip the buffer and go out in one gathered
-// write. After the first failed write every call fails; what reached the disk
-// stays there.
+// write. After the first failed write every call fails. The file takes the
+// place of whatever its path held only when Finish succeeds (ReplacingFile).
 class OutputFile {
 public:
     OutputFile() = default;
-    ~OutputFile();
+    ~OutputFile();  // abandons a file that was not finished
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Creates or truncates the file.
+    // Starts the new file; the path keeps its old content until Finish.
     bool Open(const char* path);
 
     // The offset the next appended byte goes to.
@@ -33,13 +35,19 @@ public:
     bool WriteAt(uint64_t offset, const void* data, size_t size);
 
     bool Flush();
-    // Flushes and closes; false when anything failed on the way.
-    bool Close();
+    // Flushes, closes and puts the file in place; false when anything failed
+    // on the way, and then the new file is gone.
+    bool Finish();
+    // Closes and removes the new file; the path keeps what it held.
+    void Abandon();
 
 private:
     bool WriteGathered(::iovec* parts, int count);
     bool Fail();
 
+    bool Close();
+
+    ReplacingFile file_;
     int fd_ = -1;
     std::vector<uint8_t> buffer_;
     uint64_t position_ = 0;

@@ -1,0 +1,92 @@
+#include "run/CreationRun.h"
+
+#include <new>
+
+#include "avi/cStillweave.h"
+#include "gdi/cBmp.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/RuntimeErrors.h"
+#include "sequencer/FrameSequencer.h"
+
+namespace sw {
+
+CreationRun::CreationRun(cStillweave& writer, FrameSequencer& sequencer)
+    : writer_(writer), sequencer_(sequencer) {}
+
+CreationRun::~CreationRun() {
+    if (Running()) Discard(State::Cancelled);
+}
+
+template <typename Work>
+bool CreationRun::Guarded(Work work) {
+    try {
+        return work();
+    } catch (const Error& error) {
+        failure_ = error.Description();
+    } catch (const std::bad_alloc&) {
+        failure_ = rt::Describe(rt::kOutOfMemory);
+    }
+    Discard(State::Failed);
+    return false;
+}
+
+bool CreationRun::Start() {
+    return Guarded([this] {
+        std::unique_ptr<cBmp> frame = sequencer_.GetFrame(1);
+        if (!frame) {
+            state_ = State::NoFrames;
+            return false;
+        }
+        frameTotal_ = sequencer_.FrameCount();  // from the listing frame 1 took
+        state_ = State::Running;
+        writer_.StreamCreate(*frame);
+        framesDone_ = 1;
+        firstFrameDone_ = Clock::now();
+        return true;
+    });
+}
+
+bool CreationRun::Step() {
+    if (!Running()) return false;
+    return Guarded([this] {
+        std::unique_ptr<cBmp> frame = sequencer_.Next();
+        if (!frame) return Finish();
+        writer_.StreamAdd(*frame);
+        ++framesDone_;
+        return true;
+    });
+}
+
+bool CreationRun::Finish() {
+    writer_.StreamClose();
+    state_ = State::Done;
+    return false;
+}
+
+void CreationRun::Cancel() {
+    if (Running()) {
+        Discard(State::Cancelled);
+    } else if (state_ == State::Ready) {
+        state_ = State::Cancelled;
+    }
+}
+
+void CreationRun::Discard(State outcome) {
+    writer_.StreamDiscard();
+    state_ = outcome;
+}
+
+std::optional<double> CreationRun::FramesPerSecond() const {
+    if (framesDone_ < 2) return std::nullopt;
+    const std::chrono::duration<double> elapsed = Clock::now() - firstFrameDone_;
+    if (elapsed.count() <= 0) return std::nullopt;
+    return (framesDone_ - 1) / elapsed.count();
+}
+
+std::optional<double> CreationRun::SecondsLeft() const {
+    const std::optional<double> rate = FramesPerSecond();
+    if (!rate) return std::nullopt;
+    return (frameTotal_ - framesDone_) / *rate;
+}
+
+}  // namespace sw

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sw {
+
+class cBmp;
+class cStillweave;
+class FrameSequencer;
+
+// One creation run: frame 1 opens the stream, each step adds the next frame,
+// and the end closes the file, which then takes the output path's place. A
+// cancel or an error discards the new file instead, so the output path keeps
+// what it held. Work happens only inside Start and Step, one frame at a time,
+// on the caller's thread: the command line calls Step in a loop, the wizard
+// once per turn of its event loop.
+class CreationRun {
+public:
+    enum class State { Ready, Running, Done, NoFrames, Cancelled, Failed };
+
+    // Neither is owned; both outlive the run.
+    CreationRun(cStillweave& writer, FrameSequencer& sequencer);
+    ~CreationRun();
+    CreationRun(const CreationRun&) = delete;
+    CreationRun& operator=(const CreationRun&) = delete;
+
+    // Takes frame 1 and opens the stream with it. Returns true while frames
+    // are left to write.
+    bool Start();
+    // Writes the next frame, or completes the file after the last. Returns
+    // true while the run goes on.
+    bool Step();
+    // Stops the run between two frames (every call to Cancel comes between
+    // steps): the new file is discarded at once.
+    void Cancel();
+
+    State Outcome() const { return state_; }
+    bool Running() const { return state_ == State::Running; }
+    // The description of the error that ended a failed run.
+    const std::string& Failure() const { return failure_; }
+
+    int32_t FramesDone() const { return framesDone_; }
+    // Known once Start has listed the source.
+    int32_t FrameTotal() const { return frameTotal_; }
+    // Frames per second after the first frame (which opens the stream), once
+    // a second frame is done.
+    std::optional<double> FramesPerSecond() const;
+    // The time the frames still to come take at that rate.
+    std::optional<double> SecondsLeft() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    template <typename Work>
+    bool Guarded(Work work);
+    bool Finish();
+    void Discard(State outcome);
+
+    cStillweave& writer_;
+    FrameSequencer& sequencer_;
+    State state_ = State::Ready;
+    std::string failure_;
+    int32_t framesDone_ = 0;
+    int32_t frameTotal_ = 0;
+    Clock::time_point firstFrameDone_{};
+};
+
+}  // namespace sw
