@@ -1,20 +1,21 @@
 #include "app/CreatePage.h"
 
-#include <new>
 
 #include "app/ImageSourcePage.h"
+#include "app/VideoOptionsPage.h"
 #include "app/frmStillweave.h"
 #include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Paths.h"
-#include "platform/runtime/RuntimeErrors.h"
+#include "platform/runtime/SameFile.h"
 #include "platform/ui/MessageBox.h"
+#include "run/CreationRun.h"
 
 namespace sw {
 
-CreatePage::CreatePage(frmStillweave& form) : form_(form) {
+CreatePage::CreatePage(frmStillweave& form) : form_(form), runLoop_(form) {
     form_.cmdCreate->Click = [this] { cmdCreate_Click(); };
 }
 
@@ -85,55 +86,77 @@ void CreatePage::BuildSummary() {
     form_.lblSummary->SetCaption(summary);
 }
 
-std::unique_ptr<cBmp> CreatePage::GetFrame(int32_t n) {
-    if (n == 1) {
-        if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
-            const int32_t cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(0);
-            const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
-            sequencer_.emplace(
-                FrameSequencer::ForStrip(form_.SourceBitmap(), cellsX, cellsY, form_.SourceDC()));
-        } else {
-            sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
-        }
+void CreatePage::StartSequence() {
+    if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
+        const int32_t cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(0);
+        const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
+        sequencer_.emplace(
+            FrameSequencer::ForStrip(form_.SourceBitmap(), cellsX, cellsY, form_.SourceDC()));
+    } else {
+        sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
     }
+}
+
+std::unique_ptr<cBmp> CreatePage::GetFrame(int32_t n) {
+    if (n == 1) StartSequence();
     return sequencer_ ? sequencer_->GetFrame(n) : nullptr;
 }
 
+std::optional<std::string> CreatePage::InputAtOutput() {
+    std::vector<std::string> inputs = sequencer_->InputFiles();
+    if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
+        inputs.push_back(form_.txtBitmapStrip->Text());
+    }
+    if (form_.Writer().bitsPerPixel() == 8) inputs.push_back(form_.Page1().PaletteFile());
+    return rt::InputAtOutput(form_.Writer().Filename(), inputs);
+}
+
 void CreatePage::cmdCreate_Click() {
-    cStillweave& writer = form_.Writer();
-    bool streamOpen = false;
-    try {
-        std::unique_ptr<cBmp> frame = GetFrame(1);
-        if (!frame) {
-            ui::MsgBox(&form_, "There are no images to make the AVI from: no AVI was written.",
-                       ui::MessageIcon::Information);
-            return;
-        }
-        writer.StreamCreate(*frame);
-        streamOpen = true;
-        for (int32_t n = 2;; ++n) {
-            frame.reset();  // one frame in memory at a time
-            frame = GetFrame(n);
-            if (!frame) break;
-            writer.StreamAdd(*frame);
-        }
-        streamOpen = false;
-        writer.StreamClose();
-    } catch (const Error& error) {
-        // A failed StreamCreate may hold a half-made file: release it now too.
-        if (streamOpen || writer.IsOpen()) writer.StreamClose();
+    if (runLoop_.Running()) return;
+    StartSequence();
+    if (const auto input = InputAtOutput()) {
         ui::MsgBox(&form_,
-                   "An error occurred whilst creating the AVI: " + error.Description(),
-                   ui::MessageIcon::Exclamation);
-        return;
-    } catch (const std::bad_alloc&) {
-        if (streamOpen || writer.IsOpen()) writer.StreamClose();
-        ui::MsgBox(&form_,
-                   "An error occurred whilst creating the AVI: " + rt::Describe(rt::kOutOfMemory),
+                   "The AVI file would overwrite one of its own source files: " + *input +
+                       ". Choose another file name.",
                    ui::MessageIcon::Exclamation);
         return;
     }
-    ui::MsgBox(&form_, "AVI created successfully.", ui::MessageIcon::Information);
+    CreationRun run(form_.Writer(), *sequencer_);
+    runLoop_.Run(run, sequencer_->FrameCount());
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        form_.close();
+        return;
+    }
+    Report(run);
+}
+
+void CreatePage::Report(const CreationRun& run) {
+    switch (run.Outcome()) {
+        case CreationRun::State::NoFrames:
+            ui::MsgBox(&form_, "There are no images to make the AVI from: no AVI was written.",
+                       ui::MessageIcon::Information);
+            break;
+        case CreationRun::State::Failed:
+            ui::MsgBox(&form_, "An error occurred whilst creating the AVI: " + run.Failure(),
+                       ui::MessageIcon::Exclamation);
+            break;
+        case CreationRun::State::Cancelled:
+            ui::MsgBox(&form_, "No AVI was written.", ui::MessageIcon::Information);
+            break;
+        default:
+            ui::MsgBox(&form_, "AVI created successfully.", ui::MessageIcon::Information);
+    }
+}
+
+bool CreatePage::QueryUnload() {
+    if (!runLoop_.Running()) return true;
+    if (ui::AskYesNo(&form_, "An AVI is being created. Stop it and close Stillweave? "
+                             "No AVI will be written.")) {
+        closeAfterRun_ = true;
+        runLoop_.Cancel();
+    }
+    return false;
 }
 
 }  // namespace sw

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CreationRunLoop.h"
 #include "sequencer/FrameSequencer.h"
 
 class QWidget;
@@ -11,6 +12,7 @@ class QWidget;
 namespace sw {
 
 class cBmp;
+class CreationRun;
 class frmStillweave;
 
 // The check that closes page 2, the summary on page 3, the frame sequencing
@@ -23,13 +25,26 @@ public:
     void BuildSummary();
     // Frame n from 1, in order; 1 starts the sequence again. Null at the end.
     std::unique_ptr<cBmp> GetFrame(int32_t n);
+    // The creation run: frame by frame from the event loop, with progress and
+    // Cancel; a second press while it goes on does nothing.
     void cmdCreate_Click();
+    // Whether the window may close: not in the middle of a run, unless the
+    // user agrees to stop it (the window then closes once it has stopped).
+    bool QueryUnload();
+
+    CreationRunLoop& RunLoop() { return runLoop_; }
 
 private:
     bool ValidateStrip(std::string& message, QWidget*& focusControl);
+    void StartSequence();
+    // The file among the run's inputs that the output would overwrite.
+    std::optional<std::string> InputAtOutput();
+    void Report(const CreationRun& run);
 
     frmStillweave& form_;
     std::optional<FrameSequencer> sequencer_;
+    CreationRunLoop runLoop_;
+    bool closeAfterRun_ = false;
 };
 
 }  // namespace sw

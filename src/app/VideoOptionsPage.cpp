@@ -54,6 +54,7 @@ void VideoOptionsPage::cboPalette_Click() {
         if (choice == kHalftone) palette->CreateHalfTone();
         if (choice == kWebsafe) palette->CreateWebSafe();
         form_.Writer().SetPalette(std::move(palette));
+        paletteFile_.clear();
     }
     form_.cmdLoadPalette->setEnabled(choice == kCustom);
     ShowPalettePreview();
@@ -83,6 +84,7 @@ void VideoOptionsPage::LoadCustomPalette(const std::string& filename) {
     if (palette) {
         try {
             palettefile::Load(*palette, filename);
+            paletteFile_ = filename;
         } catch (const Error& error) {
             // The palette keeps what the load left in it; the user learns why.
             ui::MsgBox(&form_, error.Description(), ui::MessageIcon::Exclamation);

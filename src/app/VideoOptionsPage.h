@@ -21,11 +21,15 @@ public:
     void UseCustomPaletteFile(const std::string& filename);
     void ShowPalettePreview();
     bool ValidateVideoOptions(std::string& message, QWidget*& focusControl);
+    // The JASC file the custom palette was loaded from; empty for a standard
+    // palette. A run may not write its movie over it.
+    const std::string& PaletteFile() const { return paletteFile_; }
 
 private:
     void LoadCustomPalette(const std::string& filename);
 
     frmStillweave& form_;
+    std::string paletteFile_;
 };
 
 }  // namespace sw

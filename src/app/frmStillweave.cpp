@@ -37,6 +37,7 @@ frmStillweave::frmStillweave() {
     // Folders and pictures dropped anywhere reach the window, not a text box.
     setAcceptDrops(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->setAcceptDrops(false);
+    QueryUnload = [this] { return page3_->QueryUnload(); };
     Unload = [this] { ReleaseObjects(); };
     Load();
     CentreOnScreen();

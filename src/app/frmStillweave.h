@@ -82,6 +82,11 @@ public:
     ui::PictureBox* picStripPreview;
     ui::Label* lblSummary;
     ui::Button* cmdCreate;
+    // The creation run's progress, shown only while a run goes on.
+    ui::Label* lblProgress;
+    ui::Label* lblTimeLeft;
+    ui::ProgressBar* prgCreate;
+    ui::Button* cmdStopCreate;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

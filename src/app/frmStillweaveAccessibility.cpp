@@ -26,6 +26,7 @@ void frmStillweave::DescribeControls() {
         {nullptr, picPalette, "Palette preview"},
         {nullptr, picDirectoryPreview, "Directory preview"},
         {nullptr, picStripPreview, "Picture strip preview"},
+        {lblProgress, prgCreate, "Frames written"},
     };
     for (const Input& input : inputs) {
         if (input.label) input.label->setBuddy(input.control);
@@ -42,6 +43,7 @@ void frmStillweave::DescribeControls() {
         button->setAccessibleName(says);
     }
     cmdLoadPalette->setAccessibleName("Load a custom palette file");
+    cmdStopCreate->setAccessibleName("Stop creating the AVI");
 }
 
 }  // namespace sw

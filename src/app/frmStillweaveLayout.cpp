@@ -149,6 +149,12 @@ void frmStillweave::BuildPage3() {
     lblInfo[11] = MakeLabel(page, "Click Create to build the AVI and write it to the file:", 60,
                             2520, 5355, 255);
     cmdCreate = MakeButton(page, "&Create", 1860, 2880, 1395, 435);
+    lblProgress = MakeLabel(page, "", 60, 3450, 2655, 255);
+    lblTimeLeft = MakeLabel(page, "", 2715, 3450, 2655, 255);
+    lblTimeLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    prgCreate = new ui::ProgressBar(page);
+    ui::PlaceTwips(prgCreate, 60, 3765, 4095, 285);
+    cmdStopCreate = MakeButton(page, "Cancel", 4275, 3705, 1095, 405);
 }
 
 }  // namespace sw

@@ -37,6 +37,14 @@ void RecordingMessageBoxes::Show(QWidget*, const std::string& title, const std::
     shown.push_back({title, text, icon, QApplication::focusWidget()});
 }
 
+bool RecordingMessageBoxes::Ask(QWidget*, const std::string&, const std::string& text) {
+    questions.push_back(text);
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
 MessageBoxScope::MessageBoxScope()
     : recorder_(std::make_shared<RecordingMessageBoxes>()),
       previous_(ui::SetMessageBoxBackend(recorder_)) {}

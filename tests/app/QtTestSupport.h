@@ -18,12 +18,16 @@ struct ShownMessage {
     QWidget* focusAtShow;
 };
 
-// Answers every message box with OK and remembers it.
+// Answers every message box with OK and every question from `answers` (No
+// when none is left), and remembers them.
 class RecordingMessageBoxes : public ui::MessageBoxBackend {
 public:
     void Show(QWidget* owner, const std::string& title, const std::string& text,
               ui::MessageIcon icon) override;
+    bool Ask(QWidget* owner, const std::string& title, const std::string& text) override;
     std::vector<ShownMessage> shown;
+    std::vector<std::string> questions;
+    std::vector<bool> answers;
 };
 
 // Installs a recorder for the life of the object.

@@ -78,6 +78,10 @@ Button::Button(QWidget* parent, const std::string& caption)
     });
 }
 
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
+    setTextVisible(false);  // the label beside it says "Frame n of N"
+}
+
 TextBox::TextBox(QWidget* parent, const std::string& text)
     : QLineEdit(QString::fromStdString(text), parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,12 @@ class Button : public QPushButton {
 public:
     Button(QWidget* parent, const std::string& caption);
     std::function<void()> Click;
+};
+
+// A horizontal bar that fills from 0 up to its maximum.
+class ProgressBar : public QProgressBar {
+public:
+    explicit ProgressBar(QWidget* parent);
 };
 
 // A text box with a spare tag string and the key-press, lost-focus and

@@ -15,6 +15,12 @@ public:
                         QMessageBox::Ok, owner);
         box.exec();
     }
+    bool Ask(QWidget* owner, const std::string& title, const std::string& text) override {
+        return QMessageBox::question(owner, QString::fromStdString(title),
+                                     QString::fromStdString(text),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
 };
 
 std::shared_ptr<MessageBoxBackend>& Current() {
@@ -23,6 +29,10 @@ std::shared_ptr<MessageBoxBackend>& Current() {
 }
 
 }  // namespace
+
+bool MessageBoxBackend::Ask(QWidget*, const std::string&, const std::string&) {
+    return false;
+}
 
 std::shared_ptr<MessageBoxBackend> SetMessageBoxBackend(std::shared_ptr<MessageBoxBackend> backend) {
     auto previous = Current();
@@ -33,6 +43,11 @@ std::shared_ptr<MessageBoxBackend> SetMessageBoxBackend(std::shared_ptr<MessageB
 void MsgBox(QWidget* owner, const std::string& text, MessageIcon icon) {
     auto backend = Current();  // hold it: a backend may replace itself while showing
     backend->Show(owner, kAppTitle, text, icon);
+}
+
+bool AskYesNo(QWidget* owner, const std::string& text) {
+    auto backend = Current();
+    return backend->Ask(owner, kAppTitle, text);
 }
 
 }  // namespace sw::ui

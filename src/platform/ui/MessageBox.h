@@ -17,6 +17,9 @@ public:
     virtual ~MessageBoxBackend() = default;
     virtual void Show(QWidget* owner, const std::string& title, const std::string& text,
                       MessageIcon icon) = 0;
+    // A question with Yes and No; true for Yes. A backend that does not
+    // answer questions says No, which leaves everything as it is.
+    virtual bool Ask(QWidget* owner, const std::string& title, const std::string& text);
 };
 
 // Installs a backend; nullptr restores the Qt one. Returns the previous backend.
@@ -27,5 +30,8 @@ inline constexpr const char* kAppTitle = "Stillweave";
 
 // A modal box with the text, the icon and OK, titled with the application's title.
 void MsgBox(QWidget* owner, const std::string& text, MessageIcon icon);
+
+// A modal question box with Yes and No (No the default); true for Yes.
+bool AskYesNo(QWidget* owner, const std::string& text);
 
 }  // namespace sw::ui

@@ -51,6 +51,10 @@ void Window::paintEvent(QPaintEvent*) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
+    if (QueryUnload && !QueryUnload()) {
+        event->ignore();
+        return;
+    }
     if (Unload) Unload();
     event->accept();
 }

@@ -23,6 +23,9 @@ public:
     void SetCancelButton(Button* button) { cancelButton_ = button; }
     void CentreOnScreen();
 
+    // Asked before the window closes (close box, Escape, code); false keeps
+    // it open.
+    std::function<bool()> QueryUnload;
     std::function<void()> Unload;
 
 protected:
