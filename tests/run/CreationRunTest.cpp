@@ -150,7 +150,9 @@ TEST_F(CreationRunTest, AnEarlierMovieSurvivesEveryRunThatDoesNotFinish) {
                 }
             }
             EXPECT_EQ(run.Outcome(), c.outcome);
-            if (c.failure) EXPECT_EQ(run.Failure(), c.failure);
+            if (c.failure) {
+                EXPECT_EQ(run.Failure(), c.failure);
+            }
             EXPECT_FALSE(writer.IsOpen());
             EXPECT_TRUE(SnapshotOf(folder_) == before);
         }
