@@ -164,6 +164,7 @@ void UseOptimalPalette(cStillweave& writer, FrameSequencer& sequencer, int32_t c
 void RefuseInputAsOutput(const CliOptions& options, FrameSequencer& sequencer) {
     std::vector<std::string> inputs = sequencer.InputFiles();
     if (options.source == CliOptions::Source::Strip) inputs.push_back(options.stripFile);
+    if (options.source == CliOptions::Source::List) inputs.push_back(options.listFile);
     if (options.bitsPerPixel == 8) inputs.push_back(options.palette);
     if (const auto input = rt::InputAtOutput(options.output, inputs)) {
         throw RunFailure{"The output file " + options.output + " is one of the inputs (" + *input +

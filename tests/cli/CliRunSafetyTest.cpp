@@ -31,6 +31,7 @@ protected:
             WriteBmpFile(folder_ + "/pics/f" + std::to_string(i) + ".bmp", PatternPicture(8, 6, i));
         }
         WriteBmpFile(folder_ + "/strip.bmp", PatternPicture(16, 6, 7));
+        std::ofstream(folder_ + "/my.lst") << "pics/f1.bmp\npics/f2.bmp\n";
         std::ofstream(folder_ + "/my.pal") << "JASC-PAL\r\n0100\r\n2\r\n0 0 0\r\n255 255 255\r\n";
         ASSERT_EQ(Run("--dir pics earlier.avi").status, 0);
     }
@@ -48,7 +49,7 @@ protected:
             const int err = open((folder_ + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(err, STDERR_FILENO);
             if (chdir(folder_.c_str()) != 0) _exit(126);
-            execl(STILLWEAVE_CLI, STILLWEAVE_CLI, "--dir", many_.c_str(), "--bpp", "24", "--codec", "MJPG",
+            execl(STILLWEAVE_CLI, STILLWEAVE_CLI, "-y", "--dir", many_.c_str(), "--bpp", "24", "--codec", "MJPG",
                   "earlier.avi", static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -81,18 +82,20 @@ TEST_F(CliRunSafetyTest, AnInputIsNeverTheOutput) {
         {"--dir pics link.avi", "pics/f3.bmp"},
         {"--strip strip.bmp --cells 2x1 ./strip.bmp", "strip.bmp"},
         {"--dir pics --palette my.pal my.pal", "my.pal"},
+        {"--list my.lst my.lst", "my.lst"},
+        {"pics/f1.bmp pics/f3.bmp -o pics/f3.bmp", "pics/f3.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
         const FolderSnapshot before = SnapshotOf(folder_);
-        const CommandResult result = Run(c.arguments);
+        const CommandResult result = Run(std::string("-y ") + c.arguments);
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.out.find(std::string("is one of the inputs (") + c.input), std::string::npos)
             << result.out;
         EXPECT_TRUE(SnapshotOf(folder_) == before);
     }
     // At 24 bits the palette file is not read, so it is no input.
-    EXPECT_EQ(Run("--dir pics --bpp 24 --codec 'DIB ' --palette my.pal my.pal").status, 0);
+    EXPECT_EQ(Run("-y --dir pics --bpp 24 --codec 'DIB ' --palette my.pal my.pal").status, 0);
 }
 
 TEST_F(CliRunSafetyTest, ASignalCancelsTheRunAndKeepsTheEarlierMovie) {
@@ -114,7 +117,7 @@ TEST_F(CliRunSafetyTest, ASignalCancelsTheRunAndKeepsTheEarlierMovie) {
 }
 
 TEST_F(CliRunSafetyTest, ASuccessfulRunReplacesTheEarlierMovie) {
-    ASSERT_EQ(Run("--strip strip.bmp --cells 2x1 --bpp 24 earlier.avi").status, 0);
+    ASSERT_EQ(Run("-y --strip strip.bmp --cells 2x1 --bpp 24 earlier.avi").status, 0);
     EXPECT_EQ(DecodeWithFfmpeg(folder_ + "/earlier.avi", 8, 6).size(), 2u);
     EXPECT_TRUE(HiddenFilesIn(folder_).empty());
 }

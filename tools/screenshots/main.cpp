@@ -11,9 +11,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/CreatePage.h"
 #include "app/ImageSourcePage.h"
 #include "app/frmStillweave.h"
 #include "platform/ui/MessageBox.h"
+#include "run/CreationRun.h"
 
 namespace {
 
@@ -78,6 +80,11 @@ int main(int argc, char** argv) {
     const QString suffix = dark ? "-dark.png" : ".png";
     QDir().mkpath(out + "/images");
     for (int i = 0; i < 6; ++i) Still(i, 6, {320, 240}).save(out + QString("/images/frame%1.bmp").arg(i + 1));
+    QDir().mkpath(out + "/movie");
+    constexpr int kMovieFrames = 120;
+    for (int i = 0; i < kMovieFrames; ++i) {
+        Still(i, kMovieFrames, {320, 240}).save(out + QString("/movie/frame%1.bmp").arg(i + 1));
+    }
     QImage strip(4 * 160, 2 * 120, QImage::Format_RGB888);
     QPainter painter(&strip);
     for (int i = 0; i < 8; ++i) painter.drawImage((i % 4) * 160, (i / 4) * 120, Still(i, 8, {160, 120}));
@@ -104,5 +111,16 @@ int main(int argc, char** argv) {
     Save(form, out + "/page2-strip" + suffix);
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
     Save(form, out + "/page3" + suffix);
+
+    // A longer movie from a directory, caught half-way with its progress showing.
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.cboImageSource->SetListIndex(0);
+    form.txtDirectory->SetText((out + "/movie").toStdString());
+    form.Page2().CommitDirectory();
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    form.Page3().RunLoop().AfterFrame = [&](const sw::CreationRun& run) {
+        if (run.FramesDone() == kMovieFrames / 2) Save(form, out + "/page3-running" + suffix);
+    };
+    QTest::mouseClick(form.cmdCreate, Qt::LeftButton);
     return 0;
 }
