@@ -125,7 +125,7 @@ TEST_F(CliRunSafetyTest, ASuccessfulRunReplacesTheEarlierMovie) {
 TEST_F(CliRunSafetyTest, QuietSilencesTheProgressOnATerminal) {
     for (const char* quiet : {"-q", "--quiet"}) {
         const CommandResult terminal =
-            RunCommand("cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' " + quiet +
+            RunCommand("cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' -y " + quiet +
                        " --dir pics t.avi\" /dev/null");
         EXPECT_EQ(terminal.out, "") << quiet;
         EXPECT_TRUE(fs::exists(folder_ + "/t.avi"));
