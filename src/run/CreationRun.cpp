@@ -58,6 +58,7 @@ bool CreationRun::Step() {
 }
 
 bool CreationRun::Finish() {
+    sequencer_.StopLoading();
     writer_.StreamClose();
     state_ = State::Done;
     return false;
@@ -72,6 +73,7 @@ void CreationRun::Cancel() {
 }
 
 void CreationRun::Discard(State outcome) {
+    sequencer_.StopLoading();  // no reading ahead for a run that is over
     writer_.StreamDiscard();
     state_ = outcome;
 }
