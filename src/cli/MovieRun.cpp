@@ -99,21 +99,10 @@ std::vector<std::string> NamedFiles(const CliOptions& options) {
     return paths;
 }
 
-// The movie may not replace one of its own pictures, under any name or link.
-void RefuseOutputAmongPictures(const std::string& output, const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        if (SameFile(output, path)) {
-            throw RunFailure{"The output " + output + " is the picture file " + path + "."};
-        }
-    }
-}
-
 FrameSequencer MakeSequencer(const CliOptions& options) {
     if (options.source != CliOptions::Source::Directory &&
         options.source != CliOptions::Source::Strip) {
-        std::vector<std::string> paths = NamedFiles(options);
-        RefuseOutputAmongPictures(options.output, paths);
-        return FrameSequencer::ForFiles(std::move(paths));
+        return FrameSequencer::ForFiles(NamedFiles(options));
     }
     if (options.source == CliOptions::Source::Directory) {
         if (!rt::DirectoryExists(options.directory)) {

@@ -44,8 +44,4 @@ void SortNaturally(std::vector<std::string>& paths);
 // True for an existing regular file (a link to one counts).
 bool IsRegularFile(const std::string& path);
 
-// True when both paths exist and are one file (device and inode, links
-// followed).
-bool SameFile(const std::string& a, const std::string& b);
-
 }  // namespace sw::cli

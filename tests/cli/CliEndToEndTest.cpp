@@ -163,13 +163,13 @@ TEST_F(CliEndToEndTest, NoPictureIsTakenForTheMovie) {
         const char* message;
     } cases[] = {
         {"-y -o pics/frame2.bmp pics/frame1.bmp pics/frame2.bmp",
-         "stillweave-cli: The output pics/frame2.bmp is the picture file pics/frame2.bmp.\n"},
+         "stillweave-cli: The output file pics/frame2.bmp is one of the inputs (pics/frame2.bmp); nothing was written.\n"},
         {"-y pics/frame1.bmp ./pics/../pics/frame2.bmp link.avi",
-         "stillweave-cli: The output link.avi is the picture file ./pics/../pics/frame2.bmp.\n"},
+         "stillweave-cli: The output file link.avi is one of the inputs (./pics/../pics/frame2.bmp); nothing was written.\n"},
         {"-y --list list.txt link.avi",
-         "stillweave-cli: The output link.avi is the picture file pics/frame2.bmp.\n"},
+         "stillweave-cli: The output file link.avi is one of the inputs (pics/frame2.bmp); nothing was written.\n"},
         {"-y --pattern 'pics/frame%d.bmp' -o pics/frame2.bmp",
-         "stillweave-cli: The output pics/frame2.bmp is the picture file pics/frame2.bmp.\n"},
+         "stillweave-cli: The output file pics/frame2.bmp is one of the inputs (pics/frame2.bmp); nothing was written.\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.arguments);
