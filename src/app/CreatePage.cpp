@@ -90,8 +90,8 @@ void CreatePage::StartSequence() {
     if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
         const int32_t cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(0);
         const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
-        sequencer_.emplace(
-            FrameSequencer::ForStrip(form_.SourceBitmap(), cellsX, cellsY, form_.SourceDC()));
+        sequencer_.emplace(FrameSequencer::ForStrip(form_.SourceBitmap(), cellsX, cellsY,
+                                                    form_.SourceDC(), form_.txtBitmapStrip->Text()));
     } else {
         sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
     }

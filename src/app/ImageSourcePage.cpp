@@ -1,6 +1,8 @@
 #include "app/ImageSourcePage.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
@@ -28,6 +30,21 @@ Size PaintFitted(cMemDC& sourceDC, const std::shared_ptr<cBmp>& source, ui::Pict
     sourceDC.PaintPicture(box.hDC(), 0, 0, fitted.width, fitted.height);
     sourceDC.UnselectObject();
     return fitted;
+}
+
+// How many files will stop Create, and the first few of them by name.
+std::string UnreadableFilesText(const std::vector<std::string>& names) {
+    constexpr size_t kNamed = 3;
+    const bool one = names.size() == 1;
+    std::string text = std::to_string(names.size()) +
+                       (one ? " file in this directory cannot be read as a bitmap"
+                            : " files in this directory cannot be read as bitmaps") +
+                       " and will stop Create: ";
+    for (size_t i = 0; i < names.size() && i < kNamed; ++i) {
+        text += (i > 0 ? ", " : "") + names[i];
+    }
+    if (names.size() > kNamed) text += ", ...";
+    return text;
 }
 
 }  // namespace
@@ -106,19 +123,29 @@ void ImageSourcePage::LoadDirectory() {
     const auto names = pictures::ListPictureFiles(directory);
 
     // First pass: sizes only, one decoded image at a time, so a directory of
-    // thousands of large pictures never sits in memory at once.
+    // thousands of large pictures never sits in memory at once. Files that do
+    // not load have no size to compare: they are named in a box of their own.
     std::vector<Size> sizes;
     sizes.reserve(names.size());
+    std::vector<std::string> unreadable;
+    std::optional<Size> first;
     bool mixed = false;
     int64_t widest = 0, totalHeight = 0;
     for (const std::string& name : names) {
         cBmp image;
         image.Load(directory + name);
         sizes.push_back({image.Width(), image.Height()});
-        mixed = mixed || image.Width() != sizes.front().width ||
-                image.Height() != sizes.front().height;
+        if (!image.hBmp()) {
+            unreadable.push_back(name);
+            continue;
+        }
+        if (!first) first = sizes.back();
+        mixed = mixed || image.Width() != first->width || image.Height() != first->height;
         widest = std::max<int64_t>(widest, image.Width());
         totalHeight += image.Height();
+    }
+    if (!unreadable.empty()) {
+        ui::MsgBox(&form_, UnreadableFilesText(unreadable), ui::MessageIcon::Exclamation);
     }
     if (mixed) {
         ui::MsgBox(&form_, "Warning: the images in this directory have different sizes.",

@@ -1,12 +1,14 @@
 #include "avi/cStillweave.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 
 #include "avi/FourCC.h"
 #include "avi/FrameConverter.h"
 #include "avi/FrameFormat.h"
 #include "avi/StreamHeader.h"
+#include "dib/SystemErrorText.h"
 #include "gdi/cBmp.h"
 #include "palette/cPalette.h"
 #include "platform/runtime/RuntimeErrors.h"
@@ -85,13 +87,17 @@ void cStillweave::StreamAdd(cBmp& cImage) {
 }
 
 void cStillweave::StreamClose() {
+    errno = 0;
     const bool completed = ReleaseAll() >= 0;
+    const int systemError = errno;
     // When completing the file (its index and headers) fails after every
     // frame went well, the file on disk is broken although nothing said so:
     // tell the caller. After an error the caller already knows.
     if (!completed && !errorRaised_) {
         errorRaised_ = true;
-        throw rt::MakeError(rt::kPathFileAccessError).WithSource(SourceOf("cStillweave"));
+        const std::string reason = systemError != 0 ? SystemErrorText(systemError) : std::string();
+        const Error error = rt::MakeError(rt::kPathFileAccessError).WithSource(SourceOf("cStillweave"));
+        throw reason.empty() ? error : error.WithDetail(filename_ + ": " + reason);
     }
 }
 
@@ -131,10 +137,11 @@ void cStillweave::RememberingErrors(Steps steps) {
 }
 
 void cStillweave::OpenFile() {
+    errno = 0;
     if (avifile::AVIFileOpen(&file_, filename_.c_str(), avifile::OF_WRITE | avifile::OF_CREATE,
                              nullptr) < 0) {
         file_ = {};
-        RaiseError(kOpenFailed);
+        RaiseError(kOpenFailed, errno);
     }
 }
 
@@ -219,9 +226,10 @@ void cStillweave::WriteFrame(cBmp& image, int32_t lSample) {
     if (!bytes && frameFormat_.biSizeImage > 0) {
         RaiseError(kWriteFailed);
     }
+    errno = 0;
     if (avifile::AVIStreamWrite(compressedStream_, lSample, 1, bytes,
                                 int32_t(frameFormat_.biSizeImage), 0, nullptr, nullptr) < 0) {
-        RaiseError(kWriteFailed);
+        RaiseError(kWriteFailed, errno);
     }
 }
 
@@ -247,6 +255,13 @@ int32_t cStillweave::ReleaseAll() {
 
 void cStillweave::RaiseError(ErrorCode code) {
     throw Error(ErrorNumber(code), SourceOf("cStillweave"), DescriptionOf(code));
+}
+
+void cStillweave::RaiseError(ErrorCode code, int systemError) const {
+    const Error error(ErrorNumber(code), SourceOf("cStillweave"), DescriptionOf(code));
+    const std::string reason = systemError != 0 ? SystemErrorText(systemError) : std::string();
+    if (reason.empty()) throw error;
+    throw error.WithDetail(filename_ + ": " + reason);
 }
 
 }  // namespace sw

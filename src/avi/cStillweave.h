@@ -149,6 +149,9 @@ class cStillweave {
     template <typename Steps>
     void RememberingErrors(Steps steps);
     [[noreturn]] static void RaiseError(ErrorCode code);
+    // The same, with the file's path and the system's words for
+    // `systemError` (an errno value; 0 for none) as the error's detail.
+    [[noreturn]] void RaiseError(ErrorCode code, int systemError) const;
 
     std::string filename_;
     std::string name_;

@@ -7,12 +7,14 @@ namespace sw {
 cBmp::~cBmp() { Dispose(); }
 
 void cBmp::Load(const std::string& sFile) {
-    loadFailure_.clear();
-    Init(gdi::BitmapFromPicture(pictures::DecodePictureFile(sFile, &loadFailure_)));
+    gdi::LoadFailure why = gdi::LoadFailure::kNone;
+    Init(gdi::BitmapFromPicture(pictures::DecodePictureFile(sFile, &why)));
+    if (!hBmp_) loadFailure_ = why == gdi::LoadFailure::kNone ? gdi::LoadFailure::kOutOfMemory : why;
 }
 
 void cBmp::Create(int32_t lWidth, int32_t lHeight) {
     Dispose();
+    loadFailure_ = gdi::LoadFailure::kNone;
     const gdi::HDC display = gdi::CreateDC("DISPLAY");
     hBmp_ = gdi::CreateCompatibleBitmap(display, lWidth, lHeight);
     width_ = lWidth;
@@ -22,6 +24,7 @@ void cBmp::Create(int32_t lWidth, int32_t lHeight) {
 
 void cBmp::Init(gdi::HBITMAP hBmp) {
     Dispose();
+    loadFailure_ = gdi::LoadFailure::kNone;
     hBmp_ = hBmp;
     gdi::BITMAP description{};
     gdi::GetObject(hBmp_, sizeof description, &description);

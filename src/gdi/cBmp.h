@@ -22,10 +22,6 @@ public:
     // drawing layer's own reader only; other files go to the picture reader
     // (PNG, JPEG, TIFF, WebP, GIF, TGA, PNM).
     void Load(const std::string& sFile);
-    // Why the last Load left the holder empty, in words that follow "<file>
-    // is ": "cannot be opened", "not a picture", "cut short", "too large";
-    // empty after a successful Load.
-    const std::string& LoadFailure() const { return loadFailure_; }
     // A new uninitialised bitmap; Width and Height take the requested values
     // even when the platform refuses (the handle then stays null).
     void Create(int32_t lWidth, int32_t lHeight);
@@ -38,12 +34,16 @@ public:
     gdi::HBITMAP hBmp() const { return hBmp_; }
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
+    // Why the last Load left the holder empty; kNone after a load that
+    // worked and after Create or Init. It is plain data, so it travels with
+    // the holder to whichever thread reports it.
+    gdi::LoadFailure LoadFailure() const { return loadFailure_; }
 
 private:
     gdi::HBITMAP hBmp_;
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::string loadFailure_;
+    gdi::LoadFailure loadFailure_ = gdi::LoadFailure::kNone;
 };
 
 }  // namespace sw

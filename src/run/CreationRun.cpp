@@ -22,7 +22,7 @@ bool CreationRun::Guarded(Work work) {
     try {
         return work();
     } catch (const Error& error) {
-        failure_ = error.Description();
+        failure_ = error.DescriptionAndDetail();
     } catch (const std::bad_alloc&) {
         failure_ = rt::Describe(rt::kOutOfMemory);
     }

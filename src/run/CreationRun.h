@@ -40,7 +40,8 @@ public:
 
     State Outcome() const { return state_; }
     bool Running() const { return state_ == State::Running; }
-    // The description of the error that ended a failed run.
+    // The description of the error that ended a failed run, with its detail
+    // (what and where) on a line of its own when it has one.
     const std::string& Failure() const { return failure_; }
 
     int32_t FramesDone() const { return framesDone_; }

@@ -38,7 +38,7 @@ void FrameLoader::Run() {
         try {
             loaded = LoadFramePicture(path);
         } catch (const std::bad_alloc&) {
-            loaded.failure = "too large";
+            loaded.failure = gdi::LoadFailure::kOutOfMemory;
         }
         {
             const std::lock_guard lock(mutex_);

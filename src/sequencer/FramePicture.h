@@ -10,9 +10,9 @@ namespace sw {
 // frame loader, safe on any thread (it makes no drawing handles).
 struct FramePicture {
     gdi::Picture picture;
-    // Why the file gave no picture, in words that follow "<file> is ";
-    // empty when it gave one.
-    std::string failure;
+    // Why the file gave no picture (plain data, so it crosses from the
+    // loading thread to the one that reports it); kNone when it gave one.
+    gdi::LoadFailure failure = gdi::LoadFailure::kNone;
 };
 
 FramePicture LoadFramePicture(const std::string& path);

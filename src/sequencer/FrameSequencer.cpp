@@ -6,6 +6,7 @@
 #include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/Paths.h"
 #include "sequencer/FrameLoader.h"
+#include "sequencer/UnreadablePicture.h"
 
 namespace sw {
 namespace {
@@ -35,20 +36,23 @@ FrameSequencer FrameSequencer::ForFiles(std::vector<std::string> paths) {
 }
 
 FrameSequencer FrameSequencer::ForStrip(std::shared_ptr<cBmp> strip, int32_t cellsX, int32_t cellsY,
-                                        std::shared_ptr<cMemDC> sourceDC) {
+                                        std::shared_ptr<cMemDC> sourceDC, std::string stripFile) {
     FrameSequencer sequencer(Kind::Strip);
     sequencer.strip_ = std::move(strip);
     sequencer.cellsX_ = cellsX;
     sequencer.cellsY_ = cellsY;
     sequencer.sourceDC_ = std::move(sourceDC);
+    sequencer.stripFile_ = std::move(stripFile);
     return sequencer;
 }
 
 std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
-    loadFailure_.clear();
     if (n == 1) {
         Start();
         position_ = 1;
+        if (kind_ == Kind::Strip && strip_ && !stripFile_.empty()) {
+            RaiseIfUnreadable(*strip_, stripFile_);
+        }
     } else {
         ++position_;
     }
@@ -121,9 +125,11 @@ std::unique_ptr<cBmp> FrameSequencer::LoadFile(size_t index) {
         loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead);
     }
     FramePicture loaded = loader_->Take();
-    loadFailure_ = std::move(loaded.failure);
     auto frame = std::make_unique<cBmp>();
     frame->Init(gdi::BitmapFromPicture(std::move(loaded.picture)));
+    if (!frame->hBmp()) {
+        throw UnreadablePictureError(directory_ + files_[index], loaded.failure);
+    }
     return frame;
 }
 

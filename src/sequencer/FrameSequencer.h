@@ -40,8 +40,11 @@ class FrameSequencer {
     // strip is selected into while a cell is copied (the wizard passes its own
     // source DC); without one the sequencer makes its own. The strip must not be
     // selected into another DC while a frame is made.
+    // `stripFile`, when given, names the strip: an empty strip then stops
+    // frame 1 with UnreadablePictureError instead of yielding nothing.
     static FrameSequencer ForStrip(std::shared_ptr<cBmp> strip, int32_t cellsX, int32_t cellsY,
-                                   std::shared_ptr<cMemDC> sourceDC = nullptr);
+                                   std::shared_ptr<cMemDC> sourceDC = nullptr,
+                                   std::string stripFile = {});
 
     FrameSequencer(FrameSequencer&&) noexcept;
     FrameSequencer& operator=(FrameSequencer&&) noexcept;
@@ -49,13 +52,13 @@ class FrameSequencer {
 
     // Frame n (from 1): n == 1 starts over, any other n moves on by one
     // frame. Returns null once the source is exhausted. A file that cannot be
-    // read as a bitmap gives an empty cBmp (0 x 0), as Load leaves it, and
-    // LoadFailure says why.
+    // read as a bitmap raises the run time's invalid-picture error (481)
+    // naming the file and why (UnreadablePictureError): a movie with a black
+    // frame in its place would look made when it is not. The loading thread
+    // hands the reason over as data; the error is raised here, on the
+    // caller's thread.
     std::unique_ptr<cBmp> GetFrame(int32_t n);
 
-    // Directory and file list: why the last frame given could not be loaded,
-    // in words that follow "<its file> is "; empty when it was loaded.
-    const std::string& LoadFailure() const { return loadFailure_; }
     // Directory and file list: the file of the last frame given.
     std::string FileOfLastFrame() const;
 
@@ -99,10 +102,10 @@ class FrameSequencer {
     std::vector<std::string> files_;
     bool listed_ = false;
     std::unique_ptr<FrameLoader> loader_;  // reading from the frame after the last one given
-    std::string loadFailure_;
 
     // Strip source.
     std::shared_ptr<cBmp> strip_;
+    std::string stripFile_;
     int32_t cellsX_ = 0;
     int32_t cellsY_ = 0;
     int32_t cellWidth_ = 0;

@@ -158,7 +158,9 @@ TEST_F(Create, AStripThatIsNoBitmapWritesNothingAndSaysSo) {
     ASSERT_EQ(form_->CurrentPage(), 3);
     form_->cmdCreate->click();
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, "There are no images to make the AVI from: no AVI was written.");
+    EXPECT_EQ(Messages()[0].text, "An error occurred whilst creating the AVI: " + file +
+                                      " cannot be read as a bitmap: the file is not a bitmap");
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(folder_ / "out.avi"));
 }
 

@@ -15,7 +15,7 @@ using pictures::ReadPicture;
 // The decoded picture, with `why` filled in by a failure.
 struct Read {
     gdi::Picture picture;
-    std::string why;
+    gdi::LoadFailure why = gdi::LoadFailure::kNone;
 };
 
 Read ReadFile(const std::string& path) {
@@ -186,13 +186,13 @@ TEST_F(ReadPictureTest, FailuresAreNamed) {
 
     const struct {
         std::string name;
-        const char* why;
+        gdi::LoadFailure why;
     } cases[] = {
-        {"cut.png", "cut short"},
-        {"text.png", "not a picture"},
-        {"bmp.png", "not a picture"},  // BMPs are our own reader's
-        {"missing.png", "cannot be opened"},
-        {"cut.tga", "cut short"},
+        {"cut.png", gdi::LoadFailure::kCutShort},
+        {"text.png", gdi::LoadFailure::kNotAPicture},
+        {"bmp.png", gdi::LoadFailure::kNotAPicture},  // BMPs are our own reader's
+        {"missing.png", gdi::LoadFailure::kCannotOpen},
+        {"cut.tga", gdi::LoadFailure::kCutShort},
     };
     for (const auto& c : cases) {
         const Read read = ReadFile(folder_ + "/" + c.name);
@@ -219,7 +219,7 @@ TEST_F(ReadPictureTest, OversizedHeaderIsTooLarge) {
     crc ^= 0xFFFFFFFFu;
     for (int b = 0; b < 4; ++b) png[29 + b] = uint8_t(crc >> (24 - 8 * b));
     WriteBytes(folder_ + "/huge.png", png);
-    EXPECT_EQ(ReadFile(folder_ + "/huge.png").why, "too large");
+    EXPECT_EQ(ReadFile(folder_ + "/huge.png").why, gdi::LoadFailure::kTooLarge);
 }
 
 TEST_F(ReadPictureTest, BitmapHolderLoadsEveryFormatAndSaysWhyNot) {
@@ -228,22 +228,22 @@ TEST_F(ReadPictureTest, BitmapHolderLoadsEveryFormatAndSaysWhyNot) {
     bitmap.Load(png);
     EXPECT_EQ(bitmap.Width(), 37);
     EXPECT_EQ(bitmap.Height(), 23);
-    EXPECT_EQ(bitmap.LoadFailure(), "");
+    EXPECT_EQ(bitmap.LoadFailure(), gdi::LoadFailure::kNone);
     EXPECT_EQ(LargestDifference(ReadBitmap(bitmap), ReadWithImageMagick(png)), 0);
 
     // A .bmp name is our own reader's alone, whatever the file holds.
     std::filesystem::copy_file(png, folder_ + "/png.bmp");
     bitmap.Load(folder_ + "/png.bmp");
     EXPECT_EQ(bitmap.Width(), 0);
-    EXPECT_EQ(bitmap.LoadFailure(), "not a picture");
+    EXPECT_EQ(bitmap.LoadFailure(), gdi::LoadFailure::kNotAPicture);
 
     bitmap.Load(folder_ + "/nothing.png");
     EXPECT_EQ(bitmap.hBmp(), gdi::HBITMAP{});
-    EXPECT_EQ(bitmap.LoadFailure(), "cannot be opened");
+    EXPECT_EQ(bitmap.LoadFailure(), gdi::LoadFailure::kCannotOpen);
 
     bitmap.Load(Make("again.bmp", ""));
     EXPECT_EQ(bitmap.Width(), 37);
-    EXPECT_EQ(bitmap.LoadFailure(), "");
+    EXPECT_EQ(bitmap.LoadFailure(), gdi::LoadFailure::kNone);
 }
 
 }  // namespace

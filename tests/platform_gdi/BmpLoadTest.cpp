@@ -8,6 +8,7 @@
 #include "BmpWriter.h"
 #include "GdiTestSupport.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/Picture.h"
 
 namespace sw::gdi::test {
 namespace {
@@ -112,7 +113,8 @@ std::vector<uint8_t> Mangled(std::vector<uint8_t> bytes, size_t offset, uint32_t
     return bytes;
 }
 
-TEST(BmpLoad, BrokenFilesGiveNull) {
+// Each refusal says why, so the user can be told what is wrong with the file.
+TEST(BmpLoad, BrokenFilesGiveNullAndTheReason) {
     std::mt19937 random(3);
     const std::vector<uint8_t> good24 = WriteBmp({.name = "a", .bitsPerPixel = 24}, random);
     const std::vector<uint8_t> good8 = WriteBmp({.name = "b", .bitsPerPixel = 8}, random);
@@ -120,34 +122,37 @@ TEST(BmpLoad, BrokenFilesGiveNull) {
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
+        LoadFailure reason;
     };
     const std::vector<Case> cases = {
-        {"empty", {}},
-        {"signature only", {'B', 'M'}},
-        {"wrong signature", Mangled(good24, 0, 'X', 1)},
-        {"header cut short", std::vector<uint8_t>(good24.begin(), good24.begin() + 30)},
-        {"pixels cut short", std::vector<uint8_t>(good24.begin(), good24.end() - 8)},
-        {"colour table cut off", std::vector<uint8_t>(good8.begin(), good8.begin() + 54)},
-        {"unknown header size", Mangled(good24, 14, 64)},
-        {"zero width", Mangled(good24, 18, 0)},
-        {"negative width", Mangled(good24, 18, uint32_t(-7))},
-        {"zero height", Mangled(good24, 22, 0)},
-        {"most negative height", Mangled(good24, 22, 0x80000000u)},
-        {"width lies far past the data", Mangled(good24, 18, 60000)},
-        {"height lies far past the data", Mangled(good24, 22, 60000)},
-        {"odd depth", Mangled(good24, 28, 7, 2)},
-        {"rle with 24 bits", Mangled(good24, 30, 1)},
-        {"unknown compression", Mangled(good24, 30, 9)},
-        {"pixel offset past the end", Mangled(good24, 10, 100000)},
-        {"pixel offset inside the headers", Mangled(good24, 10, 20)},
-        {"top-down run-length", Mangled(rle, 22, uint32_t(-5))},
-        {"run-length over the pixel cap", Mangled(Mangled(rle, 18, 20000), 22, 20000)},
-        {"side over the cap", Mangled(rle, 18, 2000000)},
-        {"run-length picture far larger than its codes", Mangled(Mangled(rle, 18, 5000), 22, 5000)},
+        {"empty", {}, LoadFailure::kEmpty},
+        {"signature only", {'B', 'M'}, LoadFailure::kCutShort},
+        {"wrong signature", Mangled(good24, 0, 'X', 1), LoadFailure::kNotAPicture},
+        {"header cut short", std::vector<uint8_t>(good24.begin(), good24.begin() + 30), LoadFailure::kCutShort},
+        {"pixels cut short", std::vector<uint8_t>(good24.begin(), good24.end() - 8), LoadFailure::kCutShort},
+        {"colour table cut off", std::vector<uint8_t>(good8.begin(), good8.begin() + 54), LoadFailure::kCutShort},
+        {"unknown header size", Mangled(good24, 14, 64), LoadFailure::kUnsupportedForm},
+        {"zero width", Mangled(good24, 18, 0), LoadFailure::kDamaged},
+        {"negative width", Mangled(good24, 18, uint32_t(-7)), LoadFailure::kDamaged},
+        {"zero height", Mangled(good24, 22, 0), LoadFailure::kDamaged},
+        {"most negative height", Mangled(good24, 22, 0x80000000u), LoadFailure::kDamaged},
+        {"width lies far past the data", Mangled(good24, 18, 60000), LoadFailure::kCutShort},
+        {"height lies far past the data", Mangled(good24, 22, 60000), LoadFailure::kCutShort},
+        {"odd depth", Mangled(good24, 28, 7, 2), LoadFailure::kUnsupportedForm},
+        {"rle with 24 bits", Mangled(good24, 30, 1), LoadFailure::kUnsupportedForm},
+        {"unknown compression", Mangled(good24, 30, 9), LoadFailure::kUnsupportedForm},
+        {"pixel offset past the end", Mangled(good24, 10, 100000), LoadFailure::kCutShort},
+        {"pixel offset inside the headers", Mangled(good24, 10, 20), LoadFailure::kDamaged},
+        {"top-down run-length", Mangled(rle, 22, uint32_t(-5)), LoadFailure::kDamaged},
+        {"run-length over the pixel cap", Mangled(Mangled(rle, 18, 20000), 22, 20000), LoadFailure::kTooLarge},
+        {"side over the cap", Mangled(rle, 18, 2000000), LoadFailure::kTooLarge},
+        {"run-length picture far larger than its codes", Mangled(Mangled(rle, 18, 5000), 22, 5000), LoadFailure::kDamaged},
     };
     for (const Case& c : cases) {
-        const HBITMAP bitmap = LoadBitmapFromMemory(c.bytes.data(), c.bytes.size());
+        LoadFailure why = LoadFailure::kNone;
+        const HBITMAP bitmap = LoadBitmapFromMemory(c.bytes.data(), c.bytes.size(), &why);
         EXPECT_FALSE(bitmap) << c.name;
+        EXPECT_EQ(why, c.reason) << c.name << ": " << LoadFailureText(why);
         DeleteObject(bitmap);
     }
 }
@@ -203,6 +208,27 @@ TEST(BmpLoad, LoadImageRefusesOtherFormsAndMissingFiles) {
     const HBITMAP bitmap = LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
     EXPECT_TRUE(bitmap);
     DeleteObject(bitmap);
+}
+
+TEST(BmpLoad, AFileThatDoesNotLoadSaysWhy) {
+    const std::string dir = TempDir("why");
+    std::mt19937 random(10);
+    SaveFile(dir + "/good.bmp", WriteBmp({.name = "g", .bitsPerPixel = 24}, random));
+    SaveFile(dir + "/empty.bmp", {});
+    SaveFile(dir + "/text.bmp", {'h', 'e', 'l', 'l', 'o'});
+    const struct {
+        const char* name;
+        LoadFailure reason;
+    } cases[] = {
+        {"good.bmp", LoadFailure::kNone},     {"missing.bmp", LoadFailure::kCannotOpen},
+        {"", LoadFailure::kCannotOpen},       {"empty.bmp", LoadFailure::kEmpty},
+        {"text.bmp", LoadFailure::kNotAPicture},
+    };
+    for (const auto& c : cases) {
+        LoadFailure why = LoadFailure::kOutOfMemory;
+        EXPECT_EQ(bool(DecodeBmpFile(dir + "/" + c.name, &why)), c.reason == LoadFailure::kNone) << c.name;
+        EXPECT_EQ(why, c.reason) << c.name << ": " << LoadFailureText(why);
+    }
 }
 
 }  // namespace

@@ -144,14 +144,14 @@ TEST(PackedRows, DrawingIntoTheBitmapGivesItTheDisplayForm) {
 
 TEST(PackedRows, DecodeSaysWhyAFileIsRefused) {
     const std::string dir = TempDir("why");
-    std::string why;
+    LoadFailure why = LoadFailure::kNone;
     EXPECT_FALSE(DecodeBmpFile(dir + "/missing.bmp", &why));
-    EXPECT_EQ(why, "cannot be opened");
+    EXPECT_EQ(why, LoadFailure::kCannotOpen);
     SaveFile(dir + "/text.bmp", {'h', 'e', 'l', 'l', 'o'});
     EXPECT_FALSE(DecodeBmpFile(dir + "/text.bmp", &why));
-    EXPECT_EQ(why, "not a picture");
+    EXPECT_EQ(why, LoadFailure::kNotAPicture);
     EXPECT_FALSE(DecodeBmpFile(dir, &why));
-    EXPECT_EQ(why, "cannot be opened");
+    EXPECT_EQ(why, LoadFailure::kCannotOpen);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "Picture.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
+#include "platform/runtime/Error.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/runtime/Error.h"
 #include "sequencer/FrameSequencer.h"
 
 namespace sw::testing {
@@ -132,12 +134,23 @@ TEST_F(DirectorySequencerTest, EveryBitmapFileInNaturalOrderAndNothingElse) {
 
     FrameSequencer sequencer = FrameSequencer::ForDirectory(folder_);
     EXPECT_EQ(sequencer.FrameCount(), 4);
-    const std::vector<Picture> frames = AllFrames(sequencer);
-    ASSERT_EQ(frames.size(), 4u);
-    EXPECT_EQ(frames[0], Picture{});  // broken.bmp: an empty bitmap, still a frame
-    EXPECT_TRUE(frames[1] == c);
-    EXPECT_TRUE(frames[2] == b);
-    EXPECT_TRUE(frames[3] == a);
+    // broken.bmp is listed and comes first: it stops the run by name, never
+    // passing as an empty frame.
+    try {
+        sequencer.GetFrame(1);
+        ADD_FAILURE() << "an unreadable frame was given";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Number(), 481);
+        EXPECT_EQ(error.Source(), "stillweave.FrameSequencer");
+        EXPECT_EQ(error.Description(),
+                  folder_ + "/broken.bmp cannot be read as a bitmap: the file is not a bitmap");
+    }
+    std::vector<Picture> rest;
+    while (const auto frame = sequencer.Next()) rest.push_back(ReadBitmap(*frame));
+    ASSERT_EQ(rest.size(), 3u);
+    EXPECT_TRUE(rest[0] == c);
+    EXPECT_TRUE(rest[1] == b);
+    EXPECT_TRUE(rest[2] == a);
 }
 
 TEST_F(DirectorySequencerTest, TheListingIsTakenOncePerRun) {
@@ -153,7 +166,7 @@ TEST_F(DirectorySequencerTest, TheListingIsTakenOncePerRun) {
     EXPECT_TRUE(ReadBitmap(*second) == late);
 }
 
-TEST_F(DirectorySequencerTest, FramesReadAheadComeInOrderWithWhyAFileFailed) {
+TEST_F(DirectorySequencerTest, FramesReadAheadComeInOrderAndABrokenFileStopsByName) {
     // More files than are read ahead, a broken one among them; runs that end
     // early, start over, or stop reading ahead midway all see the same frames.
     std::vector<Picture> pictures;
@@ -173,11 +186,22 @@ TEST_F(DirectorySequencerTest, FramesReadAheadComeInOrderWithWhyAFileFailed) {
             if (round == 1 && n == 3) ASSERT_NE(sequencer.GetFrame(1), nullptr);  // start over...
             if (round == 1 && n == 3) ASSERT_NE(sequencer.GetFrame(2), nullptr);  // ...back to frame 3
             if (round == 2 && n == 6) sequencer.StopLoading();
+            const std::string file = folder_ + "/f" + std::to_string(n) + ".bmp";
+            if (n == 4) {
+                try {
+                    sequencer.GetFrame(n);
+                    ADD_FAILURE() << "the broken file was given as a frame";
+                } catch (const Error& error) {
+                    EXPECT_EQ(error.Description(),
+                              file + " cannot be read as a bitmap: the file is not a bitmap");
+                }
+                EXPECT_EQ(sequencer.FileOfLastFrame(), file);
+                continue;
+            }
             const std::unique_ptr<cBmp> frame = sequencer.GetFrame(n);
             ASSERT_NE(frame, nullptr) << "frame " << n;
             EXPECT_TRUE(ReadBitmap(*frame) == pictures[size_t(n - 1)]) << "frame " << n;
-            EXPECT_EQ(sequencer.LoadFailure(), n == 4 ? "not a picture" : "") << "frame " << n;
-            EXPECT_EQ(sequencer.FileOfLastFrame(), folder_ + "/f" + std::to_string(n) + ".bmp");
+            EXPECT_EQ(sequencer.FileOfLastFrame(), file);
         }
         EXPECT_EQ(sequencer.GetFrame(10), nullptr);
     }
@@ -198,12 +222,20 @@ TEST_F(DirectorySequencerTest, PicturesOfOtherFormatsAndAPngCutShort) {
               0);
     FrameSequencer sequencer = FrameSequencer::ForDirectory(folder_);
     ASSERT_EQ(sequencer.FrameCount(), 4);  // the .tmp file is no picture file
-    const char* failures[] = {"", "", "cut short", ""};
     for (int32_t n = 1; n <= 4; ++n) {
+        if (n == 3) {
+            try {
+                sequencer.GetFrame(n);
+                ADD_FAILURE() << "the cut PNG was given as a frame";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.Description(),
+                          folder_ + "/a3.png cannot be read as a bitmap: the file is cut short");
+            }
+            continue;
+        }
         const std::unique_ptr<cBmp> frame = sequencer.GetFrame(n);
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(sequencer.LoadFailure(), failures[n - 1]) << n;
-        if (n != 3) EXPECT_TRUE(ReadBitmap(*frame) == first) << n;
+        EXPECT_TRUE(ReadBitmap(*frame) == first) << n;
     }
 }
 

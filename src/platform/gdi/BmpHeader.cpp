@@ -88,27 +88,38 @@ size_t ReadInfoHeader(const uint8_t* data, size_t size, uint32_t headerSize, Bmp
 
 }  // namespace
 
-std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size) {
-    if (!data || size < kFileHeaderSize + 4 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size, LoadFailure* why) {
+    const auto refuse = [why](LoadFailure reason) -> std::optional<BmpLayout> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (size == 0) return refuse(LoadFailure::kEmpty);
+    if (!data || size < 2 || data[0] != 'B' || data[1] != 'M') return refuse(LoadFailure::kNotAPicture);
+    if (size < kFileHeaderSize + 4) return refuse(LoadFailure::kCutShort);
     const uint32_t headerSize = U32(data + kFileHeaderSize);
     const bool knownHeader = headerSize == 12 || headerSize == 40 || headerSize == 52 ||
                              headerSize == 56 || headerSize == 108 || headerSize == 124;
-    if (!knownHeader || size < kFileHeaderSize + headerSize) return std::nullopt;
+    if (!knownHeader) return refuse(LoadFailure::kUnsupportedForm);
+    if (size < kFileHeaderSize + headerSize) return refuse(LoadFailure::kCutShort);
 
     BmpLayout layout;
     uint32_t tableEntries = 0;
     const size_t tableStart = ReadInfoHeader(data, size, headerSize, layout, tableEntries);
-    if (tableStart == 0 || !DepthAllowed(layout.bitsPerPixel, layout.compression)) return std::nullopt;
-    if (layout.topDown && (layout.compression == BI_RLE8 || layout.compression == BI_RLE4)) return std::nullopt;
-    if (layout.width < 1 || layout.height < 1 || layout.width > kMaxBitmapSide ||
-        layout.height > kMaxBitmapSide || int64_t(layout.width) * layout.height > kMaxLoadPixels)
-        return std::nullopt;
+    if (tableStart == 0) return refuse(size < kFileHeaderSize + headerSize + 12 ? LoadFailure::kCutShort
+                                                                                 : LoadFailure::kDamaged);
+    if (!DepthAllowed(layout.bitsPerPixel, layout.compression)) return refuse(LoadFailure::kUnsupportedForm);
+    if (layout.topDown && (layout.compression == BI_RLE8 || layout.compression == BI_RLE4))
+        return refuse(LoadFailure::kDamaged);
+    if (layout.width < 1 || layout.height < 1) return refuse(LoadFailure::kDamaged);
+    if (layout.width > kMaxBitmapSide || layout.height > kMaxBitmapSide ||
+        int64_t(layout.width) * layout.height > kMaxLoadPixels)
+        return refuse(LoadFailure::kTooLarge);
 
     // The colour table: as many entries as fit before the pixel data.
     // Pixel data inside the headers is a broken file; 0 means "right after
     // the colour table".
     const uint32_t offBits = U32(data + 10);
-    if (offBits != 0 && offBits < tableStart) return std::nullopt;
+    if (offBits != 0 && offBits < tableStart) return refuse(LoadFailure::kDamaged);
     const size_t entrySize = layout.core ? 3 : 4;
     const size_t tableLimit = offBits != 0 && offBits <= size ? offBits : size;
     const size_t fitting = (tableLimit - std::min(tableLimit, tableStart)) / entrySize;
@@ -117,21 +128,22 @@ std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size) {
         const uint8_t* e = data + tableStart + i * entrySize;
         layout.colours[i] = RGBQUAD{e[0], e[1], e[2], 0};
     }
-    if (layout.bitsPerPixel <= 8 && layout.colours.empty()) return std::nullopt;
+    if (layout.bitsPerPixel <= 8 && layout.colours.empty())
+        return refuse(tableLimit < size ? LoadFailure::kDamaged : LoadFailure::kCutShort);
 
     layout.pixelOffset = offBits != 0 ? offBits : tableStart + layout.colours.size() * entrySize;
-    if (layout.pixelOffset > size) return std::nullopt;
+    if (layout.pixelOffset > size) return refuse(LoadFailure::kCutShort);
     layout.pixelBytes = size - layout.pixelOffset;
     layout.stride = size_t(DibStride(layout.width, layout.bitsPerPixel));
     const bool compressed = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
     const int64_t pixels = int64_t(layout.width) * layout.height;
     if (compressed && pixels > std::max<int64_t>(kRleFloorPixels, kRlePixelsPerByte * int64_t(layout.pixelBytes)))
-        return std::nullopt;
+        return refuse(LoadFailure::kDamaged);
     // The last row may come without its padding.
     const size_t lastRow = (size_t(layout.width) * size_t(layout.bitsPerPixel) + 7) / 8;
     if (!compressed && (layout.pixelBytes < lastRow ||
                         (layout.pixelBytes - lastRow) / layout.stride < size_t(layout.height - 1)))
-        return std::nullopt;
+        return refuse(LoadFailure::kCutShort);
     return layout;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gdi/LoadFailure.h"
 #include "platform/gdi/Types.h"
 
 namespace sw::gdi::detail {
@@ -30,6 +31,7 @@ struct BmpLayout {
 // The layout of a BMP file, or nothing when the file is not one we load:
 // bad signature or header, unsupported depth/compression pair, sizes over
 // the cap, or uncompressed pixel data shorter than the header promises.
-std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size);
+// `why`, when given, receives the reason for a refusal.
+std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size, LoadFailure* why = nullptr);
 
 }  // namespace sw::gdi::detail

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/gdi/Handles.h"
+#include "platform/gdi/LoadFailure.h"
 #include "platform/gdi/Types.h"
 
 namespace sw::gdi {
@@ -178,8 +179,9 @@ uint32_t GetNearestPaletteIndex(HPALETTE palette, COLORREF colour);
 HBITMAP LoadImage(const void* instance, const std::string& path, uint32_t type, int32_t desiredWidth,
                   int32_t desiredHeight, uint32_t flags);
 
-// The decoder behind LoadImage, for bytes already in memory.
-HBITMAP LoadBitmapFromMemory(const uint8_t* data, size_t size);
+// The decoder behind LoadImage, for bytes already in memory; `why`, when
+// given, receives the outcome.
+HBITMAP LoadBitmapFromMemory(const uint8_t* data, size_t size, LoadFailure* why = nullptr);
 
 // Number of live objects in the handle table (leak checks in tests).
 size_t LiveObjectCount();

@@ -23,8 +23,8 @@ namespace {
 // colour table cannot be one we accept.
 constexpr off_t kMaxFileBytes = off_t(kMaxLoadPixels) * 4 + 4096;
 
-void Say(std::string* why, std::string text) {
-    if (why) *why = std::move(text);
+void Say(LoadFailure* why, LoadFailure reason) {
+    if (why) *why = reason;
 }
 
 struct FileBytes {
@@ -32,29 +32,29 @@ struct FileBytes {
     size_t size = 0;
 };
 
-FileBytes ReadWholeFile(const std::string& path, std::string* why) {
+FileBytes ReadWholeFile(const std::string& path, LoadFailure* why) {
     FileBytes file;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0) {
-        Say(why, "cannot be opened");
+        Say(why, LoadFailure::kCannotOpen);
         if (fd >= 0) ::close(fd);
         return file;
     }
     if (!S_ISREG(status.st_mode)) {
-        Say(why, "cannot be opened");
+        Say(why, LoadFailure::kCannotOpen);
     } else if (status.st_size <= 0) {
-        Say(why, "not a picture");
+        Say(why, LoadFailure::kEmpty);
     } else if (status.st_size > kMaxFileBytes) {
-        Say(why, "too large");
+        Say(why, LoadFailure::kTooLarge);
     } else if (!(file.bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size_t(status.st_size)]))) {
-        Say(why, "too large");
+        Say(why, LoadFailure::kOutOfMemory);
     } else {
         while (file.size < size_t(status.st_size)) {
             const ssize_t got = ::read(fd, file.bytes.get() + file.size, size_t(status.st_size) - file.size);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
-                Say(why, "cannot be opened");
+                Say(why, LoadFailure::kCannotOpen);
                 file.bytes.reset();
                 file.size = 0;
                 break;
@@ -90,16 +90,13 @@ Picture KeepRows(const BmpLayout& layout, std::unique_ptr<uint8_t[]> bytes) {
 }
 
 // `owned`, when given, holds `data` and may be kept by the picture.
-Picture Decode(std::unique_ptr<uint8_t[]> owned, const uint8_t* data, size_t size, std::string* why) {
-    const std::optional<BmpLayout> layout = ParseBmp(data, size);
-    if (!layout) {
-        Say(why, "not a picture");
-        return {};
-    }
+Picture Decode(std::unique_ptr<uint8_t[]> owned, const uint8_t* data, size_t size, LoadFailure* why) {
+    const std::optional<BmpLayout> layout = ParseBmp(data, size, why);
+    if (!layout) return {};
     if (owned && KeepsItsRows(*layout, size)) return KeepRows(*layout, std::move(owned));
     Picture picture = NewBgrxPicture(layout->width, layout->height);
     if (!picture) {
-        Say(why, "too large");
+        Say(why, LoadFailure::kOutOfMemory);
         return picture;
     }
     if (layout->compression == BI_RLE8 || layout->compression == BI_RLE4)
@@ -113,15 +110,19 @@ Picture Decode(std::unique_ptr<uint8_t[]> owned, const uint8_t* data, size_t siz
 
 }  // namespace
 
-Picture DecodeBmpFile(const std::string& path, std::string* why) {
+Picture DecodeBmpFile(const std::string& path, LoadFailure* why) {
+    Say(why, LoadFailure::kNone);
     FileBytes file = ReadWholeFile(path, why);
     if (!file.bytes) return {};
     const uint8_t* data = file.bytes.get();
     return Decode(std::move(file.bytes), data, file.size, why);
 }
 
-HBITMAP LoadBitmapFromMemory(const uint8_t* data, size_t size) {
-    return BitmapFromPicture(Decode(nullptr, data, size, nullptr));
+HBITMAP LoadBitmapFromMemory(const uint8_t* data, size_t size, LoadFailure* why) {
+    Say(why, LoadFailure::kNone);
+    const HBITMAP bitmap = BitmapFromPicture(Decode(nullptr, data, size, why));
+    if (!bitmap && why && *why == LoadFailure::kNone) *why = LoadFailure::kOutOfMemory;
+    return bitmap;
 }
 
 HBITMAP LoadImage(const void* instance, const std::string& path, uint32_t type, int32_t desiredWidth,

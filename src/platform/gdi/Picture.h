@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/gdi/Handles.h"
+#include "platform/gdi/LoadFailure.h"
 #include "platform/gdi/Types.h"
 
 namespace sw::gdi {
@@ -31,10 +32,8 @@ struct Picture {
 };
 
 // Reads and decodes a .bmp file (every form LoadImage reads). On failure the
-// picture is empty and `why` (when given) says why, in words that follow
-// "<file> is ": "cannot be opened", "not a picture" or "too large" (over the
-// load cap, or more than the free memory).
-Picture DecodeBmpFile(const std::string& path, std::string* why = nullptr);
+// picture is empty and `why` (when given) says why; kNone when it decoded.
+Picture DecodeBmpFile(const std::string& path, LoadFailure* why = nullptr);
 
 // A bitmap holding the picture's pixels (taken over, not copied); null for
 // an empty picture. Handle-table thread only.

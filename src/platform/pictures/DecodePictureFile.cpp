@@ -5,7 +5,7 @@
 
 namespace sw::pictures {
 
-gdi::Picture DecodePictureFile(const std::string& path, std::string* why) {
+gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why) {
     char magic[2] = {};
     {
         std::ifstream file(path, std::ios::binary);

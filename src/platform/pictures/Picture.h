@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gdi/LoadFailure.h"
+
 #include "platform/gdi/Picture.h"
 
 namespace sw::pictures {
@@ -20,23 +22,24 @@ namespace sw::pictures {
 constexpr int64_t kMaxPixels = int64_t(1) << 26;
 constexpr int32_t kMaxSide = 1 << 20;
 
-// Why a file gave no picture, in words that follow "<file> is ".
-inline constexpr const char* kCannotOpen = "cannot be opened";
-inline constexpr const char* kNotAPicture = "not a picture";
-inline constexpr const char* kCutShort = "cut short";
-inline constexpr const char* kTooLarge = "too large";
+// Why a file gave no picture: the drawing layer's reasons, so every reader
+// answers alike (gdi::LoadFailureText words them).
+inline constexpr gdi::LoadFailure kCannotOpen = gdi::LoadFailure::kCannotOpen;
+inline constexpr gdi::LoadFailure kNotAPicture = gdi::LoadFailure::kNotAPicture;
+inline constexpr gdi::LoadFailure kCutShort = gdi::LoadFailure::kCutShort;
+inline constexpr gdi::LoadFailure kTooLarge = gdi::LoadFailure::kTooLarge;
 
 // Any picture file: a file named .bmp or starting with "BM" is read by the
 // drawing layer's BMP reader alone (gdi::DecodeBmpFile); anything else by
 // ReadPicture. On failure the picture is empty and `why` says why.
-gdi::Picture DecodePictureFile(const std::string& path, std::string* why = nullptr);
+gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why = nullptr);
 
 // The formats other than BMP, first picture of the file. JPEG and TIFF
 // orientation tags are applied, so the picture comes out upright;
 // transparent and partly transparent pixels are laid over black; 16-bit
 // channels are rounded to 8. The size is checked against the cap before any
-// pixel is decoded. BMP files are refused as "not a picture".
-gdi::Picture ReadPicture(const std::string& path, std::string* why = nullptr);
+// pixel is decoded. BMP files are refused as kNotAPicture.
+gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why = nullptr);
 
 // A picture of width x height display pixels (contents undefined); empty
 // when memory is refused.

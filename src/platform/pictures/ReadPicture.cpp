@@ -23,7 +23,7 @@ bool WithinCap(int64_t width, int64_t height) {
            width * height <= kMaxPixels;
 }
 
-gdi::Picture Failed(std::string* why, const char* reason) {
+gdi::Picture Failed(gdi::LoadFailure* why, gdi::LoadFailure reason) {
     if (why) *why = reason;
     return {};
 }
@@ -37,7 +37,7 @@ uint32_t OverBlack(QRgb argb) {
            scale(qBlue(argb));
 }
 
-gdi::Picture FromImage(const QImage& decoded, std::string* why) {
+gdi::Picture FromImage(const QImage& decoded, gdi::LoadFailure* why) {
     const bool alpha = decoded.hasAlphaChannel();
     const QImage image = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     gdi::Picture picture = image.isNull() ? gdi::Picture{} : NewPicture(image.width(), image.height());
@@ -52,7 +52,7 @@ gdi::Picture FromImage(const QImage& decoded, std::string* why) {
     return picture;
 }
 
-gdi::Picture ReadTarga(const std::string& path, std::string* why) {
+gdi::Picture ReadTarga(const std::string& path, gdi::LoadFailure* why) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return Failed(why, kCannotOpen);
     // The largest file the cap allows: 4 bytes a pixel, a header, an
@@ -69,7 +69,7 @@ gdi::Picture ReadTarga(const std::string& path, std::string* why) {
 
 }  // namespace
 
-gdi::Picture ReadPicture(const std::string& path, std::string* why) {
+gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why) {
     static std::once_flag limitSet;
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMiB); });
     // TGA has no signature to recognise it by, so its name decides.

@@ -54,7 +54,7 @@ uint32_t Colour(const uint8_t* p, int bits, bool alpha) {
     return 0xFF000000u | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }
 
-gdi::Picture Fail(std::string* why, const char* reason) {
+gdi::Picture Fail(gdi::LoadFailure* why, gdi::LoadFailure reason) {
     if (why) *why = reason;
     return {};
 }
@@ -65,7 +65,7 @@ bool LooksLikeTarga(const uint8_t* data, size_t size) {
     return size >= 18 && Valid(ParseHeader(data));
 }
 
-gdi::Picture DecodeTarga(const uint8_t* data, size_t size, std::string* why) {
+gdi::Picture DecodeTarga(const uint8_t* data, size_t size, gdi::LoadFailure* why) {
     if (!LooksLikeTarga(data, size)) return Fail(why, kNotAPicture);
     const Header h = ParseHeader(data);
     if (h.width == 0 || h.height == 0) return Fail(why, kNotAPicture);

@@ -18,7 +18,7 @@ bool LooksLikeTarga(const uint8_t* data, size_t size);
 
 // Types 1, 2, 3, 9, 10, 11; 8, 15, 16, 24 and 32 bits; every origin. The size
 // is checked against the cap before pixels are allocated; data that ends
-// early is "cut short".
-gdi::Picture DecodeTarga(const uint8_t* data, size_t size, std::string* why);
+// early is kCutShort.
+gdi::Picture DecodeTarga(const uint8_t* data, size_t size, gdi::LoadFailure* why);
 
 }  // namespace sw::pictures::detail

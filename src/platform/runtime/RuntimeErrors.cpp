@@ -20,6 +20,7 @@ std::string Describe(int32_t number) {
         case kPathNotFound: return "Path not found";
         case kObjectNotSet: return "Object variable or With block variable not set";
         case kDuplicateKey: return "This key is already associated with an element of this collection";
+        case kInvalidPicture: return "Invalid picture";
         default: return "Application-defined or object-defined error";
     }
 }

@@ -24,6 +24,7 @@ enum RuntimeError : int32_t {
     kPathNotFound = 76,
     kObjectNotSet = 91,
     kDuplicateKey = 457,
+    kInvalidPicture = 481,
 };
 
 // The run time's wording for one of its numbers.
