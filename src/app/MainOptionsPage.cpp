@@ -2,6 +2,7 @@
 
 #include "app/frmStillweave.h"
 #include "avi/cStillweave.h"
+#include "checks/InputChecks.h"
 #include "dialogs/cCommonDialog.h"
 #include "platform/runtime/NumberText.h"
 
@@ -36,9 +37,19 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
         focusControl = form_.txtAVIFile;
         return false;
     }
+    if (const auto problem = StreamNameProblem(form_.txtName->Text())) {
+        message = *problem;
+        focusControl = form_.txtName;
+        return false;
+    }
     const auto duration = rt::ToLong(form_.txtFrameDuration->Text());
     if (!duration || *duration <= 0) {
         message = "Frame duration must be entered.";
+        focusControl = form_.txtFrameDuration;
+        return false;
+    }
+    if (const auto problem = FrameDurationProblem(*duration)) {
+        message = *problem;
         focusControl = form_.txtFrameDuration;
         return false;
     }

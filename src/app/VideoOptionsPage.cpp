@@ -1,10 +1,12 @@
 #include "app/VideoOptionsPage.h"
 
 #include <memory>
+#include <vector>
 
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
 #include "avi/cStillweave.h"
+#include "checks/InputChecks.h"
 #include "codecs/cVideoHandlers.h"
 #include "dialogs/cCommonDialog.h"
 #include "palette/PaletteFile.h"
@@ -81,16 +83,30 @@ void VideoOptionsPage::UseCustomPaletteFile(const std::string& filename) {
 
 void VideoOptionsPage::LoadCustomPalette(const std::string& filename) {
     const std::shared_ptr<cPalette>& palette = form_.Writer().Palette();
-    if (palette) {
-        try {
-            palettefile::Load(*palette, filename);
-            paletteFile_ = filename;
-        } catch (const Error& error) {
-            // The palette keeps what the load left in it; the user learns why.
-            ui::MsgBox(&form_, error.Description(), ui::MessageIcon::Exclamation);
-        }
-    }
+    if (palette && ReadPaletteFile(*palette, filename)) paletteFile_ = filename;
     ShowPalettePreview();
+}
+
+bool VideoOptionsPage::ReadPaletteFile(cPalette& palette, const std::string& filename) {
+    std::vector<gdi::RGBQUAD> previous(size_t(palette.Count()));
+    palette.CopyToRGBQuads(previous);
+    try {
+        palettefile::Load(palette, filename);
+    } catch (const Error& error) {
+        // The palette keeps what the load left in it; the user learns why
+        // and where.
+        ui::MsgBox(&form_, error.DescriptionAndDetail(), ui::MessageIcon::Exclamation);
+        return false;
+    }
+    if (palette.Count() == 0) {
+        // A file of no colours (another kind of file, or an empty palette)
+        // would make every 8-bit frame black: keep the palette there was.
+        palette.CopyFromRGBQuads(previous);
+        ui::MsgBox(&form_, EmptyPaletteFileText(filename) + ": the palette stays as it was.",
+                   ui::MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 void VideoOptionsPage::ShowPalettePreview() {
@@ -121,10 +137,21 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
         focusControl = form_.cboBitsPerPixel;
         return false;
     }
+    const int32_t bits = depths.ItemData(depths.ListIndex());
+    const int32_t fourCC = form_.Catalogue().Handler(form_.cboHandler->ListIndex() + 1)->FourCC();
+    if (const auto problem = DepthProblem(form_.Catalogue(), fourCC, bits)) {
+        message = *problem;
+        focusControl = form_.cboHandler;
+        return false;
+    }
     cStillweave& writer = form_.Writer();
-    writer.SetbitsPerPixel(depths.ItemData(depths.ListIndex()));
-    writer.SetVideoHandlerFourCC(
-        form_.Catalogue().Handler(form_.cboHandler->ListIndex() + 1)->FourCC());
+    if (const auto problem = PaletteProblem(writer.Palette().get(), bits)) {
+        message = *problem;
+        focusControl = form_.cboPalette;
+        return false;
+    }
+    writer.SetbitsPerPixel(bits);
+    writer.SetVideoHandlerFourCC(fourCC);
     return true;
 }
 

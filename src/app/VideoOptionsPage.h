@@ -6,6 +6,7 @@ class QWidget;
 
 namespace sw {
 
+class cPalette;
 class frmStillweave;
 
 // Page 1: the compressor, the colour depth and, for 8 bits, the palette.
@@ -27,6 +28,9 @@ public:
 
 private:
     void LoadCustomPalette(const std::string& filename);
+    // Fills `palette` from the file, or keeps it as it was when the file
+    // gives no colours; says what went wrong and where. True when it loaded.
+    bool ReadPaletteFile(cPalette& palette, const std::string& filename);
 
     frmStillweave& form_;
     std::string paletteFile_;

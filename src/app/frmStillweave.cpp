@@ -11,6 +11,7 @@
 #include "app/MainOptionsPage.h"
 #include "app/VideoOptionsPage.h"
 #include "avi/cStillweave.h"
+#include "checks/InputChecks.h"
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
@@ -58,7 +59,11 @@ void frmStillweave::FillLists() {
     cVideoHandlers& catalogue = Catalogue();
     for (int32_t i = 1; i <= catalogue.HandlerCount(); ++i) {
         const auto handler = catalogue.Handler(i);
-        cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")");
+        // The depths it takes follow the entry, so a choice Create would
+        // refuse is seen while choosing.
+        const std::string depths = DepthLabel(catalogue, handler->FourCC());
+        cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")" +
+                            (depths.empty() ? "" : " (" + depths + ")"));
     }
     cboBitsPerPixel->AddItem("8 Bits/Pixel");
     cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 8);

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "avi/cStillweave.h"
+#include "checks/InputChecks.h"
 #include "cli/Interruption.h"
 #include "cli/OutputFile.h"
 #include "cli/PictureFiles.h"
@@ -21,6 +23,7 @@
 #include "platform/runtime/SameFile.h"
 #include "run/CreationRun.h"
 #include "sequencer/FrameSequencer.h"
+#include "sequencer/UnreadablePicture.h"
 
 namespace sw::cli {
 namespace {
@@ -43,10 +46,10 @@ std::shared_ptr<cPalette> MakePalette(const std::string& choice) {
             palettefile::Load(*palette, choice);
         } catch (const Error& error) {
             throw RunFailure{"Could not read the palette file " + choice + ": " +
-                             error.Description()};
+                             error.DescriptionAndDetail()};
         }
         if (palette->Count() == 0) {
-            throw RunFailure{"The palette file " + choice + " holds no colours."};
+            throw RunFailure{EmptyPaletteFileText(choice) + "."};
         }
     }
     return palette;
@@ -115,21 +118,32 @@ FrameSequencer MakeSequencer(const CliOptions& options) {
     }
     auto strip = std::make_shared<cBmp>();
     strip->Load(options.stripFile);
-    if (!strip->hBmp()) {
-        throw RunFailure{"The bitmap strip " + options.stripFile + " could not be read."};
-    }
+    RaiseIfUnreadable(*strip, options.stripFile);
     return FrameSequencer::ForStrip(std::move(strip), options.cellsX, options.cellsY);
 }
 
+// The wizard's page checks, in the wizard's words, before anything is opened.
+void CheckValues(const CliOptions& options, const cVideoHandlers& catalogue, int32_t fourCC) {
+    std::optional<std::string> problem;
+    if (options.name) problem = StreamNameProblem(*options.name);
+    // An exact rate (--fps) stands in for the duration.
+    if (!problem && !options.frameRate) problem = FrameDurationProblem(options.frameMs);
+    if (!problem) problem = DepthProblem(catalogue, fourCC, options.bitsPerPixel);
+    if (problem) throw RunFailure{*problem};
+}
+
 void Configure(cStillweave& writer, const CliOptions& options) {
+    const cVideoHandlers catalogue;
+    const int32_t fourCC =
+        options.codec.value_or(catalogue.SuggestedVideoHandlerFourCC(options.bitsPerPixel));
+    CheckValues(options, catalogue, fourCC);
     writer.SetFilename(options.output);
     const bool piped = options.output == "-";
     writer.SetName(options.name.value_or(piped ? "" : DefaultStreamName(options.output)));
     writer.SetFrameDuration(options.frameMs);
     writer.SetExactFrameRate(options.frameRate);
     writer.SetbitsPerPixel(options.bitsPerPixel);
-    writer.SetVideoHandlerFourCC(
-        options.codec.value_or(cVideoHandlers().SuggestedVideoHandlerFourCC(options.bitsPerPixel)));
+    writer.SetVideoHandlerFourCC(fourCC);
     if (options.bitsPerPixel == 8) {
         writer.SetDithering(options.dither);
         if (options.optimalColours == 0) writer.SetPalette(MakePalette(options.palette));
@@ -227,7 +241,7 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         }
         return status;
     } catch (const Error& error) {
-        errors << "stillweave-cli: " << error.Description() << '\n';
+        errors << "stillweave-cli: " << error.DescriptionAndDetail() << '\n';
     } catch (const RunFailure& failure) {
         errors << "stillweave-cli: " << failure.description << '\n';
     } catch (const std::bad_alloc&) {

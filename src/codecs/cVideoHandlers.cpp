@@ -78,6 +78,26 @@ int32_t cVideoHandlers::SuggestedVideoHandlerFourCC(int32_t bitsPerPixel) const 
     return int32_t(info.fccHandler);
 }
 
+bool cVideoHandlers::TakesDepth(int32_t lFourCC, int32_t bitsPerPixel) const {
+    // No frame size: the question is about the depth alone, as for the
+    // suggestion, so no encoder needs opening.
+    vcm::BITMAPINFOHEADER input{};
+    input.biSize = sizeof input;
+    input.biPlanes = 1;
+    input.biBitCount = uint16_t(bitsPerPixel);
+    if (bitsPerPixel == 8) {
+        input.biClrUsed = 256;
+        input.biClrImportant = 256;
+    }
+    const vcm::HIC hic =
+        manager_.Locate(kCompressorType, uint32_t(lFourCC), &input, nullptr, vcm::ICMODE_COMPRESS);
+    if (!hic) {
+        return false;
+    }
+    manager_.Close(hic);
+    return true;
+}
+
 std::string cVideoHandlers::FourCCToString(int32_t lFourCC) const {
     return avi::FourCCToString(lFourCC);
 }

@@ -29,6 +29,10 @@ public:
     // The code of the compressor the manager picks for uncompressed frames of
     // that depth (8, or 24 for any other value), or 0 when it finds none.
     int32_t SuggestedVideoHandlerFourCC(int32_t bitsPerPixel) const;
+    // Whether the compressor with that code takes plain frames of that depth
+    // (8 or 24), asked of the manager for the depth alone, so that a choice
+    // it would refuse at Create is known while the user chooses.
+    bool TakesDepth(int32_t lFourCC, int32_t bitsPerPixel) const;
 
     std::string FourCCToString(int32_t lFourCC) const;
     int32_t FourCCFromString(std::string_view sString) const;

@@ -12,6 +12,12 @@ namespace {
 
 Error AsPaletteError(const Error& error) { return error.WithSource(SourceOf("cPalette")); }
 
+// The file's name without its folders, as the user knows it.
+std::string_view NameOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 bool cPalette::SaveToJASCFile(const std::string& sFileName) const {
@@ -27,10 +33,11 @@ bool cPalette::SaveToJASCFile(const std::string& sFileName) const {
 bool cPalette::LoadFromJASCFile(const std::string& sFileName) {
     entries_.clear();
     try {
-        jasc::ReadColours(filebytes::Read(sFileName), entries_);
+        jasc::ReadColours(filebytes::Read(sFileName), entries_, NameOf(sFileName));
     } catch (const Error& error) {
         // A bad field keeps the colours before it; a failed read leaves none.
-        throw AsPaletteError(error);
+        // A field's error says where already; a failed read names the file.
+        throw AsPaletteError(error.Detail().empty() ? error.WithDetail(sFileName) : error);
     } catch (const std::bad_alloc&) {
         entries_.clear();
         throw AsPaletteError(rt::MakeError(rt::kOutOfMemory));

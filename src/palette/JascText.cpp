@@ -29,7 +29,16 @@ void ForEachLine(std::string_view text, Visit visit) {
     }
 }
 
-// One colour field as a component; raises as ReadColours describes.
+// A field as the user sees it in a message: quoted when empty, cut when long.
+std::string Shown(std::string_view field) {
+    constexpr size_t kShownBytes = 24;
+    if (field.empty()) return "an empty field";
+    if (field.size() <= kShownBytes) return std::string(field);
+    return std::string(field.substr(0, kShownBytes)) + "...";
+}
+
+// One colour field as a component; raises as ReadColours describes, with
+// the field and what is wrong with it as the error's detail.
 uint8_t ComponentOf(std::string_view field) {
     size_t i = 0;
     const bool negative = !field.empty() && field[0] == '-';
@@ -53,13 +62,18 @@ uint8_t ComponentOf(std::string_view field) {
             anyDigit = true;
         }
     }
-    if (!anyDigit || i != field.size()) rt::Raise(rt::kTypeMismatch);
+    if (!anyDigit || i != field.size()) {
+        throw rt::MakeError(rt::kTypeMismatch).WithDetail(Shown(field) + " is not a number");
+    }
 
     const bool roundUp = firstFraction > '5' ||
                          (firstFraction == '5' && (fractionBeyondHalf || whole % 2 == 1));
     const int32_t magnitude = whole + (roundUp ? 1 : 0);
     const int32_t value = negative ? -magnitude : magnitude;
-    if (value < 0 || value > 255) rt::Raise(rt::kOverflow);
+    if (value < 0 || value > 255) {
+        throw rt::MakeError(rt::kOverflow)
+            .WithDetail(Shown(field) + " is not a colour value from 0 to 255");
+    }
     return static_cast<uint8_t>(value);
 }
 
@@ -90,12 +104,22 @@ std::string Format(std::span<const gdi::RGBQUAD> entries) {
     return text;
 }
 
-void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries) {
+void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries,
+                 std::string_view fileName) {
     size_t colourLines = 0;
     ForEachLine(text, [&](std::string_view line) { colourLines += IsColourLine(line); });
     entries.reserve(entries.size() + colourLines);
+    size_t lineNumber = 0;
     ForEachLine(text, [&](std::string_view line) {
-        if (IsColourLine(line)) AppendColour(line, entries);
+        ++lineNumber;
+        if (!IsColourLine(line)) return;
+        try {
+            AppendColour(line, entries);
+        } catch (const Error& error) {
+            std::string where = "in line " + std::to_string(lineNumber);
+            if (!fileName.empty()) where += " of " + std::string(fileName);
+            throw error.WithDetail(where + ": " + error.Detail());
+        }
     });
 }
 

@@ -22,11 +22,14 @@ std::string Format(std::span<const gdi::RGBQUAD> entries);
 // '.' fraction, rounded half to even. Anything else raises the run time's type
 // mismatch; a value outside 0..255 raises its overflow. On a raise `entries`
 // keeps what came before, including the failing line's entry with the
-// components converted so far.
+// components converted so far. The error's detail says where and what:
+// "in line 5 of walk.pal: 300 is not a colour value from 0 to 255" (without
+// " of ..." when no `fileName` is given).
 //
 // Allocates no more than the text's own size: every line of three fields
 // takes at least four bytes of text (two blanks and its CR LF) and gives one
 // four-byte entry.
-void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries);
+void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries,
+                 std::string_view fileName = {});
 
 }  // namespace sw::jasc

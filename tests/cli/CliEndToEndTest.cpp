@@ -360,14 +360,15 @@ TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
         {"--dir pics --palette missing.pal out.avi",
          "stillweave-cli: Could not read the palette file missing.pal: File not found\n"},
         {"--dir pics --palette folder.pal out.avi", "Could not read the palette file folder.pal"},
-        {"--dir pics --palette blank.pal out.avi", "holds no colours"},
+        {"--dir pics --palette blank.pal out.avi", "blank.pal holds no palette colours."},
         {"--dir pics nowhere/out.avi", "stillweave-cli: Failed to open AVI file\n"},
         {"--dir nowhere out.avi", "There is no directory nowhere."},
         {"--dir empty out.avi", "There are no images to make a movie from."},
         {"--strip missing.bmp --cells 1x1 out.avi", "There is no bitmap strip file missing.bmp."},
-        {"--strip fake.bmp --cells 1x1 out.avi", "could not be read"},
+        {"--strip fake.bmp --cells 1x1 out.avi",
+         "stillweave-cli: fake.bmp cannot be read as a bitmap: the file is not a bitmap\n"},
         {"--dir pics --codec QQQQ out.avi", "Failed to create compressed AVI stream"},
-        {"--dir pics --codec MJPG --bpp 8 out.avi", "Failed to set compressed AVI stream format"},
+        {"--dir pics --codec MJPG --bpp 8 out.avi", "(MJPG) cannot write 8-bit frames: it takes 24-bit frames."},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(folder_ + "/out.avi");  // what a failed run may leave
