@@ -1,9 +1,13 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "WizardFixture.h"
 #include "app/frmStillweave.h"
+#include "avi/FourCC.h"
 #include "avi/cStillweave.h"
+#include "codecs/cVideoHandlers.h"
+#include "palette/cPalette.h"
 
 namespace sw::test {
 namespace {
@@ -92,6 +96,98 @@ TEST_F(BadInput, UnreadableFilesAreNamedAtTheScanAndStopCreate) {
         EXPECT_FALSE(form_->Writer().IsOpen());
         if (c.firstFrame) EXPECT_FALSE(std::filesystem::exists(folder_ / "out.avi"));
         std::filesystem::remove(folder_ / "out.avi");
+    }
+}
+
+// Values refused where they are typed or picked: focus first, then the
+// message, and the page stays.
+TEST_F(BadInput, ValuesAreRefusedOnTheirOwnPage) {
+    const int32_t mjpg = avi::MakeFourCC('M', 'J', 'P', 'G');
+    const struct {
+        const char* name;
+        int page;
+        std::function<void(frmStillweave&)> enter;
+        std::string message;
+        std::function<QWidget*(frmStillweave&)> focus;
+    } cases[] = {
+        {"a stream name of 70 bytes", 0,
+         [](frmStillweave& f) { f.txtName->SetText(std::string(35, 'x') + "\u00e9\u00e9\u00e9" +
+                                                     std::string(29, 'y')); },
+         "The stream name is 70 bytes long: a stream name holds at most 64 bytes.",
+         [](frmStillweave& f) -> QWidget* { return f.txtName; }},
+        {"a frame duration no rate can hold", 0,
+         [](frmStillweave& f) { f.txtFrameDuration->SetText("300000000"); },
+         "A frame duration of 300000000 ms cannot be stored in an AVI file: use 1 to 199999999 ms.",
+         [](frmStillweave& f) -> QWidget* { return f.txtFrameDuration; }},
+        {"Motion JPEG at 8 bits", 1,
+         [mjpg](frmStillweave& f) {
+             f.cboHandler->SetListIndex(f.Catalogue().IndexForFourCC(mjpg) - 1);
+         },
+         "MJPEG (MJPG) cannot write 8-bit frames: it takes 24-bit frames.",
+         [](frmStillweave& f) -> QWidget* { return f.cboHandler; }},
+        {"8 bits with an empty palette", 1,
+         [](frmStillweave& f) { f.Writer().Palette()->Clear(); },
+         "The palette has no colours: an 8-bit movie needs a palette with at least one.",
+         [](frmStillweave& f) -> QWidget* { return f.cboPalette; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        GoToPage(c.page);
+        c.enter(*form_);
+        Messages().clear();
+        ClickNext();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text, c.message);
+        EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Information);
+        EXPECT_EQ(Messages()[0].focusAtShow, c.focus(*form_));
+        EXPECT_EQ(form_->CurrentPage(), c.page);
+    }
+}
+
+// The compressor list shows which depths each entry takes.
+TEST_F(BadInput, TheCompressorListShowsTheDepths) {
+    const int32_t index = form_->Catalogue().IndexForFourCC(avi::MakeFourCC('M', 'J', 'P', 'G'));
+    ASSERT_GT(index, 0);
+    EXPECT_EQ(form_->cboHandler->itemText(index - 1).toStdString(),
+              "MJPEG (Motion JPEG) (24-bit)");
+    const int32_t rle = form_->Catalogue().IndexForFourCC(avi::MakeFourCC('M', 'R', 'L', 'E'));
+    ASSERT_GT(rle, 0);
+    EXPECT_NE(form_->cboHandler->itemText(rle - 1).toStdString().find("(8-bit)"),
+              std::string::npos);
+}
+
+// Palette files that give no colours or a bad value say so by name and line.
+TEST_F(BadInput, PaletteFilesThatFailAreNamed) {
+    const struct {
+        const char* file;
+        const char* text;
+        std::string message;
+        int32_t countAfter;  // 16: the palette there was stays
+    } cases[] = {
+        {"notes.pal", "just some words\nin lines\n",
+         (folder_ / "notes.pal") + " holds no palette colours: the palette stays as it was.", 16},
+        {"walk.pal", "JASC-PAL\r\n0100\r\n2\r\n1 2 3\r\n300 0 0\r\n",
+         "Overflow\nin line 5 of walk.pal: 300 is not a colour value from 0 to 255", 2},
+        {"words.pal", "JASC-PAL\r\n0100\r\n1\r\nred green blue\r\n",
+         "Type mismatch\nin line 4 of words.pal: red is not a number", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        GoToPage(1);
+        form_->cboPalette->SetListIndex(0);
+        form_->cboPalette->SetListIndex(3);
+        std::ofstream(folder_ / c.file, std::ios::binary) << c.text;
+        dialogs_.files->Push(ui::FileDialogAnswer::Choose(folder_ / c.file));
+        Messages().clear();
+        form_->cmdLoadPalette->click();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text, c.message);
+        EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
+        EXPECT_EQ(form_->Writer().Palette()->Count(), c.countAfter);
     }
 }
 

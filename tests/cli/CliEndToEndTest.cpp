@@ -381,6 +381,46 @@ TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
     EXPECT_FALSE(Exists("nowhere"));
 }
 
+// Every bad input is refused with exit 1, naming the file or value and what
+// is wrong with it, and no movie appears.
+TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
+    const std::string pics = folder_ + "/pics/";
+    std::filesystem::create_directory(folder_ + "/bad");
+    std::filesystem::copy_file(pics + "frame1.bmp", folder_ + "/bad/a1.bmp");
+    std::filesystem::copy_file(pics + "frame2.bmp", folder_ + "/bad/a2.bmp");
+    std::filesystem::resize_file(folder_ + "/bad/a1.bmp", 70);
+    std::filesystem::create_directory(folder_ + "/late");
+    std::filesystem::copy_file(pics + "frame1.bmp", folder_ + "/late/a1.bmp");
+    std::ofstream(folder_ + "/late/a2.bmp") << "junk";
+    std::ofstream(folder_ + "/walk.pal") << "JASC-PAL\r\n0100\r\n2\r\n0 0 0\r\n300 0 0\r\n";
+    std::ofstream(folder_ + "/notes.pal") << "just some words\nin lines\n";
+    const std::string longName(70, 'n');
+    const struct {
+        std::string arguments;
+        std::string words;  // must appear in standard error
+        bool fileMayExist;  // a frame after the first failed
+    } cases[] = {
+        {"--dir bad out.avi", "stillweave-cli: bad/a1.bmp cannot be read as a bitmap: the file is cut short\n", false},
+        {"--dir late out.avi", "late/a2.bmp cannot be read as a bitmap: the file is not a bitmap", true},
+        {"--dir pics --name " + longName + " out.avi",
+         "stillweave-cli: The stream name is 70 bytes long: a stream name holds at most 64 bytes.\n", false},
+        {"--dir pics --ms 300000000 out.avi",
+         "stillweave-cli: A frame duration of 300000000 ms cannot be stored in an AVI file: use 1 to 199999999 ms.\n", false},
+        {"--dir pics --palette walk.pal out.avi",
+         "Could not read the palette file walk.pal: Overflow\nin line 5 of walk.pal: 300 is not a colour value from 0 to 255\n", false},
+        {"--dir pics --palette notes.pal out.avi", "stillweave-cli: notes.pal holds no palette colours.\n", false},
+        {"--dir pics --bpp 8 --codec MJPG out.avi", "(MJPG) cannot write 8-bit frames: it takes 24-bit frames.", false},
+        {"--dir pics bad", "stillweave-cli: Failed to open AVI file\nbad: Is a directory\n", false},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, 1) << c.arguments;
+        EXPECT_NE(outcome.err.find(c.words), std::string::npos) << c.arguments << ": " << outcome.err;
+        if (!c.fileMayExist) EXPECT_FALSE(Exists("out.avi")) << c.arguments;
+        std::filesystem::remove(folder_ + "/out.avi");
+    }
+}
+
 TEST_F(CliEndToEndTest, ProgressOnlyOnATerminal) {
     const CommandResult terminal = RunCommand(
         "cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' --dir pics t.avi\" /dev/null");
