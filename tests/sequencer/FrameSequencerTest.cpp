@@ -254,17 +254,27 @@ TEST_F(DirectorySequencerTest, FileListsKeepTheirOrder) {
     const Picture b = AddImage("frame2.bmp", 2, 5, 4);
     const Picture hidden = AddImage(".hidden.bmp", 3);
     FrameSequencer sequencer = FrameSequencer::ForFiles(
-        {folder_ + "/frame10.bmp", folder_ + "/frame2.bmp", folder_ + "/missing.bmp",
-         folder_ + "/.hidden.bmp", folder_ + "/frame10.bmp"});
-    EXPECT_EQ(sequencer.FrameCount(), 5);
+        {folder_ + "/frame10.bmp", folder_ + "/frame2.bmp", folder_ + "/.hidden.bmp",
+         folder_ + "/frame10.bmp"});
+    EXPECT_EQ(sequencer.FrameCount(), 4);
     for (int run = 0; run < 2; ++run) {  // frame 1 starts over
         const std::vector<Picture> frames = AllFrames(sequencer);
-        ASSERT_EQ(frames.size(), 5u);
+        ASSERT_EQ(frames.size(), 4u);
         EXPECT_TRUE(frames[0] == a);
         EXPECT_TRUE(frames[1] == b);
-        EXPECT_EQ(frames[2], Picture{});
-        EXPECT_TRUE(frames[3] == hidden);
-        EXPECT_TRUE(frames[4] == a);
+        EXPECT_TRUE(frames[2] == hidden);
+        EXPECT_TRUE(frames[3] == a);
+    }
+    // A listed file that is not there stops the run by name.
+    FrameSequencer missing =
+        FrameSequencer::ForFiles({folder_ + "/frame2.bmp", folder_ + "/missing.bmp"});
+    ASSERT_NE(missing.GetFrame(1), nullptr);
+    try {
+        missing.GetFrame(2);
+        ADD_FAILURE() << "a missing file was given as a frame";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Description(),
+                  folder_ + "/missing.bmp cannot be read as a bitmap: the file cannot be opened");
     }
     FrameSequencer none = FrameSequencer::ForFiles({});
     EXPECT_EQ(none.FrameCount(), 0);
