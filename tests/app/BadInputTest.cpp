@@ -94,7 +94,9 @@ TEST_F(BadInput, UnreadableFilesAreNamedAtTheScanAndStopCreate) {
         EXPECT_EQ(form_->CurrentPage(), 3);
         EXPECT_FALSE(Claimed(Messages()));
         EXPECT_FALSE(form_->Writer().IsOpen());
-        if (c.firstFrame) EXPECT_FALSE(std::filesystem::exists(folder_ / "out.avi"));
+        if (c.firstFrame) {
+            EXPECT_FALSE(std::filesystem::exists(folder_ / "out.avi"));
+        }
         std::filesystem::remove(folder_ / "out.avi");
     }
 }

@@ -81,7 +81,7 @@ TEST_F(ReadPictureTest, EveryFormatGivesImageMagicksPixels) {
         const std::string path = folder_ + "/" + format.name;
         Convert("'" + source_ + "' " + format.options + " '" + format.as + path + "'");
         const Read read = ReadFile(path);
-        ASSERT_TRUE(read.picture) << format.name << ": " << read.why;
+        ASSERT_TRUE(read.picture) << format.name << ": " << gdi::LoadFailureText(read.why);
         const Picture expected = ReadWithImageMagick(path);
         EXPECT_LE(LargestDifference(FromDecoded(read.picture), expected), format.tolerance)
             << format.name;
@@ -123,7 +123,7 @@ TEST_F(ReadPictureTest, TargaInEveryForm) {
                                               path + "' 2>&1");
         ASSERT_EQ(made.status, 0) << made.out;
         const Read read = ReadFile(path);
-        ASSERT_TRUE(read.picture) << c.name << ": " << read.why;
+        ASSERT_TRUE(read.picture) << c.name << ": " << gdi::LoadFailureText(read.why);
         const Picture got = FromDecoded(read.picture);
         if (alpha) {
             EXPECT_LE(LargestDifference(got, ReadWithImageMagick(clear)), 1) << c.name;
