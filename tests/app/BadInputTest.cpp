@@ -168,7 +168,7 @@ TEST_F(BadInput, PaletteFilesThatFailAreNamed) {
         std::string message;
         int32_t countAfter;  // 16: the palette there was stays
     } cases[] = {
-        {"notes.pal", "just some words\nin lines\n",
+        {"notes.pal", "nothing-here\n",
          (folder_ / "notes.pal") + " holds no palette colours: the palette stays as it was.", 16},
         {"walk.pal", "JASC-PAL\r\n0100\r\n2\r\n1 2 3\r\n300 0 0\r\n",
          "Overflow\nin line 5 of walk.pal: 300 is not a colour value from 0 to 255", 2},

@@ -393,7 +393,7 @@ TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
     std::filesystem::copy_file(pics + "frame1.bmp", folder_ + "/late/a1.bmp");
     std::ofstream(folder_ + "/late/a2.bmp") << "junk";
     std::ofstream(folder_ + "/walk.pal") << "JASC-PAL\r\n0100\r\n2\r\n0 0 0\r\n300 0 0\r\n";
-    std::ofstream(folder_ + "/notes.pal") << "just some words\nin lines\n";
+    std::ofstream(folder_ + "/notes.pal") << "nothing-here\n";
     const std::string longName(70, 'n');
     const struct {
         std::string arguments;
