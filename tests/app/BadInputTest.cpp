@@ -46,16 +46,15 @@ TEST_F(BadInput, UnreadableFilesAreNamedAtTheScanAndStopCreate) {
         const char* scanBox;  // the box after the scan ("" for none)
         const char* badFile;  // the file the Create error names
         const char* reason;
-        bool firstFrame;
     } cases[] = {
         {"first frame cut short",
          {{"a1.bmp", Kind::kCutShort}, {"a2.bmp", Kind::kGood}},
          "1 file in this directory cannot be read as a bitmap and will stop Create: a1.bmp",
-         "a1.bmp", "the file is cut short", true},
+         "a1.bmp", "the file is cut short"},
         {"text in the middle",
          {{"a1.bmp", Kind::kGood}, {"a2.bmp", Kind::kText}, {"a3.bmp", Kind::kGood}},
          "1 file in this directory cannot be read as a bitmap and will stop Create: a2.bmp",
-         "a2.bmp", "the file is not a bitmap", false},
+         "a2.bmp", "the file is not a bitmap"},
         {"four bad ones, three named",
          {{"f1.bmp", Kind::kGood},
           {"f2b.bmp", Kind::kEmpty},
@@ -64,7 +63,7 @@ TEST_F(BadInput, UnreadableFilesAreNamedAtTheScanAndStopCreate) {
           {"f2e.bmp", Kind::kText}},
          "4 files in this directory cannot be read as bitmaps and will stop Create: f2b.bmp, "
          "f2c.bmp, f2d.bmp, ...",
-         "f2b.bmp", "the file is empty", false},
+         "f2b.bmp", "the file is empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,9 +93,7 @@ TEST_F(BadInput, UnreadableFilesAreNamedAtTheScanAndStopCreate) {
         EXPECT_EQ(form_->CurrentPage(), 3);
         EXPECT_FALSE(Claimed(Messages()));
         EXPECT_FALSE(form_->Writer().IsOpen());
-        if (c.firstFrame) {
-            EXPECT_FALSE(std::filesystem::exists(folder_ / "out.avi"));
-        }
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "out.avi"));
         std::filesystem::remove(folder_ / "out.avi");
     }
 }

@@ -398,25 +398,24 @@ TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
     const struct {
         std::string arguments;
         std::string words;  // must appear in standard error
-        bool fileMayExist;  // a frame after the first failed
     } cases[] = {
-        {"--dir bad out.avi", "stillweave-cli: bad/a1.bmp cannot be read as a bitmap: the file is cut short\n", false},
-        {"--dir late out.avi", "late/a2.bmp cannot be read as a bitmap: the file is not a bitmap", true},
+        {"--dir bad out.avi", "stillweave-cli: bad/a1.bmp cannot be read as a bitmap: the file is cut short\n"},
+        {"--dir late out.avi", "late/a2.bmp cannot be read as a bitmap: the file is not a bitmap"},
         {"--dir pics --name " + longName + " out.avi",
-         "stillweave-cli: The stream name is 70 bytes long: a stream name holds at most 64 bytes.\n", false},
+         "stillweave-cli: The stream name is 70 bytes long: a stream name holds at most 64 bytes.\n"},
         {"--dir pics --ms 300000000 out.avi",
-         "stillweave-cli: A frame duration of 300000000 ms cannot be stored in an AVI file: use 1 to 199999999 ms.\n", false},
+         "stillweave-cli: A frame duration of 300000000 ms cannot be stored in an AVI file: use 1 to 199999999 ms.\n"},
         {"--dir pics --palette walk.pal out.avi",
-         "Could not read the palette file walk.pal: Overflow\nin line 5 of walk.pal: 300 is not a colour value from 0 to 255\n", false},
-        {"--dir pics --palette notes.pal out.avi", "stillweave-cli: notes.pal holds no palette colours.\n", false},
-        {"--dir pics --bpp 8 --codec MJPG out.avi", "(MJPG) cannot write 8-bit frames: it takes 24-bit frames.", false},
-        {"--dir pics bad", "stillweave-cli: Failed to open AVI file\nbad: Is a directory\n", false},
+         "Could not read the palette file walk.pal: Overflow\nin line 5 of walk.pal: 300 is not a colour value from 0 to 255\n"},
+        {"--dir pics --palette notes.pal out.avi", "stillweave-cli: notes.pal holds no palette colours.\n"},
+        {"--dir pics --bpp 8 --codec MJPG out.avi", "(MJPG) cannot write 8-bit frames: it takes 24-bit frames."},
+        {"--dir pics bad", "stillweave-cli: Failed to open AVI file\nbad: Is a directory\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.status, 1) << c.arguments;
         EXPECT_NE(outcome.err.find(c.words), std::string::npos) << c.arguments << ": " << outcome.err;
-        if (!c.fileMayExist) EXPECT_FALSE(Exists("out.avi")) << c.arguments;
+        EXPECT_FALSE(Exists("out.avi")) << c.arguments;
         std::filesystem::remove(folder_ + "/out.avi");
     }
 }

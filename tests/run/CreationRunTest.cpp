@@ -120,7 +120,7 @@ const FailureCase kFailureCases[] = {
     {"completing the file fails on a full disk", [](cStillweave&) {}, "pics", 2 << 10, -1,
      State::Failed, "Path/File access error"},
     {"an unreadable first picture", [](cStillweave&) {}, "bad", 0, -1, State::Failed,
-     "Failed to set compressed AVI stream format"},
+     "/bad/f1.bmp cannot be read as a bitmap: the file is not a bitmap"},
     {"cancelled half-way", [](cStillweave&) {}, "pics", 0, 2, State::Cancelled, ""},
 };
 
@@ -151,7 +151,11 @@ TEST_F(CreationRunTest, AnEarlierMovieSurvivesEveryRunThatDoesNotFinish) {
             }
             EXPECT_EQ(run.Outcome(), c.outcome);
             if (c.failure) {
-                EXPECT_EQ(run.Failure(), c.failure);
+                // The description, or the words naming the file; a system
+                // reason follows on a line of its own.
+                EXPECT_NE(run.Failure().find(c.failure), std::string::npos) << run.Failure();
+                EXPECT_EQ(run.Failure().find('\n') != std::string::npos, c.fileSizeLimit != 0)
+                    << run.Failure();
             }
             EXPECT_FALSE(writer.IsOpen());
             EXPECT_TRUE(SnapshotOf(folder_) == before);
