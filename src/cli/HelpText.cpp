@@ -44,7 +44,8 @@ std::string HelpText() {
            Section("Movie:", {Group::Movie}) + Section("Run:", {Group::Run}) +
            "\nThe last argument is the output unless -o is given; the other arguments are\n"
            "picture files, taken in the order given. \"--\" ends the options.\n"
-           "Exit status: 0 done, 1 the movie could not be made, 2 bad arguments.\n";
+           "Exit status: 0 done, 1 the movie could not be made, 2 bad arguments,\n"
+           "129, 130 or 143 stopped by SIGHUP, SIGINT or SIGTERM (nothing written).\n";
 }
 
 std::string VersionText() {

@@ -183,8 +183,10 @@ TEST_F(DirectorySequencerTest, FramesReadAheadComeInOrderAndABrokenFileStopsByNa
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         for (int32_t n = 1; n <= 9; ++n) {
-            if (round == 1 && n == 3) ASSERT_NE(sequencer.GetFrame(1), nullptr);  // start over...
-            if (round == 1 && n == 3) ASSERT_NE(sequencer.GetFrame(2), nullptr);  // ...back to frame 3
+            if (round == 1 && n == 3) {
+                ASSERT_NE(sequencer.GetFrame(1), nullptr);  // start over...
+                ASSERT_NE(sequencer.GetFrame(2), nullptr);  // ...back to frame 3
+            }
             if (round == 2 && n == 6) sequencer.StopLoading();
             const std::string file = folder_ + "/f" + std::to_string(n) + ".bmp";
             if (n == 4) {
