@@ -24,18 +24,6 @@ bool SizeWithinCap(int64_t width, int64_t height) {
            width * height <= kMaxBitmapPixels;
 }
 
-Picture NewBgrxPicture(int32_t width, int32_t height) {
-    Picture picture;
-    if (!SizeWithinCap(width, height)) return picture;
-    picture.store.reset(new (std::nothrow) uint8_t[size_t(width) * size_t(height) * 4]);
-    if (!picture.store) return picture;
-    picture.width = width;
-    picture.height = height;
-    picture.top = picture.store.get();
-    picture.pitch = ptrdiff_t(width) * 4;
-    return picture;
-}
-
 uint32_t NewCompatibleBitmap(int32_t width, int32_t height, bool fillBlack) {
     Picture picture = NewBgrxPicture(width, height);
     if (!picture) return 0;
@@ -72,3 +60,19 @@ bool Unpack(Bitmap& bitmap) {
 }
 
 }  // namespace sw::gdi::detail
+
+namespace sw::gdi {
+
+Picture NewBgrxPicture(int32_t width, int32_t height) {
+    Picture picture;
+    if (!detail::SizeWithinCap(width, height)) return picture;
+    picture.store.reset(new (std::nothrow) uint8_t[size_t(width) * size_t(height) * 4]);
+    if (!picture.store) return picture;
+    picture.width = width;
+    picture.height = height;
+    picture.top = picture.store.get();
+    picture.pitch = ptrdiff_t(width) * 4;
+    return picture;
+}
+
+}  // namespace sw::gdi

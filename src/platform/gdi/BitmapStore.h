@@ -12,10 +12,6 @@ namespace sw::gdi::detail {
 // Sizes the drawing layer agrees to allocate (see kMaxBitmapSide/Pixels).
 bool SizeWithinCap(int64_t width, int64_t height);
 
-// A display-format picture with room for every pixel, not yet filled; empty
-// when the size is over the cap or memory runs out. Safe on any thread.
-Picture NewBgrxPicture(int32_t width, int32_t height);
-
 // A display-format bitmap, filled with opaque black unless the caller is
 // about to write every pixel; null when the size is over the cap or memory
 // runs out.

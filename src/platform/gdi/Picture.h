@@ -31,6 +31,11 @@ struct Picture {
     explicit operator bool() const { return store != nullptr; }
 };
 
+// A display-format picture with room for every pixel, not yet filled; empty
+// when the size is over the cap or memory runs out. Safe on any thread, so
+// every decoder allocates through it.
+Picture NewBgrxPicture(int32_t width, int32_t height);
+
 // Reads and decodes a .bmp file (every form LoadImage reads). On failure the
 // picture is empty and `why` (when given) says why; kNone when it decoded.
 Picture DecodeBmpFile(const std::string& path, LoadFailure* why = nullptr);

@@ -41,8 +41,4 @@ gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why = 
 // pixel is decoded. BMP files are refused as kNotAPicture.
 gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why = nullptr);
 
-// A picture of width x height display pixels (contents undefined); empty
-// when memory is refused.
-gdi::Picture NewPicture(int32_t width, int32_t height);
-
 }  // namespace sw::pictures

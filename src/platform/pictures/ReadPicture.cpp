@@ -40,7 +40,7 @@ uint32_t OverBlack(QRgb argb) {
 gdi::Picture FromImage(const QImage& decoded, gdi::LoadFailure* why) {
     const bool alpha = decoded.hasAlphaChannel();
     const QImage image = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    gdi::Picture picture = image.isNull() ? gdi::Picture{} : NewPicture(image.width(), image.height());
+    gdi::Picture picture = image.isNull() ? gdi::Picture{} : gdi::NewBgrxPicture(image.width(), image.height());
     if (!picture) return Failed(why, kTooLarge);
     for (int y = 0; y < picture.height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));

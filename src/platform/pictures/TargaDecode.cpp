@@ -108,7 +108,7 @@ gdi::Picture DecodeTarga(const uint8_t* data, size_t size, gdi::LoadFailure* why
             at += pixelBytes;
         }
     }
-    gdi::Picture picture = NewPicture(h.width, h.height);
+    gdi::Picture picture = gdi::NewBgrxPicture(h.width, h.height);
     if (!picture) return Fail(why, kTooLarge);
     const bool topDown = (h.descriptor & 0x20) != 0, rightToLeft = (h.descriptor & 0x10) != 0;
     for (int32_t y = 0; y < picture.height; ++y) {
