@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "PaletteColours.h"
 #include "TempDir.h"
 #include "palette/cPalette.h"
 #include "platform/runtime/Error.h"
 
 namespace {
 
-using Colours = std::vector<std::array<int, 3>>;
-
-Colours ColoursOf(const sw::cPalette& palette) {
-    Colours colours;
-    for (int32_t i = 0; i < palette.Count(); ++i)
-        colours.push_back({palette.Red(i), palette.Green(i), palette.Blue(i)});
-    return colours;
-}
 
 TEST(JascSave, MonoPaletteIsTheThirtyThreeByteFile) {
     TempDir dir;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PaletteColours.h"
 #include "TempDir.h"
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
@@ -12,14 +13,6 @@
 namespace {
 
 using sw::palettefile::Form;
-using Colours = std::vector<std::array<int, 3>>;
-
-Colours ColoursOf(const sw::cPalette& palette) {
-    Colours colours;
-    for (int32_t i = 0; i < palette.Count(); ++i)
-        colours.push_back({palette.Red(i), palette.Green(i), palette.Blue(i)});
-    return colours;
-}
 
 // Four colours, one of them with the bytes of CR and LF, as every form
 // writes them.

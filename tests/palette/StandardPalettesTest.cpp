@@ -3,26 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "PaletteColours.h"
 #include "palette/cPalette.h"
 
 namespace {
 
-struct Rgb {
-    int red, green, blue;
-    bool operator==(const Rgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << '(' << c.red << ", " << c.green << ", " << c.blue << ')';
-}
-
-std::vector<Rgb> ColoursOf(const sw::cPalette& palette) {
-    std::vector<Rgb> colours;
-    for (int32_t i = 0; i < palette.Count(); ++i) {
-        colours.push_back({palette.Red(i), palette.Green(i), palette.Blue(i)});
-    }
-    return colours;
-}
+using Rgb = Colours::value_type;
 
 void ExpectColours(const sw::cPalette& palette, const std::vector<Rgb>& expected) {
     const std::vector<Rgb> actual = ColoursOf(palette);
