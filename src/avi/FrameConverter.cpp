@@ -59,9 +59,16 @@ const uint8_t* FrameConverter::ConvertTo24(cBmp& image) {
     if (!Covers(image)) {
         std::memset(buffer_.data(), 0, size);
     }
-    const auto height = uint32_t(std::max(format_.bmiHeader.biHeight, 0));
-    const int lines = gdi::GetDIBits(display_, image.hBmp(), 0, height, buffer_.data(), &format_,
-                                     gdi::DIB_RGB_COLORS);
+    // A picture of another size sits at the frame's top left, as at 8 bits
+    // and in the previews: its top rows fill the frame's top rows (the last
+    // ones of this bottom-up buffer), a taller picture losing its bottom rows.
+    const auto frameHeight = uint32_t(std::max(format_.bmiHeader.biHeight, 0));
+    const auto imageHeight = uint32_t(std::max(image.Height(), 0));
+    const uint32_t height = std::min(frameHeight, imageHeight);
+    const size_t stride = (size_t(std::max(format_.bmiHeader.biWidth, 0)) * 3 + 3) / 4 * 4;
+    uint8_t* top = buffer_.data() + stride * (frameHeight - height);
+    const int lines = gdi::GetDIBits(display_, image.hBmp(), imageHeight - height, height, top,
+                                     &format_, gdi::DIB_RGB_COLORS);
     if (uint32_t(lines) != height && Covers(image)) {
         std::memset(buffer_.data(), 0, size);  // converted nothing: a black frame
     }
@@ -89,6 +96,12 @@ const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) 
         return bits;
     }
     const ScopedSelection selected(*imageDC_, image);
+    if (!selected.Holds()) {
+        // Nothing can be drawn from it: the frame's index 0, as a fresh
+        // section shows, and not the frame before it.
+        std::memset(bits, 0, format_.bmiHeader.biSizeImage);
+        return bits;
+    }
     section_->LoadPictureBlt(imageDC_->hdc(), 0, 0, -1, -1, gdi::SRCCOPY);
     return bits;
 }

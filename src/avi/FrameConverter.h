@@ -28,7 +28,8 @@ namespace avi {
 // maps every pixel onto the palette. It lives only while the stream is open
 // and holds one frame's worth of memory however many frames pass through, so
 // nothing is allocated per frame; whatever a frame's image does not cover
-// comes out black (24 bits) or index 0 (8 bits), as in a fresh buffer.
+// comes out black (24 bits) or index 0 (8 bits), as in a fresh buffer. A
+// picture of another size sits at the top left of the frame at both depths.
 class FrameConverter {
   public:
     // `format` is the stream's frame format (biBitCount 8 or 24, biSizeImage

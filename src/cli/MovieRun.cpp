@@ -13,14 +13,15 @@
 #include "cli/OutputFile.h"
 #include "cli/PictureFiles.h"
 #include "cli/ProgressLine.h"
+#include "cli/RunWarnings.h"
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
-#include "quantise/OptimalPalette.h"
 #include "platform/runtime/SameFile.h"
+#include "quantise/OptimalPalette.h"
 #include "run/CreationRun.h"
 #include "sequencer/FrameSequencer.h"
 #include "sequencer/UnreadablePicture.h"
@@ -102,7 +103,7 @@ std::vector<std::string> NamedFiles(const CliOptions& options) {
     return paths;
 }
 
-FrameSequencer MakeSequencer(const CliOptions& options) {
+FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
     if (options.source != CliOptions::Source::Directory &&
         options.source != CliOptions::Source::Strip) {
         return FrameSequencer::ForFiles(NamedFiles(options));
@@ -119,6 +120,10 @@ FrameSequencer MakeSequencer(const CliOptions& options) {
     auto strip = std::make_shared<cBmp>();
     strip->Load(options.stripFile);
     RaiseIfUnreadable(*strip, options.stripFile);
+    for (const std::string& warning :
+         StripRemainderWarnings(strip->Width(), strip->Height(), options.cellsX, options.cellsY)) {
+        errors << "stillweave-cli: " << warning << '\n';
+    }
     return FrameSequencer::ForStrip(std::move(strip), options.cellsX, options.cellsY);
 }
 
@@ -180,12 +185,26 @@ void ShowProgress(std::ostream& errors, const CreationRun& run) {
     errors << '\r' << ProgressLine(run) << "    " << std::flush;
 }
 
+// Said once a run, when the first picture of another size arrives.
+void WarnOfOddSize(std::ostream& errors, const CreationRun& run, bool showProgress) {
+    const CreationRun::OddSize& odd = *run.FirstOddSize();
+    if (showProgress) errors << '\n';  // the progress line stays above it
+    errors << "stillweave-cli: "
+           << MixedSizeWarning(odd.file, odd.width, odd.height, run.FrameWidth(), run.FrameHeight())
+           << '\n';
+}
+
 // The creation run of the wizard, one frame in memory at a time, stopped at a
 // frame boundary when a signal asks. The exit status for that signal, or 0.
 int WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& errors,
                 bool showProgress) {
     CreationRun run(writer, sequencer);
+    bool warned = false;
     for (bool going = run.Start(); going; going = run.Step()) {
+        if (!warned && run.FirstOddSize()) {
+            WarnOfOddSize(errors, run, showProgress);
+            warned = true;
+        }
         if (showProgress) ShowProgress(errors, run);
         if (PendingInterruption() != 0) run.Cancel();
     }
@@ -230,7 +249,7 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         if (options.output == "-") {
             piped = UseTemporaryFile(writer);
         }
-        FrameSequencer sequencer = MakeSequencer(options);
+        FrameSequencer sequencer = MakeSequencer(options, errors);
         RefuseInputAsOutput(options, sequencer);
         if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
             UseOptimalPalette(writer, sequencer, options.optimalColours);

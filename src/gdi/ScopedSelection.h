@@ -19,6 +19,8 @@ public:
     ScopedSelection(cMemDC& dc, cBmp& bitmap)
         : ScopedSelection(dc, std::shared_ptr<cBmp>(std::shared_ptr<cBmp>(), &bitmap)) {}
     ~ScopedSelection() { dc_.UnselectObject(); }
+    // False when the DC refused the bitmap (another DC holds it).
+    bool Holds() const { return dc_.Holding(); }
     ScopedSelection(const ScopedSelection&) = delete;
     ScopedSelection& operator=(const ScopedSelection&) = delete;
 

@@ -27,6 +27,8 @@ public:
     // Unselects any earlier bitmap, then selects `cb`'s.
     void SelectObject(std::shared_ptr<cBmp> cb);
     void UnselectObject();
+    // Whether the last SelectObject took: a bitmap another DC holds is refused.
+    bool Holding() const { return bool(previous_); }
     // Fills the selected bitmap with an OLE colour (untranslatable: -1).
     void Fill(uint32_t oColor);
     // Copies a rectangle of the selected bitmap to `lHDCTo`. Any negative

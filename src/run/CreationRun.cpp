@@ -39,6 +39,9 @@ bool CreationRun::Start() {
         }
         frameTotal_ = sequencer_.FrameCount();  // from the listing frame 1 took
         state_ = State::Running;
+        frameWidth_ = frame->Width();
+        frameHeight_ = frame->Height();
+        firstOddSize_.reset();
         writer_.StreamCreate(*frame);
         framesDone_ = 1;
         firstFrameDone_ = Clock::now();
@@ -51,6 +54,7 @@ bool CreationRun::Step() {
     return Guarded([this] {
         std::unique_ptr<cBmp> frame = sequencer_.Next();
         if (!frame) return Finish();
+        NoteSize(*frame);
         writer_.StreamAdd(*frame);
         ++framesDone_;
         return true;
@@ -62,6 +66,11 @@ bool CreationRun::Finish() {
     writer_.StreamClose();
     state_ = State::Done;
     return false;
+}
+
+void CreationRun::NoteSize(const cBmp& frame) {
+    if (firstOddSize_ || (frame.Width() == frameWidth_ && frame.Height() == frameHeight_)) return;
+    firstOddSize_ = OddSize{sequencer_.FileOfLastFrame(), frame.Width(), frame.Height()};
 }
 
 void CreationRun::Cancel() {

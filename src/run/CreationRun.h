@@ -44,6 +44,18 @@ public:
     // (what and where) on a line of its own when it has one.
     const std::string& Failure() const { return failure_; }
 
+    // The first frame whose picture differs in size from frame 1 (a
+    // directory or a file list may mix sizes): its file and size. Frames keep
+    // frame 1's size; the writer places such a picture at the top left.
+    struct OddSize {
+        std::string file;
+        int32_t width = 0;
+        int32_t height = 0;
+    };
+    const std::optional<OddSize>& FirstOddSize() const { return firstOddSize_; }
+    int32_t FrameWidth() const { return frameWidth_; }
+    int32_t FrameHeight() const { return frameHeight_; }
+
     int32_t FramesDone() const { return framesDone_; }
     // Known once Start has listed the source.
     int32_t FrameTotal() const { return frameTotal_; }
@@ -59,12 +71,16 @@ private:
     template <typename Work>
     bool Guarded(Work work);
     bool Finish();
+    void NoteSize(const cBmp& frame);
     void Discard(State outcome);
 
     cStillweave& writer_;
     FrameSequencer& sequencer_;
     State state_ = State::Ready;
     std::string failure_;
+    std::optional<OddSize> firstOddSize_;
+    int32_t frameWidth_ = 0;
+    int32_t frameHeight_ = 0;
     int32_t framesDone_ = 0;
     int32_t frameTotal_ = 0;
     Clock::time_point firstFrameDone_{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -417,6 +418,72 @@ TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
         EXPECT_NE(outcome.err.find(c.words), std::string::npos) << c.arguments << ": " << outcome.err;
         EXPECT_FALSE(Exists("out.avi")) << c.arguments;
         std::filesystem::remove(folder_ + "/out.avi");
+    }
+}
+
+// Inputs that still make a movie but not quite the one the user may expect
+// are said on standard error; the run goes on and exits 0.
+TEST_F(CliEndToEndTest, WarningsOfMixedSizesAndLeftOverStripPixels) {
+    std::filesystem::create_directory(folder_ + "/mixed");
+    WriteBmpFile(folder_ + "/mixed/m1.bmp", PatternPicture(7, 5, 1));
+    WriteBmpFile(folder_ + "/mixed/m2.bmp", PatternPicture(7, 5, 2));
+    WriteBmpFile(folder_ + "/mixed/m3.bmp", PatternPicture(4, 3, 3));
+    WriteBmpFile(folder_ + "/mixed/m4.bmp", PatternPicture(9, 7, 4));
+    const std::string mixed =
+        "stillweave-cli: Warning: the images have different sizes: mixed/m3.bmp is 4x3, the first "
+        "image 7x5; every frame keeps the first size, with the picture at its top left.\n";
+    const struct {
+        std::string arguments;
+        std::string err;  // the whole of standard error
+    } cases[] = {
+        {"--dir mixed out.avi", mixed},
+        {"mixed/m1.bmp mixed/m3.bmp mixed/m4.bmp -o out.avi", mixed},
+        {"--dir pics out.avi", ""},
+        {"--strip strip.bmp --cells 3x4 out.avi",  // 10 x 6 pixels
+         "stillweave-cli: Warning: the strip's width of 10 pixels does not divide into 3 cells: "
+         "the last 1 column of pixels is left out of every frame.\n"
+         "stillweave-cli: Warning: the strip's height of 6 pixels does not divide into 4 cells: "
+         "the last 2 rows of pixels are left out of every frame.\n"},
+        {"--strip strip.bmp --cells 4x3 out.avi",
+         "stillweave-cli: Warning: the strip's width of 10 pixels does not divide into 4 cells: "
+         "the last 2 columns of pixels are left out of every frame.\n"},
+        {"--strip strip.bmp --cells 5x2 out.avi", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run("-y " + c.arguments);
+        EXPECT_EQ(outcome.status, 0) << c.arguments << ": " << outcome.err;
+        EXPECT_EQ(outcome.err, c.err) << c.arguments;
+        EXPECT_TRUE(Exists("out.avi")) << c.arguments;
+    }
+}
+
+// Pictures of another size than the first sit at the frame's top left at both
+// depths: a smaller one with black around it, a larger one cut.
+TEST_F(CliEndToEndTest, OtherSizesSitAtTheTopLeftAtBothDepths) {
+    std::filesystem::create_directory(folder_ + "/mixed");
+    const Picture smaller = PatternPicture(4, 3, 3), larger = PatternPicture(9, 7, 4);
+    WriteBmpFile(folder_ + "/mixed/m1.bmp", pictures_[0]);
+    WriteBmpFile(folder_ + "/mixed/m2.bmp", smaller);
+    WriteBmpFile(folder_ + "/mixed/m3.bmp", larger);
+    Picture smallerPlaced{7, 5, std::vector<uint8_t>(7 * 5 * 3, 0)};
+    for (int32_t y = 0; y < 3; ++y) {
+        std::copy_n(smaller.At(0, y), 4 * 3, &smallerPlaced.bgr[size_t(y) * 7 * 3]);
+    }
+    cPalette webSafe;
+    webSafe.CreateWebSafe();
+    for (const char* depth : {"24", "8"}) {
+        const Outcome outcome =
+            Run(std::string("-y --dir mixed --codec DIB --palette websafe --bpp ") + depth +
+                " out.avi");
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        std::vector<Picture> expected = {pictures_[0], smallerPlaced, Crop(larger, 0, 0, 7, 5)};
+        if (std::string(depth) == "8") {
+            for (Picture& picture : expected) picture = MapToTable(picture, TableOf(webSafe));
+        }
+        const std::vector<Picture> decoded = DecodeWithFfmpeg(folder_ + "/out.avi", 7, 5);
+        ASSERT_EQ(decoded.size(), 3u) << depth;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_TRUE(decoded[i] == expected[i]) << depth << " bits, frame " << i;
     }
 }
 

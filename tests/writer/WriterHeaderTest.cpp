@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "WriterFixture.h"
+#include "gdi/cMemDC.h"
 #include "platform/gdi/Types.h"
 #include "platform/runtime/Error.h"
 
@@ -239,6 +240,61 @@ TEST_F(WriterHeaderTest, SmallerFramesShowNothingOfTheFrameBefore) {
         if (palette) expected = MapToTable(expected, TableOf(*palette));
         EXPECT_TRUE(decoded[1] == expected);
     }
+}
+
+// A picture of another size sits at the frame's top left at both depths (the
+// previews show it so): a smaller one with black below and to its right, a
+// larger one losing its right columns and bottom rows.
+TEST_F(WriterHeaderTest, OtherSizesSitAtTheTopLeftAtBothDepths) {
+    for (int32_t bits : {24, 8}) {
+        SCOPED_TRACE(bits);
+        cStillweave writer;
+        auto palette = MakePalette(bits == 8 ? PaletteKind::WebSafe : PaletteKind::None);
+        Configure(writer, PathOf("placed.avi"), bits, "DIB ", palette);
+        const Picture first = PatternPicture(8, 6, 1);
+        const Picture smaller = PatternPicture(5, 4, 2);
+        const Picture larger = PatternPicture(10, 9, 3);
+        WriteByStream(writer, {first, smaller, larger});
+        const std::vector<Picture> decoded = DecodeWithFfmpeg(writer.Filename(), 8, 6);
+        ASSERT_EQ(decoded.size(), 3u);
+        Picture expectedSmaller{8, 6, std::vector<uint8_t>(8 * 6 * 3, 0)};
+        for (int32_t y = 0; y < 4; ++y) {
+            std::memcpy(&expectedSmaller.bgr[size_t(y) * 8 * 3], smaller.At(0, y), 5 * 3);
+        }
+        Picture expectedLarger = Crop(larger, 0, 0, 8, 6);
+        if (palette) {
+            expectedSmaller = MapToTable(expectedSmaller, TableOf(*palette));
+            expectedLarger = MapToTable(expectedLarger, TableOf(*palette));
+        }
+        EXPECT_TRUE(decoded[1] == expectedSmaller);
+        EXPECT_TRUE(decoded[2] == expectedLarger);
+    }
+}
+
+// An 8-bit frame is drawn from its picture through a device context; a
+// picture of the frame's size that cannot be selected (another device
+// context holds it) gives a frame of index 0, as a fresh section would, never
+// a copy of the frame before it.
+TEST_F(WriterHeaderTest, APictureThatCannotBeSelectedGivesAFrameOfIndexZero) {
+    cStillweave writer;
+    auto palette = MakePalette(PaletteKind::WebSafe);
+    Configure(writer, PathOf("held.avi"), 8, "DIB ", palette);
+    const std::shared_ptr<cBmp> first = MakeBitmap(PatternPicture(8, 6, 1));
+    const std::shared_ptr<cBmp> held = MakeBitmap(PatternPicture(8, 6, 2));
+    cMemDC holder;
+    holder.Create();
+    holder.SelectObject(held);
+    writer.StreamCreate(*first);
+    writer.StreamAdd(*held);
+    writer.StreamClose();
+    holder.UnselectObject();
+    const std::vector<Picture> decoded = DecodeWithFfmpeg(writer.Filename(), 8, 6);
+    ASSERT_EQ(decoded.size(), 2u);
+    const std::vector<uint8_t> table = TableOf(*palette);
+    Picture entryZero{8, 6, {}};
+    for (int i = 0; i < 8 * 6; ++i)
+        entryZero.bgr.insert(entryZero.bgr.end(), table.begin(), table.begin() + 3);
+    EXPECT_TRUE(decoded[1] == entryZero);
 }
 
 }  // namespace

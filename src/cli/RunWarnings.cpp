@@ -1,0 +1,46 @@
+#include "cli/RunWarnings.h"
+
+namespace sw::cli {
+namespace {
+
+std::string SizeText(int32_t width, int32_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string Counted(int32_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The pixels past the last whole cell along one side of the strip.
+std::string LeftOutText(int32_t pixels, int32_t cells, const char* side, const char* line,
+                        const char* lines) {
+    const int32_t left = pixels % cells;
+    return "Warning: the strip's " + std::string(side) + " of " +
+           Counted(pixels, "pixel", "pixels") + " does not divide into " +
+           Counted(cells, "cell", "cells") + ": the last " + Counted(left, line, lines) +
+           " of pixels " + (left == 1 ? "is" : "are") + " left out of every frame.";
+}
+
+}  // namespace
+
+std::string MixedSizeWarning(const std::string& file, int32_t width, int32_t height,
+                             int32_t frameWidth, int32_t frameHeight) {
+    return "Warning: the images have different sizes: " + file + " is " + SizeText(width, height) +
+           ", the first image " + SizeText(frameWidth, frameHeight) +
+           "; every frame keeps the first size, with the picture at its top left.";
+}
+
+std::vector<std::string> StripRemainderWarnings(int32_t stripWidth, int32_t stripHeight,
+                                                int32_t cellsX, int32_t cellsY) {
+    std::vector<std::string> warnings;
+    if (cellsX < 1 || cellsY < 1 || stripWidth < cellsX || stripHeight < cellsY) return warnings;
+    if (stripWidth % cellsX != 0) {
+        warnings.push_back(LeftOutText(stripWidth, cellsX, "width", "column", "columns"));
+    }
+    if (stripHeight % cellsY != 0) {
+        warnings.push_back(LeftOutText(stripHeight, cellsY, "height", "row", "rows"));
+    }
+    return warnings;
+}
+
+}  // namespace sw::cli
