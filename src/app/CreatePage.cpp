@@ -1,5 +1,6 @@
 #include "app/CreatePage.h"
 
+#include <new>
 
 #include "app/ImageSourcePage.h"
 #include "app/VideoOptionsPage.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeErrors.h"
 #include "platform/runtime/SameFile.h"
 #include "platform/ui/MessageBox.h"
 #include "run/CreationRun.h"
@@ -122,13 +124,53 @@ void CreatePage::cmdCreate_Click() {
         return;
     }
     CreationRun run(form_.Writer(), *sequencer_);
-    runLoop_.Run(run, sequencer_->FrameCount());
+    std::string failure;
+    const bool analysed = AnalyseColours(failure);
+    if (analysed) {
+        runLoop_.Run(run, sequencer_->FrameCount());
+    } else {
+        run.Cancel();  // nothing was opened: the run ends before it starts
+    }
     if (closeAfterRun_) {
         closeAfterRun_ = false;
         form_.close();
         return;
     }
-    Report(run);
+    if (failure.empty()) {
+        Report(run);
+    } else {
+        ShowFailure(failure);
+    }
+}
+
+bool CreatePage::AnalyseColours(std::string& failure) {
+    if (!form_.Page1().OptimalChosen()) return true;
+    std::vector<gdi::RGBQUAD> palette;
+    try {
+        palette = runLoop_.AnalyseColours(*sequencer_, 256);
+    } catch (const Error& error) {
+        failure = error.DescriptionAndDetail();
+        return false;
+    } catch (const std::bad_alloc&) {
+        failure = rt::Describe(rt::kOutOfMemory);
+        return false;
+    }
+    if (runLoop_.Cancelled()) return false;
+    // No frames, no palette: the run then finds no first frame either.
+    if (!palette.empty()) form_.Page1().UseOptimalPalette(palette);
+    return true;
+}
+
+std::vector<std::string> CreatePage::MovieFiles() {
+    std::vector<std::string> files;
+    if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
+        files.push_back(form_.txtBitmapStrip->Text());
+    } else if (rt::DirectoryExists(form_.txtDirectory->Text())) {
+        files = FrameSequencer::ForDirectory(form_.txtDirectory->Text()).InputFiles();
+    }
+    if (!form_.Page1().PaletteFile().empty()) files.push_back(form_.Page1().PaletteFile());
+    files.push_back(form_.txtAVIFile->Text());
+    return files;
 }
 
 void CreatePage::Report(const CreationRun& run) {
@@ -138,8 +180,7 @@ void CreatePage::Report(const CreationRun& run) {
                        ui::MessageIcon::Information);
             break;
         case CreationRun::State::Failed:
-            ui::MsgBox(&form_, "An error occurred whilst creating the AVI: " + run.Failure(),
-                       ui::MessageIcon::Exclamation);
+            ShowFailure(run.Failure());
             break;
         case CreationRun::State::Cancelled:
             ui::MsgBox(&form_, "No AVI was written.", ui::MessageIcon::Information);
@@ -147,6 +188,11 @@ void CreatePage::Report(const CreationRun& run) {
         default:
             ui::MsgBox(&form_, "AVI created successfully.", ui::MessageIcon::Information);
     }
+}
+
+void CreatePage::ShowFailure(const std::string& failure) {
+    ui::MsgBox(&form_, "An error occurred whilst creating the AVI: " + failure,
+               ui::MessageIcon::Exclamation);
 }
 
 bool CreatePage::QueryUnload() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CreationRunLoop.h"
 #include "sequencer/FrameSequencer.h"
@@ -34,12 +35,22 @@ public:
 
     CreationRunLoop& RunLoop() { return runLoop_; }
 
+    // Every file of the movie: its pictures (a directory's listed now), the
+    // strip, the palette file and the movie itself. Nothing the wizard saves
+    // may overwrite one of them.
+    std::vector<std::string> MovieFiles();
+
 private:
     bool ValidateStrip(std::string& message, QWidget*& focusControl);
     void StartSequence();
     // The file among the run's inputs that the output would overwrite.
     std::optional<std::string> InputAtOutput();
+    // With the optimal palette: works it out from the frames and gives it to
+    // the writer. False when the analysis was cancelled or failed (`failure`
+    // then says why); the run must not start.
+    bool AnalyseColours(std::string& failure);
     void Report(const CreationRun& run);
+    void ShowFailure(const std::string& failure);
 
     frmStillweave& form_;
     std::optional<FrameSequencer> sequencer_;

@@ -34,6 +34,15 @@ void CreationProgress::Begin(int32_t frameTotal) {
     SetVisible(true);
 }
 
+void CreationProgress::ShowAnalysis(int32_t done, int32_t total) {
+    form_.lblProgress->SetCaption("Analysing colours");
+    form_.lblTimeLeft->SetCaption("");
+    form_.prgCreate->setRange(0, std::max(total, 1));
+    form_.prgCreate->setValue(done);
+    form_.cmdStopCreate->setEnabled(true);
+    SetVisible(true);
+}
+
 void CreationProgress::Show(const CreationRun& run) {
     form_.lblProgress->SetCaption(FrameText(run.FramesDone(), run.FrameTotal()));
     form_.lblTimeLeft->SetCaption(TimeLeftText(run.SecondsLeft()));

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/frmStillweave.h"
+#include "quantise/OptimalPalette.h"
 #include "run/CreationRun.h"
 
 namespace sw {
@@ -36,6 +37,35 @@ void CreationRunLoop::Run(CreationRun& run, int32_t frameTotal) {
     SetControlsForRun(false);
 }
 
+std::vector<gdi::RGBQUAD> CreationRunLoop::AnalyseColours(FrameSequencer& frames,
+                                                           int colours) {
+    analysing_ = true;
+    cancelled_ = false;
+    SetControlsForRun(true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The window's state comes back however the analysis ends, errors included.
+    struct Restore {
+        CreationRunLoop& loop;
+        ~Restore() {
+            loop.analysing_ = false;
+            loop.progress_.End();
+            QApplication::restoreOverrideCursor();
+            loop.SetControlsForRun(false);
+        }
+    } restore{*this};
+    // Each frame takes a few milliseconds: the window's events are handled
+    // between two, so it repaints and Cancel is heard.
+    std::vector<gdi::RGBQUAD> palette =
+        quantise::OptimalPalette(frames, colours, [this](int32_t done, int32_t total) {
+            progress_.ShowAnalysis(done, total);
+            if (AfterAnalysisStep) AfterAnalysisStep(done, total);
+            QApplication::processEvents();
+            return !cancelled_;
+        });
+    if (cancelled_) palette.clear();
+    return palette;
+}
+
 void CreationRunLoop::Turn() {
     const bool going = started_ ? run_->Step() : run_->Start();
     started_ = true;
@@ -47,6 +77,7 @@ void CreationRunLoop::Turn() {
 }
 
 void CreationRunLoop::Cancel() {
+    if (analysing_) cancelled_ = true;
     if (!run_) return;
     run_->Cancel();
     loop_->quit();

@@ -36,6 +36,12 @@ Size PaletteCellSize(double innerWidthTwips, double innerHeightTwips, int32_t co
     return {cellWidth, cellHeight};
 }
 
+int32_t PaletteTop(double innerHeightTwips, int32_t count, int32_t cellHeight) {
+    const int64_t rows = (int64_t(count) + 15) / 16;
+    const int64_t spare = std::llround(innerHeightTwips) - rows * cellHeight;
+    return spare > 0 ? int32_t(spare / 2) : 0;
+}
+
 int32_t GridStep(int32_t length, int32_t cells) {
     return static_cast<int32_t>(MulDivRoundHalfEven(length, 1, cells));
 }

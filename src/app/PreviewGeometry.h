@@ -21,6 +21,11 @@ Size FitWithin(int32_t w, int32_t h, int32_t boxWidth, int32_t boxHeight);
 // height between Count / 16 of them.
 Size PaletteCellSize(double innerWidthTwips, double innerHeightTwips, int32_t count);
 
+// Where the palette preview's first row starts, in twips: the rows stand in
+// the middle of the box when they are lower than it (a short palette is not
+// a thin line along its top edge), at its top edge otherwise.
+int32_t PaletteTop(double innerHeightTwips, int32_t count, int32_t cellHeight);
+
 // The strip preview's grid step for `cells` cells across `length` pixels.
 int32_t GridStep(int32_t length, int32_t cells);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/CreatePage.h"
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
 #include "avi/cStillweave.h"
@@ -13,13 +14,23 @@
 #include "palette/cPalette.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SameFile.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/MessageBox.h"
+#include "quantise/Dithering.h"
 
 namespace sw {
 namespace {
 
-enum PaletteChoice { k16Colour = 0, kHalftone = 1, kWebsafe = 2, kCustom = 3 };
+enum PaletteChoice { k16Colour = 0, kHalftone = 1, kWebsafe = 2, kCustom = 3, kOptimal = 4 };
+
+// The entries of the dithering list, in order.
+constexpr quantise::Dithering kDitherings[] = {
+    quantise::Dithering::None, quantise::Dithering::FloydSteinberg, quantise::Dithering::Ordered};
+
+std::string ColourCount(int32_t count) {
+    return std::to_string(count) + (count == 1 ? " colour" : " colours");
+}
 
 }  // namespace
 
@@ -27,6 +38,8 @@ VideoOptionsPage::VideoOptionsPage(frmStillweave& form) : form_(form) {
     form_.cboBitsPerPixel->Click = [this] { cboBitsPerPixel_Click(); };
     form_.cboPalette->Click = [this] { cboPalette_Click(); };
     form_.cmdLoadPalette->Click = [this] { cmdLoadPalette_Click(); };
+    form_.cboDithering->Click = [this] { cboDithering_Click(); };
+    form_.cmdSavePalette->Click = [this] { cmdSavePalette_Click(); };
 }
 
 void VideoOptionsPage::cboBitsPerPixel_Click() {
@@ -37,15 +50,24 @@ void VideoOptionsPage::cboBitsPerPixel_Click() {
     form_.cboHandler->SetListIndex(catalogue.IndexForFourCC(suggested) - 1);
 
     const bool paletteApplies = depths.ListIndex() == 0;
-    form_.lblPalette->SetForeColor(
-        ui::SystemColor(paletteApplies ? gdi::COLOR_WINDOWTEXT : gdi::COLOR_BTNSHADOW));
-    form_.cboPalette->setEnabled(paletteApplies);
-    form_.cmdLoadPalette->setEnabled(paletteApplies && form_.cboPalette->ListIndex() == kCustom);
+    EnablePaletteControls(paletteApplies);
     if (paletteApplies) {
         ShowPalettePreview();
     } else {
         form_.picPalette->Cls();
+        form_.lblPaletteColours->SetCaption("");
     }
+}
+
+void VideoOptionsPage::EnablePaletteControls(bool paletteApplies) {
+    const QColor caption =
+        ui::SystemColor(paletteApplies ? gdi::COLOR_WINDOWTEXT : gdi::COLOR_BTNSHADOW);
+    form_.lblPalette->SetForeColor(caption);
+    form_.lblDithering->SetForeColor(caption);
+    form_.cboPalette->setEnabled(paletteApplies);
+    form_.cboDithering->setEnabled(paletteApplies);
+    form_.cmdLoadPalette->setEnabled(paletteApplies && form_.cboPalette->ListIndex() == kCustom);
+    form_.cmdSavePalette->setEnabled(paletteApplies && ShownPalette());
 }
 
 void VideoOptionsPage::cboPalette_Click() {
@@ -58,8 +80,68 @@ void VideoOptionsPage::cboPalette_Click() {
         form_.Writer().SetPalette(std::move(palette));
         paletteFile_.clear();
     }
+    // Until a Create works the optimal palette out, the writer keeps the one
+    // it has, as for "Custom"; Create replaces it.
+    if (choice == kOptimal && !optimal_.empty()) GiveWriterOptimalPalette();
     form_.cmdLoadPalette->setEnabled(choice == kCustom);
     ShowPalettePreview();
+}
+
+bool VideoOptionsPage::OptimalChosen() const {
+    return form_.cboBitsPerPixel->ListIndex() == 0 && form_.cboPalette->ListIndex() == kOptimal;
+}
+
+void VideoOptionsPage::UseOptimalPalette(std::span<const gdi::RGBQUAD> entries) {
+    optimal_.assign(entries.begin(), entries.end());
+    GiveWriterOptimalPalette();
+    ShowPalettePreview();
+}
+
+// A palette object of its own, so a custom file loaded later refills that one
+// and the worked-out colours stay.
+void VideoOptionsPage::GiveWriterOptimalPalette() {
+    auto palette = std::make_shared<cPalette>();
+    palette->CopyFromRGBQuads(optimal_);
+    form_.Writer().SetPalette(std::move(palette));
+    paletteFile_.clear();
+}
+
+void VideoOptionsPage::cboDithering_Click() {
+    const int choice = form_.cboDithering->ListIndex();
+    if (choice >= 0 && choice < int(std::size(kDitherings))) {
+        form_.Writer().SetDithering(kDitherings[choice]);
+    }
+}
+
+void VideoOptionsPage::cmdSavePalette_Click() {
+    cCommonDialog dialog;
+    std::string filename, fileTitle, filter = "Palette Files (*.PAL)|*.PAL|All Files (*.*)|*.*";
+    int32_t filterIndex = 1, flags = 0;
+    if (!dialog.VBGetSaveFileName(filename, fileTitle, true, filter, filterIndex, "", "", "pal",
+                                  &form_, flags)) {
+        return;
+    }
+    SavePaletteFile(filename);
+}
+
+bool VideoOptionsPage::SavePaletteFile(const std::string& filename) {
+    const cPalette* palette = ShownPalette();
+    if (!palette) return false;
+    if (const auto input = rt::InputAtOutput(filename, form_.Page3().MovieFiles())) {
+        ui::MsgBox(&form_,
+                   "The palette would overwrite one of the movie's own files: " + *input +
+                       ". Choose another file name.",
+                   ui::MessageIcon::Exclamation);
+        return false;
+    }
+    try {
+        palette->SaveToJASCFile(filename);
+    } catch (const Error& error) {
+        ui::MsgBox(&form_, "The palette was not saved: " + error.DescriptionAndDetail(),
+                   ui::MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 void VideoOptionsPage::cmdLoadPalette_Click() {
@@ -109,20 +191,42 @@ bool VideoOptionsPage::ReadPaletteFile(cPalette& palette, const std::string& fil
     return true;
 }
 
+const cPalette* VideoOptionsPage::ShownPalette() const {
+    if (form_.cboPalette->ListIndex() == kOptimal && optimal_.empty()) return nullptr;
+    return form_.Writer().Palette().get();
+}
+
 void VideoOptionsPage::ShowPalettePreview() {
     ui::PictureBox& box = *form_.picPalette;
     box.Cls();
-    const std::shared_ptr<cPalette>& palette = form_.Writer().Palette();
+    const cPalette* palette = ShownPalette();
     if (palette) {
         const int32_t count = palette->Count();
         const Size cell = PaletteCellSize(box.ScaleWidth(), box.ScaleHeight(), count);
+        const double first = PaletteTop(box.ScaleHeight(), count, cell.height);
         for (int32_t i = 0; i < count; ++i) {
-            const double left = double(i % 16) * cell.width, top = double(i / 16) * cell.height;
+            const double left = double(i % 16) * cell.width;
+            const double top = first + double(i / 16) * cell.height;
             box.FilledBox(left, top, left + cell.width, top + cell.height,
                           QColor(palette->Red(i), palette->Green(i), palette->Blue(i)));
         }
     }
     box.Refresh();
+    DescribePalette(palette);
+    form_.cmdSavePalette->setEnabled(form_.cboPalette->isEnabled() && palette);
+}
+
+// Says below the preview how many colours it shows, or, for the optimal
+// palette before Create, where they will come from.
+void VideoOptionsPage::DescribePalette(const cPalette* shown) {
+    std::string text;
+    if (form_.cboPalette->ListIndex() == kOptimal) {
+        text = shown ? ColourCount(shown->Count()) + ", made from the images at the last Create"
+                     : "Made from the images when you press Create";
+    } else if (shown) {
+        text = ColourCount(shown->Count());
+    }
+    form_.lblPaletteColours->SetCaption(text);
 }
 
 bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focusControl) {

@@ -70,10 +70,15 @@ void frmStillweave::FillLists() {
     cboBitsPerPixel->AddItem("24 Bits/Pixel");
     cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 24);
     cboBitsPerPixel->SetListIndex(0);
-    for (const char* palette : {"16 Colour", "Halftone", "Websafe", "Custom"}) {
+    for (const char* palette :
+         {"16 Colour", "Halftone", "Websafe", "Custom", "Optimal (from the images)"}) {
         cboPalette->AddItem(palette);
     }
     cboPalette->SetListIndex(0);
+    for (const char* dithering : {"None", "Floyd–Steinberg", "Ordered"}) {
+        cboDithering->AddItem(dithering);
+    }
+    cboDithering->SetListIndex(0);
     cboImageSource->AddItem("Bitmaps in a Directory");
     cboImageSource->AddItem("Picture Strip");
     cboImageSource->SetListIndex(0);

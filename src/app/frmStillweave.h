@@ -69,6 +69,10 @@ public:
     ui::DropDownList* cboPalette;
     ui::PictureBox* picPalette;
     ui::Button* cmdLoadPalette;
+    ui::Button* cmdSavePalette;
+    ui::Label* lblPaletteColours;  // how many colours the preview shows, or where they come from
+    ui::Label* lblDithering;
+    ui::DropDownList* cboDithering;
     ui::DropDownList* cboImageSource;
     std::array<ui::PictureBox*, 2> pnlImageSource;
     ui::Label* lblDirectory;

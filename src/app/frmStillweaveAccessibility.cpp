@@ -18,6 +18,7 @@ void frmStillweave::DescribeControls() {
         {lblInfo[3], cboHandler, "Compressor"},
         {lblInfo[2], cboBitsPerPixel, "Bits per pixel"},
         {lblPalette, cboPalette, "Palette"},
+        {lblDithering, cboDithering, "Dithering"},
         {lblInfo[4], cboImageSource, "Images"},
         {lblDirectory, txtDirectory, "Image directory"},
         {lblInfo[6], txtBitmapStrip, "Picture strip file"},
@@ -43,6 +44,7 @@ void frmStillweave::DescribeControls() {
         button->setAccessibleName(says);
     }
     cmdLoadPalette->setAccessibleName("Load a custom palette file");
+    cmdSavePalette->setAccessibleName("Save the palette as a JASC palette file");
     cmdStopCreate->setAccessibleName("Stop creating the AVI");
 }
 

@@ -114,6 +114,10 @@ void frmStillweave::BuildPage1() {
     picPalette->SetScaleMode(ui::ScaleMode::Twips);
     cmdLoadPalette = MakeButton(page, "&Load...", 1080, 2580, 975, 375);
     cmdLoadPalette->setEnabled(false);
+    cmdSavePalette = MakeButton(page, "&Save palette...", 2160, 2580, 1455, 375);
+    lblPaletteColours = MakeLabel(page, "", 1080, 3030, 4335, 255);
+    lblDithering = MakeLabel(page, "Dithering:", 60, 3480, 915, 255);
+    cboDithering = MakeList(page, 1080, 3420, 4335, 315);
 }
 
 void frmStillweave::BuildPage2() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "palette/Descriptor.h"
@@ -22,6 +23,12 @@ Descriptor OpenOrRaise(const std::string& path, int flags) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) rt::Raise(rt::NumberForOpenFailure(path, errno));
     return Descriptor(fd);
+}
+
+// A failed write says which file and the system's reason beside the run
+// time's description.
+[[noreturn]] void RaiseForWrite(int32_t number, const std::string& path, int errnoValue) {
+    throw rt::MakeError(number).WithDetail(path + ": " + std::strerror(errnoValue));
 }
 
 }  // namespace
@@ -53,15 +60,26 @@ std::string Read(const std::string& path) {
 }
 
 void Write(const std::string& path, std::string_view bytes) {
-    Descriptor file = OpenOrRaise(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        const int reason = errno;
+        RaiseForWrite(rt::NumberForOpenFailure(path, reason), path, reason);
+    }
+    Descriptor file(fd);
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) RaiseForErrno(n < 0 ? errno : ENOSPC);
+        if (n <= 0) {
+            const int reason = n < 0 ? errno : ENOSPC;
+            RaiseForWrite(rt::NumberForErrno(reason), path, reason);
+        }
         done += static_cast<size_t>(n);
     }
-    if (file.Close() != 0) RaiseForErrno(errno);
+    if (file.Close() != 0) {
+        const int reason = errno;
+        RaiseForWrite(rt::NumberForErrno(reason), path, reason);
+    }
 }
 
 }  // namespace sw::filebytes

@@ -145,7 +145,7 @@ TEST_F(Desktop, APaletteDroppedOnPageOneBecomesTheCustomPalette) {
     EXPECT_EQ(form_->cboPalette->ListIndex(), 3);
     EXPECT_TRUE(form_->cmdLoadPalette->isEnabled());
     EXPECT_EQ(form_->Writer().Palette()->Count(), 3);
-    EXPECT_EQ(form_->picPalette->Surface().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(ShortPaletteCell(*form_, 0), QColor(255, 0, 0));
 }
 
 TEST_F(Desktop, DropsTheWindowCannotTakeAreRefused) {

@@ -35,6 +35,22 @@ TEST(PaletteCellSize, SixteenToARowAndRowsThatShareTheHeight) {
     EXPECT_EQ(PaletteCellSize(4275.4, 1274.6, 256).height, 1275 / 16);
 }
 
+TEST(PaletteTop, ShortPalettesStandInTheMiddleAndTallOnesAtTheTop) {
+    struct Case {
+        double height;
+        int count, cellHeight, top;
+    } cases[] = {
+        {1275, 16, 16, 629},    // one 16-twip row in the middle
+        {1275, 3, 16, 629},
+        {1274.6, 16, 16, 629},  // the height rounded first
+        {1275, 256, 79, 5},     // 16 rows of 79 twips leave 11
+        {1275, 216, 98, 0},     // 14 rows are taller than the box: from the top, cut off below
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PaletteTop(c.height, c.count, c.cellHeight), c.top) << c.count;
+    }
+}
+
 TEST(GridStep, RoundsHalvesToEven) {
     EXPECT_EQ(GridStep(200, 4), 50);
     EXPECT_EQ(GridStep(100, 2), 50);

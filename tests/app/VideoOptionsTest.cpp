@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QTest>
 #include <fstream>
 
 #include "WizardFixture.h"
@@ -58,7 +60,8 @@ TEST_F(VideoOptions, CustomKeepsTheLastStandardPaletteUntilAFileLoads) {
     EXPECT_EQ(request.defaultExt, "PAL");
     EXPECT_EQ(form_->Writer().Palette(), websafe);  // refilled, not replaced
     EXPECT_EQ(websafe->Count(), 3);
-    EXPECT_EQ(form_->picPalette->Surface().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(ShortPaletteCell(*form_, 0), QColor(255, 0, 0));
+    EXPECT_EQ(form_->lblPaletteColours->Caption(), "3 colours");
 
     form_->cboPalette->SetListIndex(1);
     form_->cboPalette->SetListIndex(3);
@@ -80,7 +83,8 @@ TEST_F(VideoOptions, APaletteFileThatFailsShowsWhyAndKeepsWhatWasRead) {
 }
 
 TEST_F(VideoOptions, ThePreviewDrawsSixteenCellsARow) {
-    // 16 entries: one row about a pixel high. 256: 16 rows filling the height.
+    // 16 entries: one row about a pixel high, in the middle of the box, and
+    // the count said below it. 256: 16 rows filling the height.
     ui::PictureBox& box = *form_->picPalette;
     const QImage& surface = box.Surface();
     const QColor back = surface.pixelColor(surface.width() - 1, surface.height() - 1);
@@ -91,10 +95,13 @@ TEST_F(VideoOptions, ThePreviewDrawsSixteenCellsARow) {
     };
     const cPalette& p16 = *form_->Writer().Palette();
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(surface.pixelColor(centre(i, 0)), QColor(p16.Red(i), p16.Green(i), p16.Blue(i)))
-            << i;
+        EXPECT_EQ(ShortPaletteCell(*form_, i), QColor(p16.Red(i), p16.Green(i), p16.Blue(i))) << i;
     }
-    EXPECT_EQ(surface.pixelColor(centre(0, 0) + QPoint(0, 3)), back);
+    const int middle = surface.height() / 2;
+    for (int y : {0, 1, middle - 3, middle + 3, surface.height() - 2}) {
+        EXPECT_EQ(surface.pixelColor(centre(3, 0).x(), y), back) << y;  // not a line at the top
+    }
+    EXPECT_EQ(form_->lblPaletteColours->Caption(), "16 colours");
 
     form_->cboPalette->SetListIndex(1);
     const cPalette& p256 = *form_->Writer().Palette();
@@ -102,6 +109,51 @@ TEST_F(VideoOptions, ThePreviewDrawsSixteenCellsARow) {
     for (int i : {0, 15, 17, 240, 255}) {
         EXPECT_EQ(surface.pixelColor(centre(i, rowTwips)),
                   QColor(p256.Red(i), p256.Green(i), p256.Blue(i))) << i;
+    }
+    EXPECT_EQ(form_->lblPaletteColours->Caption(), "256 colours");
+}
+
+TEST_F(VideoOptions, TheOptimalPaletteAndTheDitheringListStandBesideTheFourPalettes) {
+    const std::vector<std::string> palettes = {"16 Colour", "Halftone", "Websafe", "Custom",
+                                               "Optimal (from the images)"};
+    const std::vector<std::string> ditherings = {"None", "Floyd\u2013Steinberg", "Ordered"};
+    for (size_t i = 0; i < palettes.size(); ++i) EXPECT_EQ(form_->cboPalette->List(int(i)), palettes[i]);
+    for (size_t i = 0; i < ditherings.size(); ++i) {
+        EXPECT_EQ(form_->cboDithering->List(int(i)), ditherings[i]);
+    }
+    EXPECT_EQ(form_->cboPalette->ListIndex(), 0);
+    EXPECT_EQ(form_->cboDithering->ListIndex(), 0);
+    EXPECT_EQ(form_->Writer().Dithering(), quantise::Dithering::None);
+    EXPECT_EQ(form_->cboDithering->accessibleName(), "Dithering");
+
+    const std::pair<int, quantise::Dithering> chosen[] = {
+        {1, quantise::Dithering::FloydSteinberg},
+        {2, quantise::Dithering::Ordered},
+        {0, quantise::Dithering::None}};
+    for (const auto& [entry, dithering] : chosen) {
+        form_->cboDithering->SetListIndex(entry);
+        EXPECT_EQ(form_->Writer().Dithering(), dithering) << entry;
+    }
+
+    // Like the palette, the dithering and Save palette... apply to 8 bits only.
+    form_->cboBitsPerPixel->SetListIndex(1);
+    EXPECT_FALSE(form_->cboDithering->isEnabled() || form_->cmdSavePalette->isEnabled());
+    EXPECT_EQ(form_->lblDithering->ForeColor(), ui::SystemColor(gdi::COLOR_BTNSHADOW));
+    EXPECT_EQ(form_->lblPaletteColours->Caption(), "");
+    form_->cboBitsPerPixel->SetListIndex(0);
+    EXPECT_TRUE(form_->cboDithering->isEnabled() && form_->cmdSavePalette->isEnabled());
+    EXPECT_EQ(form_->lblDithering->ForeColor(), ui::SystemColor(gdi::COLOR_WINDOWTEXT));
+}
+
+TEST_F(VideoOptions, TheKeyboardReachesThePaletteControlsInTheirOrder) {
+    GoToPage(1);
+    form_->cboPalette->SetListIndex(3);  // Load... enabled
+    form_->cboBitsPerPixel->setFocus();
+    const QWidget* expected[] = {form_->cboPalette, form_->cmdLoadPalette, form_->cmdSavePalette,
+                                 form_->cboDithering};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
     }
 }
 

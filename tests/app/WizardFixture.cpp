@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "gdi/cBmp.h"
+#include "platform/ui/Twips.h"
 
 namespace sw::test {
 
@@ -20,6 +21,14 @@ void WizardTest::ClickBack() { QTest::mouseClick(form_->cmdBack, Qt::LeftButton)
 
 Rgb PatternPixel(int frame, int x, int y) {
     return {uint8_t(x * 7 + frame * 40), uint8_t(y * 5 + frame * 3), uint8_t((x ^ y) + frame * 60)};
+}
+
+QColor ShortPaletteCell(const frmStillweave& form, int i) {
+    ui::PictureBox& box = *form.picPalette;
+    const int cellTwips = int(std::lround(box.ScaleWidth())) / 16;
+    const int rowTop = (int(std::lround(box.ScaleHeight())) - 16) / 2;  // a 16-twip row
+    return box.Surface().pixelColor(ui::TwipsToPixels(i * cellTwips + cellTwips / 2),
+                                    ui::TwipsToPixels(rowTop));
 }
 
 void WizardTest::UseDirectory(int count, int width, int height) {

@@ -34,6 +34,10 @@ protected:
     std::unique_ptr<frmStillweave> form_;
 };
 
+// The colour of cell i of a palette preview of one row (16 entries or
+// fewer): a 16-twip row in the box's vertical middle.
+QColor ShortPaletteCell(const frmStillweave& form, int i);
+
 // A distinct colour for each pixel of each frame, so any swap shows.
 Rgb PatternPixel(int frame, int x, int y);
 

@@ -40,6 +40,7 @@ TEST(JascSave, UncreatableFileRaisesWithThePaletteSource) {
         EXPECT_EQ(e.Number(), 76);
         EXPECT_EQ(e.Source(), "stillweave.cPalette");
         EXPECT_EQ(e.Description(), "Path not found");
+        EXPECT_EQ(e.Detail(), dir.File("missing/x.pal") + ": No such file or directory");
     }
     EXPECT_EQ(palette.Count(), 2);
 }
