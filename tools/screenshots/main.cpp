@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     form.txtAVIFile->SetText((out + "/bounce.avi").toStdString());
     Save(form, out + "/page0" + suffix);
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    Save(form, out + "/page1-16colour" + suffix);
     form.cboPalette->SetListIndex(1);
     Save(form, out + "/page1" + suffix);
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
@@ -122,5 +123,32 @@ int main(int argc, char** argv) {
         if (run.FramesDone() == kMovieFrames / 2) Save(form, out + "/page3-running" + suffix);
     };
     QTest::mouseClick(form.cmdCreate, Qt::LeftButton);
+    form.Page3().RunLoop().AfterFrame = nullptr;
+
+    // The optimal palette with Floyd-Steinberg: page 3 while it analyses the
+    // colours, then page 1 showing the palette it worked out.
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.cboPalette->SetListIndex(4);
+    form.cboDithering->SetListIndex(1);
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    form.Page3().RunLoop().AfterAnalysisStep = [&](int32_t done, int32_t) {
+        if (done == 40) Save(form, out + "/page3-analysing" + suffix);
+    };
+    QTest::mouseClick(form.cmdCreate, Qt::LeftButton);
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    Save(form, out + "/page1-optimal" + suffix);
+
+    // A folder of PNG pictures.
+    QDir().mkpath(out + "/pictures");
+    for (int i = 0; i < 6; ++i) {
+        Still(i, 6, {320, 240}).save(out + QString("/pictures/shot%1.png").arg(i + 1));
+    }
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    form.txtDirectory->SetText((out + "/pictures").toStdString());
+    form.Page2().CommitDirectory();
+    Save(form, out + "/page2-png" + suffix);
     return 0;
 }
