@@ -42,7 +42,7 @@ vcm::BITMAPINFOHEADER FormatHeader(const HeaderValues& values) {
 
 void WriteMainHeader(ByteWriter& out, const HeaderValues& values) {
     const vcm::BITMAPINFOHEADER format = FormatHeader(values);
-    const size_t avih = out.BeginChunk(MakeCode("avih"));
+    const ChunkMark avih = BeginChunk(out, MakeCode("avih"));
     out.U32(MicrosecondsPerFrame(values.info));
     out.U32(MaxBytesPerSecond(values));
     out.U32(0);  // padding granularity
@@ -54,12 +54,12 @@ void WriteMainHeader(ByteWriter& out, const HeaderValues& values) {
     out.U32(uint32_t(format.biWidth));
     out.U32(uint32_t(std::abs(format.biHeight)));
     out.Zeros(16);
-    out.End(avih);
+    EndChunk(out, avih);
 }
 
 void WriteStreamHeader(ByteWriter& out, const HeaderValues& values) {
     const AVISTREAMINFO& info = values.info;
-    const size_t strh = out.BeginChunk(MakeCode("strh"));
+    const ChunkMark strh = BeginChunk(out, MakeCode("strh"));
     out.U32(info.fccType);
     out.U32(info.fccHandler);
     out.U32(info.dwFlags);
@@ -78,11 +78,11 @@ void WriteStreamHeader(ByteWriter& out, const HeaderValues& values) {
     out.U16(uint16_t(info.rcFrame.top));
     out.U16(uint16_t(info.rcFrame.right));
     out.U16(uint16_t(info.rcFrame.bottom));
-    out.End(strh);
+    EndChunk(out, strh);
 }
 
 void WriteSuperIndex(ByteWriter& out, const HeaderValues& values) {
-    const size_t indx = out.BeginChunk(MakeCode("indx"));
+    const ChunkMark indx = BeginChunk(out, MakeCode("indx"));
     out.U16(4);  // longs per entry
     out.U8(0);   // sub-type
     out.U8(0);   // an index of indexes
@@ -95,24 +95,24 @@ void WriteSuperIndex(ByteWriter& out, const HeaderValues& values) {
         out.U32(entry.duration);
     }
     out.Zeros(16 * (kSuperIndexCapacity - values.superIndex.size()));
-    out.End(indx);
+    EndChunk(out, indx);
 }
 
 void WriteStreamList(ByteWriter& out, const HeaderValues& values) {
-    const size_t strl = out.BeginList(MakeCode("LIST"), MakeCode("strl"));
+    const ChunkMark strl = BeginList(out, MakeCode("LIST"), MakeCode("strl"));
     WriteStreamHeader(out, values);
-    const size_t strf = out.BeginChunk(MakeCode("strf"));
-    out.Raw(values.format.data(), values.format.size());
-    out.End(strf);
+    const ChunkMark strf = BeginChunk(out, MakeCode("strf"));
+    out.Append(values.format.data(), values.format.size());
+    EndChunk(out, strf);
     const std::vector<uint8_t> name = StreamName(values.info);
     if (!name.empty()) {
-        const size_t strn = out.BeginChunk(MakeCode("strn"));
-        out.Raw(name.data(), name.size());
+        const ChunkMark strn = BeginChunk(out, MakeCode("strn"));
+        out.Append(name.data(), name.size());
         out.U8(0);
-        out.End(strn);
+        EndChunk(out, strn);
     }
     WriteSuperIndex(out, values);
-    out.End(strl);
+    EndChunk(out, strl);
 }
 
 }  // namespace
@@ -122,24 +122,18 @@ std::vector<uint8_t> StreamName(const AVISTREAMINFO& info) {
     return std::vector<uint8_t>(info.szName, end);
 }
 
-std::vector<uint8_t> BuildHeader(const HeaderValues& values) {
+std::vector<uint8_t> BuildHeaderList(const HeaderValues& values) {
     ByteWriter out;
-    out.U32(MakeCode("RIFF"));
-    out.U32(values.firstRiffSize);
-    out.U32(MakeCode("AVI "));
-    const size_t hdrl = out.BeginList(MakeCode("LIST"), MakeCode("hdrl"));
+    const ChunkMark hdrl = BeginList(out, MakeCode("LIST"), MakeCode("hdrl"));
     WriteMainHeader(out, values);
     WriteStreamList(out, values);
-    const size_t odml = out.BeginList(MakeCode("LIST"), MakeCode("odml"));
-    const size_t dmlh = out.BeginChunk(MakeCode("dmlh"));
+    const ChunkMark odml = BeginList(out, MakeCode("LIST"), MakeCode("odml"));
+    const ChunkMark dmlh = BeginChunk(out, MakeCode("dmlh"));
     out.U32(values.totalFrames);
     out.Zeros(kExtendedHeaderBytes - 4);
-    out.End(dmlh);
-    out.End(odml);
-    out.End(hdrl);
-    out.U32(MakeCode("LIST"));
-    out.U32(values.firstMoviSize);
-    out.U32(MakeCode("movi"));
+    EndChunk(out, dmlh);
+    EndChunk(out, odml);
+    EndChunk(out, hdrl);
     return std::move(out.Bytes());
 }
 

@@ -26,15 +26,13 @@ struct HeaderValues {
     uint32_t totalFrames = 0;
     uint32_t firstSegmentFrames = 0;
     uint32_t largestChunk = 0;
-    uint32_t firstRiffSize = 0;
-    uint32_t firstMoviSize = 0;
     std::vector<SuperIndexEntry> superIndex;
 };
 
-// The file's start from "RIFF" up to and including the "movi" list type. Its
+// The header list ("hdrl") that follows the file's "RIFF AVI " start. Its
 // length depends only on the format and the name, so the completed header
 // overwrites the first one exactly.
-std::vector<uint8_t> BuildHeader(const HeaderValues& values);
+std::vector<uint8_t> BuildHeaderList(const HeaderValues& values);
 
 // The stream name stored in strn: szName up to its first NUL (all 64 bytes
 // when it has none).

@@ -81,13 +81,14 @@ int32_t AviMuxer::SetFormat(const void* format, size_t size) {
 }
 
 bool AviMuxer::StartFile() {
-    const std::vector<uint8_t> header = BuildHeader(values_);
-    if (!out_.Append(header.data(), header.size())) {
-        return false;
-    }
-    segments_.push_back({0, out_.Position() - 4, 0});
-    started_ = true;
-    return true;
+    const ChunkMark riff = BeginList(out_, MakeCode("RIFF"), MakeCode("AVI "));
+    headerListAt_ = out_.Position();
+    const std::vector<uint8_t> header = BuildHeaderList(values_);
+    out_.Append(header.data(), header.size());
+    const ChunkMark movi = BeginList(out_, MakeCode("LIST"), MakeCode("movi"));
+    segments_.push_back({riff, movi, 0});
+    started_ = !out_.Failed();
+    return started_;
 }
 
 int64_t AviMuxer::Position(int32_t start, int64_t next) {
@@ -118,8 +119,9 @@ int32_t AviMuxer::WriteSample(int32_t start, const void* data, size_t size, bool
 bool AviMuxer::WriteChunk(const void* data, uint32_t size, bool key) {
     const Segment& segment = segments_.back();
     const uint64_t chunkBytes = 8 + uint64_t(size) + size % 2;
+    const uint64_t riffStart = segment.riff.data - 8;
     const bool segmentFull = index_.size() > segment.firstEntry &&
-                             out_.Position() + chunkBytes - segment.riffStart > kSegmentBytes;
+                             out_.Position() + chunkBytes - riffStart > kSegmentBytes;
     if (segmentFull && (!EndSegment() || !StartExtraSegment())) {
         return false;
     }
@@ -138,24 +140,24 @@ bool AviMuxer::WriteStandardIndex(const Segment& segment) {
     }
     const size_t count = index_.size() - segment.firstEntry;
     ByteWriter ix;
-    const size_t chunk = ix.BeginChunk(MakeCode("ix00"));
+    const ChunkMark chunk = BeginChunk(ix, MakeCode("ix00"));
     ix.U16(2);  // longs per entry
     ix.U8(0);   // sub-type
     ix.U8(1);   // an index of chunks
     ix.U32(uint32_t(count));
     ix.U32(values_.chunkId);
-    ix.U64(segment.moviType);
+    ix.U64(segment.movi.data);
     ix.U32(0);
     for (size_t i = segment.firstEntry; i < index_.size(); ++i) {
         const IndexEntry& entry = index_[i];
-        const uint64_t dataOffset = entry.offset + 8 - segment.moviType;
+        const uint64_t dataOffset = entry.offset + 8 - segment.movi.data;
         if (!FitsIn32(dataOffset)) {
             return false;
         }
         ix.U32(uint32_t(dataOffset));
         ix.U32(entry.size | (entry.key ? 0 : kNotKeyFrame));
     }
-    ix.End(chunk);
+    EndChunk(ix, chunk);
     const uint64_t offset = out_.Position();
     if (!out_.Append(ix.Bytes().data(), ix.Bytes().size())) {
         return false;
@@ -166,15 +168,15 @@ bool AviMuxer::WriteStandardIndex(const Segment& segment) {
 
 bool AviMuxer::WriteLegacyIndex(const Segment& segment) {
     ByteWriter idx;
-    const size_t chunk = idx.BeginChunk(MakeCode("idx1"));
+    const ChunkMark chunk = BeginChunk(idx, MakeCode("idx1"));
     for (size_t i = segment.firstEntry; i < index_.size(); ++i) {
         const IndexEntry& entry = index_[i];
         idx.U32(values_.chunkId);
         idx.U32(entry.key ? AVIIF_KEYFRAME : 0);
-        idx.U32(uint32_t(entry.offset - segment.moviType));
+        idx.U32(uint32_t(entry.offset - segment.movi.data));
         idx.U32(entry.size);
     }
-    idx.End(chunk);
+    EndChunk(idx, chunk);
     return out_.Append(idx.Bytes().data(), idx.Bytes().size());
 }
 
@@ -182,48 +184,26 @@ bool AviMuxer::WriteLegacyIndex(const Segment& segment) {
 // also gets the legacy index, for readers that know nothing of OpenDML.
 bool AviMuxer::EndSegment() {
     const Segment segment = segments_.back();
-    if (!WriteStandardIndex(segment)) {
+    if (!WriteStandardIndex(segment) || !EndChunk(out_, segment.movi)) {
         return false;
     }
-    const uint64_t moviSize = out_.Position() - segment.moviType;
     if (segments_.size() == 1) {
         if (!WriteLegacyIndex(segment)) {
             return false;
         }
         values_.firstSegmentFrames = uint32_t(index_.size());
     }
-    const uint64_t riffSize = out_.Position() - (segment.riffStart + 8);
-    if (!FitsIn32(moviSize) || !FitsIn32(riffSize)) {
-        return false;
-    }
-    if (segments_.size() == 1) {
-        values_.firstMoviSize = uint32_t(moviSize);
-        values_.firstRiffSize = uint32_t(riffSize);
-        return true;
-    }
-    const auto movi32 = uint32_t(moviSize);
-    const auto riff32 = uint32_t(riffSize);
-    return out_.WriteAt(segment.moviType - 4, &movi32, 4) &&
-           out_.WriteAt(segment.riffStart + 4, &riff32, 4);
+    return EndChunk(out_, segment.riff);
 }
 
 bool AviMuxer::StartExtraSegment() {
     if (segments_.size() >= kSuperIndexCapacity) {
         return false;
     }
-    ByteWriter start;
-    start.U32(MakeCode("RIFF"));
-    start.U32(0);
-    start.U32(MakeCode("AVIX"));
-    start.U32(MakeCode("LIST"));
-    start.U32(0);
-    start.U32(MakeCode("movi"));
-    const uint64_t riffStart = out_.Position();
-    if (!out_.Append(start.Bytes().data(), start.Bytes().size())) {
-        return false;
-    }
-    segments_.push_back({riffStart, out_.Position() - 4, index_.size()});
-    return true;
+    const ChunkMark riff = BeginList(out_, MakeCode("RIFF"), MakeCode("AVIX"));
+    const ChunkMark movi = BeginList(out_, MakeCode("LIST"), MakeCode("movi"));
+    segments_.push_back({riff, movi, index_.size()});
+    return !out_.Failed();
 }
 
 int32_t AviMuxer::Complete() {
@@ -238,8 +218,8 @@ int32_t AviMuxer::Complete() {
     values_.totalFrames = uint32_t(index_.size());
     bool written = (started_ || StartFile()) && EndSegment();
     if (written) {
-        const std::vector<uint8_t> header = BuildHeader(values_);
-        written = out_.WriteAt(0, header.data(), header.size());
+        const std::vector<uint8_t> header = BuildHeaderList(values_);
+        written = out_.WriteAt(headerListAt_, header.data(), header.size());
     }
     if (!written) {
         out_.Abandon();

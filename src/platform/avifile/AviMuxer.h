@@ -5,6 +5,7 @@
 
 #include "platform/avifile/AviHeader.h"
 #include "platform/avifile/OutputFile.h"
+#include "platform/avifile/RiffChunks.h"
 
 namespace sw::avifile {
 
@@ -47,8 +48,8 @@ private:
         bool key;
     };
     struct Segment {
-        uint64_t riffStart;
-        uint64_t moviType;  // offset of the "movi" code; index offsets count from here
+        ChunkMark riff;
+        ChunkMark movi;  // at the "movi" code; index offsets count from here
         size_t firstEntry;
     };
 
@@ -61,6 +62,7 @@ private:
 
     OutputFile out_;
     HeaderValues values_;
+    uint64_t headerListAt_ = 0;
     bool hasStream_ = false;
     bool started_ = false;
     bool completed_ = false;

@@ -5,41 +5,33 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/avifile/RiffChunks.h"
+
 namespace sw::avifile {
 
-// Little-endian bytes for RIFF structures, with chunks and lists whose sizes
-// are filled in when they end.
+// Little-endian bytes for RIFF structures built in memory; chunks whose sizes
+// are filled in when they end go through BeginChunk/EndChunk (RiffChunks.h).
 class ByteWriter {
 public:
     void U8(uint8_t value) { bytes_.push_back(value); }
-    void U16(uint16_t value) { Raw(&value, sizeof value); }
-    void U32(uint32_t value) { Raw(&value, sizeof value); }
-    void U64(uint64_t value) { Raw(&value, sizeof value); }
+    void U16(uint16_t value) { Append(&value, sizeof value); }
+    void U32(uint32_t value) { Append(&value, sizeof value); }
+    void U64(uint64_t value) { Append(&value, sizeof value); }
     void Zeros(size_t count) { bytes_.insert(bytes_.end(), count, 0); }
-    void Raw(const void* data, size_t size) {
+
+    uint64_t Position() const { return bytes_.size(); }
+    bool Append(const void* data, size_t size) {
         const auto* first = static_cast<const uint8_t*>(data);
         bytes_.insert(bytes_.end(), first, first + size);
+        return true;
     }
-
-    // Starts a chunk (code and size) or a list (code, size and list type);
-    // returns the mark that End takes.
-    size_t BeginChunk(uint32_t id) {
-        U32(id);
-        U32(0);
-        return bytes_.size();
-    }
-    size_t BeginList(uint32_t id, uint32_t type) {
-        const size_t mark = BeginChunk(id);
-        U32(type);
-        return mark;
-    }
-    // Fills in the size and pads the chunk to an even length.
-    void End(size_t mark) {
-        const auto size = uint32_t(bytes_.size() - mark);
-        std::memcpy(bytes_.data() + mark - 4, &size, 4);
-        if (size % 2 != 0) {
-            U8(0);
+    // Overwrites bytes that were appended before.
+    bool WriteAt(uint64_t offset, const void* data, size_t size) {
+        if (offset + size > bytes_.size()) {
+            return false;
         }
+        std::memcpy(bytes_.data() + offset, data, size);
+        return true;
     }
 
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
