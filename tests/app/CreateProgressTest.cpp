@@ -160,5 +160,36 @@ TEST_F(CreateProgress, AnInputAsOutputIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// The strip is the run's one input: named directly or through a link, it is
+// refused as the output and stays as it was.
+TEST_F(CreateProgress, TheStripAsOutputIsRefusedAndKept) {
+    ClickBack();
+    const std::string strip = folder_ / "strip.bmp";
+    WriteBmp24(strip, 40, 20, [](int x, int y) { return PatternPixel(0, x, y); });
+    fs::create_symlink(strip, folder_ / "strip.avi");
+    form_->cboImageSource->SetListIndex(1);
+    form_->txtXCells->SetText("2");
+    form_->txtYCells->SetText("2");
+    form_->txtBitmapStrip->setFocus();
+    form_->txtBitmapStrip->SetText(strip);
+    ClickNext();  // leaving the box loads the strip
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    const std::string before = BytesOf(strip);
+    for (const std::string& output : {strip, std::string(folder_ / "strip.avi")}) {
+        SCOPED_TRACE(output);
+        form_->Writer().SetFilename(output);
+        WatchFrames();
+        form_->cmdCreate->click();
+        EXPECT_EQ(Messages().back().text,
+                  "The AVI file would overwrite one of its own source files: " + strip +
+                      ". Choose another file name.");
+        EXPECT_EQ(Messages().back().icon, ui::MessageIcon::Exclamation);
+        EXPECT_TRUE(seen_.empty());
+        EXPECT_EQ(BytesOf(strip), before);
+        EXPECT_TRUE(fs::is_symlink(folder_ / "strip.avi"));
+        EXPECT_EQ(HiddenFiles(folder_.path()), 0);
+    }
+}
+
 }  // namespace
 }  // namespace sw::test

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/wintypes/WinTypes.h"
+
 namespace sw::avifile {
 
 // The AVI file library: writes RIFF AVI files with one video stream, in the
@@ -21,12 +23,7 @@ struct PAVISTREAM {
     explicit operator bool() const { return value != 0; }
 };
 
-struct RECT {
-    int32_t left;
-    int32_t top;
-    int32_t right;
-    int32_t bottom;
-};
+using wintypes::RECT;
 
 // The stream header (ANSI form: the name is 64 single-byte characters, not
 // necessarily terminated).

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/wintypes/WinTypes.h"
+
 namespace sw::gdi {
 
 // Red in bits 0-7, green 8-15, blue 16-23, top byte 0.
@@ -16,38 +18,13 @@ constexpr uint8_t GetBValue(COLORREF c) { return uint8_t(c >> 16); }
 
 constexpr uint32_t CLR_INVALID = 0xFFFFFFFF;
 
-// Colour-table entry in file and memory order.
-struct RGBQUAD {
-    uint8_t rgbBlue = 0;
-    uint8_t rgbGreen = 0;
-    uint8_t rgbRed = 0;
-    uint8_t rgbReserved = 0;
-};
-static_assert(sizeof(RGBQUAD) == 4);
-
-// The 40-byte header of a device-independent bitmap, laid out as in BMP files
-// and AVI frame formats (little-endian hosts only).
-#pragma pack(push, 2)
-struct BITMAPINFOHEADER {
-    uint32_t biSize = 0;
-    int32_t biWidth = 0;
-    int32_t biHeight = 0;
-    uint16_t biPlanes = 0;
-    uint16_t biBitCount = 0;
-    uint32_t biCompression = 0;
-    uint32_t biSizeImage = 0;
-    int32_t biXPelsPerMeter = 0;
-    int32_t biYPelsPerMeter = 0;
-    uint32_t biClrUsed = 0;
-    uint32_t biClrImportant = 0;
-};
-#pragma pack(pop)
-static_assert(sizeof(BITMAPINFOHEADER) == 40);
-
-constexpr uint32_t BI_RGB = 0;
-constexpr uint32_t BI_RLE8 = 1;
-constexpr uint32_t BI_RLE4 = 2;
-constexpr uint32_t BI_BITFIELDS = 3;
+using wintypes::BI_BITFIELDS;
+using wintypes::BI_RGB;
+using wintypes::BI_RLE4;
+using wintypes::BI_RLE8;
+using wintypes::BITMAPINFOHEADER;
+using wintypes::RECT;
+using wintypes::RGBQUAD;
 
 // Header followed by room for a full 256-entry colour table: 1064 bytes.
 struct BITMAPINFO {
@@ -65,13 +42,6 @@ struct BITMAP {
     uint16_t bmPlanes = 0;
     uint16_t bmBitsPixel = 0;
     void* bmBits = nullptr;  // pixel memory of a DIB section, else null
-};
-
-struct RECT {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
 };
 
 struct PALETTEENTRY {

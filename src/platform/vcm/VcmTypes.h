@@ -3,38 +3,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/wintypes/WinTypes.h"
+
 namespace sw::vcm {
 
 // The records of the video compressor manager, laid out byte for byte as the
-// platform defines them, so formats can be stored in files as they are.
+// platform defines them; the bitmap records are the drawing layer's too.
 
-constexpr uint32_t BI_RGB = 0;
-constexpr uint32_t BI_RLE8 = 1;
-
-#pragma pack(push, 2)
-struct BITMAPINFOHEADER {
-    uint32_t biSize;
-    int32_t biWidth;
-    int32_t biHeight;  // positive: rows bottom-up
-    uint16_t biPlanes;
-    uint16_t biBitCount;
-    uint32_t biCompression;  // BI_RGB, BI_RLE8 or a FourCC
-    uint32_t biSizeImage;
-    int32_t biXPelsPerMeter;
-    int32_t biYPelsPerMeter;
-    uint32_t biClrUsed;  // 0: all 2^biBitCount entries for depths up to 8
-    uint32_t biClrImportant;
-};
-#pragma pack(pop)
-static_assert(sizeof(BITMAPINFOHEADER) == 40);
-
-struct RGBQUAD {
-    uint8_t rgbBlue;
-    uint8_t rgbGreen;
-    uint8_t rgbRed;
-    uint8_t rgbReserved;
-};
-static_assert(sizeof(RGBQUAD) == 4);
+using wintypes::BI_RGB;
+using wintypes::BI_RLE8;
+using wintypes::BITMAPINFOHEADER;
+using wintypes::RGBQUAD;
 
 // Names and descriptions are UTF-16, as the platform's manager returns them.
 struct ICINFO {
