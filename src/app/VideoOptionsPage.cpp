@@ -227,6 +227,7 @@ void VideoOptionsPage::DescribePalette(const cPalette* shown) {
         text = ColourCount(shown->Count());
     }
     form_.lblPaletteColours->SetCaption(text);
+    form_.picPalette->setAccessibleDescription(QString::fromStdString(text));
 }
 
 bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focusControl) {

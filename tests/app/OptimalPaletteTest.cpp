@@ -289,6 +289,25 @@ TEST_F(OptimalPalette, AnalysingColoursShowsAndCancelWritesNothing) {
     EXPECT_EQ(DecodeWithFfmpeg(folder_ / "out.avi").frames.size(), 6u);
 }
 
+TEST_F(OptimalPalette, ClosingTheWindowWhileAnalysingAsksAndWritesNothing) {
+    ChooseOnPageOne(kOptimal, 0);
+    auto& boxes = boxes_.boxes();
+    boxes.answers = {false, true};  // No: the analysis goes on; then Yes
+    int framesWritten = 0;
+    form_->Page3().RunLoop().AfterAnalysisStep = [&](int32_t done, int32_t) {
+        if (done == 1 || done == 3) QTest::mouseClick(form_->cmdCancel, Qt::LeftButton);
+    };
+    form_->Page3().RunLoop().AfterFrame = [&](const CreationRun&) { ++framesWritten; };
+    CreateFrom(5);
+    ASSERT_EQ(boxes.questions.size(), 2u);
+    EXPECT_EQ(boxes.questions[1],
+              "An AVI is being created. Stop it and close Stillweave? No AVI will be written.");
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(framesWritten, 0);
+    EXPECT_FALSE(fs::exists(folder_ / "out.avi"));
+    EXPECT_EQ(HiddenFiles(folder_.path()), 0);
+}
+
 TEST_F(OptimalPalette, AnUnreadableFrameStopsTheAnalysisByName) {
     ChooseOnPageOne(kOptimal, 0);
     ClickNext();

@@ -111,6 +111,7 @@ TEST_F(VideoOptions, ThePreviewDrawsSixteenCellsARow) {
                   QColor(p256.Red(i), p256.Green(i), p256.Blue(i))) << i;
     }
     EXPECT_EQ(form_->lblPaletteColours->Caption(), "256 colours");
+    EXPECT_EQ(form_->picPalette->accessibleDescription(), "256 colours");  // for screen readers
 }
 
 TEST_F(VideoOptions, TheOptimalPaletteAndTheDitheringListStandBesideTheFourPalettes) {
