@@ -202,8 +202,12 @@ void VideoOptionsPage::ShowPalettePreview() {
     const cPalette* palette = ShownPalette();
     if (palette) {
         const int32_t count = palette->Count();
-        const Size cell = PaletteCellSize(box.ScaleWidth(), box.ScaleHeight(), count);
-        const double first = PaletteTop(box.ScaleHeight(), count, cell.height);
+        // The worked-out palette's count is seldom a multiple of 16: its rows
+        // share the height with its last, short row, so every colour shows.
+        const int32_t laidOut =
+            form_.cboPalette->ListIndex() == kOptimal ? (count + 15) / 16 * 16 : count;
+        const Size cell = PaletteCellSize(box.ScaleWidth(), box.ScaleHeight(), laidOut);
+        const double first = PaletteTop(box.ScaleHeight(), laidOut, cell.height);
         for (int32_t i = 0; i < count; ++i) {
             const double left = double(i % 16) * cell.width;
             const double top = first + double(i / 16) * cell.height;

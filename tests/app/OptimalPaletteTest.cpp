@@ -9,6 +9,7 @@
 #include "avi/cStillweave.h"
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
+#include "platform/ui/Twips.h"
 #include "run/CreationRun.h"
 
 namespace sw::test {
@@ -204,6 +205,35 @@ TEST_F(OptimalPalette, TheWorkedOutPaletteIsShownSavedAndLoadsBack) {
     form_->cboPalette->SetListIndex(kOptimal);
     EXPECT_EQ(ColoursOf(*form_->Writer().Palette()), optimal);
     EXPECT_EQ(form_->Page1().PaletteFile(), "");
+}
+
+TEST_F(OptimalPalette, EveryColourOfAWorkedOutPaletteShowsInThePreview) {
+    // 20 colours: a full row and a short one, both inside the box.
+    ChooseOnPageOne(kOptimal, 0);
+    ClickNext();
+    fs::create_directories(folder_.path() / "stripes");
+    WriteBmp24(folder_.path() / "stripes/one.bmp", 40, 8, [](int x, int) {
+        return Rgb{uint8_t(x / 2 * 12), uint8_t(250 - x / 2 * 12), uint8_t(x / 2 % 2 * 200)};
+    });
+    form_->txtDirectory->SetText(folder_ / "stripes");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    ClickNext();
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().back().text, "AVI created successfully.");
+    ClickBack();
+    ClickBack();
+    const std::vector<Rgb> colours = ColoursOf(*form_->Writer().Palette());
+    ASSERT_EQ(colours.size(), 20u);
+    ui::PictureBox& box = *form_->picPalette;
+    const int cellTwips = int(std::lround(box.ScaleWidth())) / 16;
+    const int rowTwips = int(std::lround(box.ScaleHeight())) / 2;
+    for (int i = 0; i < 20; ++i) {
+        const QPoint centre(ui::TwipsToPixels((i % 16) * cellTwips + cellTwips / 2),
+                            ui::TwipsToPixels((i / 16) * rowTwips + rowTwips / 2));
+        EXPECT_EQ(box.Surface().pixelColor(centre), QColor(colours[i].r, colours[i].g, colours[i].b))
+            << i;
+    }
 }
 
 TEST_F(OptimalPalette, SavingNamesWhatWentWrongAndNeverOverwritesTheMovieFiles) {
