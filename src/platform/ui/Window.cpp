@@ -1,5 +1,6 @@
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,6 +24,18 @@ Window::Window(QWidget* parent)
     connect(escape, &QShortcut::activated, this, [this] {
         if (cancelButton_ && cancelButton_->isEnabled()) cancelButton_->click();
     });
+    // Shortcuts are matched before an open drop-down list sees the key.
+    qApp->installEventFilter(this);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    // Escape in an open drop-down list closes the list alone: the list takes
+    // the key, so it never reaches the shortcut that presses Cancel.
+    if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::SetCaption(const std::string& caption) {

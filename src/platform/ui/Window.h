@@ -11,7 +11,8 @@ class Button;
 
 // The fixed-size wizard window: a caption, an icon, a background picture
 // drawn at its top left, no resizing and no minimise or maximise box, opened
-// in the centre of the screen. Escape presses the cancel button.
+// in the centre of the screen. Escape presses the cancel button, unless a
+// drop-down list is open: then it closes the list alone.
 class Window : public QWidget {
 public:
     explicit Window(QWidget* parent = nullptr);
@@ -31,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPixmap background_;
