@@ -51,5 +51,47 @@ TEST_F(WizardFaults, EscapeInADialogClosesOnlyTheDialog) {
     EXPECT_TRUE(form_->isVisible());
 }
 
+// Stands where a modal box would: a mouse button held down as it appears is
+// let go over the box, so the control pressed never sees the release.
+class BoxTakingTheRelease : public RecordingMessageBoxes {
+public:
+    BoxTakingTheRelease() {
+        box_.resize(200, 100);
+        ShowActive(&box_);
+    }
+    void Show(QWidget* owner, const std::string& title, const std::string& text,
+              ui::MessageIcon icon) override {
+        RecordingMessageBoxes::Show(owner, title, text, icon);
+        if (QApplication::mouseButtons() & Qt::LeftButton) {
+            QTest::mouseRelease(&box_, Qt::LeftButton, {}, QPoint(100, 50));
+        }
+    }
+
+private:
+    QWidget box_;
+};
+
+// Pressing Next while a typed directory is still to be scanned shows the
+// mixed-size warning on the way; after it, the check and the move go on.
+TEST_F(WizardFaults, NextGoesOnAfterTheWarningThatLeavingTheBoxShows) {
+    GoToPage(2);
+    std::filesystem::create_directories(folder_.path() / "mixed");
+    const auto grey = [](int, int) { return Rgb{90, 90, 90}; };
+    WriteBmp24(folder_.path() / "mixed/a.bmp", 6, 4, grey);
+    WriteBmp24(folder_.path() / "mixed/b.bmp", 8, 4, grey);
+    form_->txtDirectory->setFocus();
+    form_->txtDirectory->SetText(folder_ / "mixed");
+    auto boxes = std::make_shared<BoxTakingTheRelease>();
+    const auto previous = ui::SetMessageBoxBackend(boxes);
+    ShowActive(form_.get());
+    QTest::mousePress(form_->cmdNext, Qt::LeftButton);
+    QApplication::processEvents();
+    ui::SetMessageBoxBackend(previous);
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].text, "Warning: the images in this directory have different sizes.");
+    EXPECT_EQ(form_->CurrentPage(), 3);
+    EXPECT_FALSE(form_->cmdNext->isDown());
+}
+
 }  // namespace
 }  // namespace sw::test

@@ -1,11 +1,14 @@
 #include "platform/ui/Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 
 namespace sw::ui {
@@ -112,7 +115,22 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     // Leaving the window or opening a popup is not leaving the box.
     const bool leftTheBox = event->reason() != Qt::ActiveWindowFocusReason &&
                             event->reason() != Qt::PopupFocusReason;
+    const int boxesBefore = BoxesShown();
     if (leftTheBox && LostFocus) LostFocus();
+    if (event->reason() == Qt::MouseFocusReason && BoxesShown() != boxesBefore) {
+        FinishInterruptedClick();
+    }
+}
+
+// A box shown while the mouse button went down on a button took the release:
+// the button stays down and its click is lost. Once the press has reached the
+// button, finish the click the user made.
+void TextBox::FinishInterruptedClick() {
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button) return;
+    QTimer::singleShot(0, button, [button] {
+        if (button->isDown() && !(QApplication::mouseButtons() & Qt::LeftButton)) button->click();
+    });
 }
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {

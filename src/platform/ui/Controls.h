@@ -46,7 +46,8 @@ public:
 
 // A text box with a spare tag string and the key-press, lost-focus and
 // change events. KeyPress receives the character code and may set it to 0
-// to swallow the key.
+// to swallow the key. A click on a button that a box shown by LostFocus
+// interrupted is finished after the box.
 class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent, const std::string& text = {});
@@ -61,6 +62,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void FinishInterruptedClick();
 };
 
 // A drop-down list with one 32-bit item datum per entry. Setting the

@@ -28,6 +28,8 @@ std::shared_ptr<MessageBoxBackend>& Current() {
     return backend;
 }
 
+int boxesShown = 0;
+
 }  // namespace
 
 bool MessageBoxBackend::Ask(QWidget*, const std::string&, const std::string&) {
@@ -42,12 +44,16 @@ std::shared_ptr<MessageBoxBackend> SetMessageBoxBackend(std::shared_ptr<MessageB
 
 void MsgBox(QWidget* owner, const std::string& text, MessageIcon icon) {
     auto backend = Current();  // hold it: a backend may replace itself while showing
+    ++boxesShown;
     backend->Show(owner, kAppTitle, text, icon);
 }
 
 bool AskYesNo(QWidget* owner, const std::string& text) {
     auto backend = Current();
+    ++boxesShown;
     return backend->Ask(owner, kAppTitle, text);
 }
+
+int BoxesShown() { return boxesShown; }
 
 }  // namespace sw::ui

@@ -34,4 +34,8 @@ void MsgBox(QWidget* owner, const std::string& text, MessageIcon icon);
 // A modal question box with Yes and No (No the default); true for Yes.
 bool AskYesNo(QWidget* owner, const std::string& text);
 
+// How many boxes and questions have been shown so far: a handler that
+// showed one took the mouse and keyboard away from what the user was doing.
+int BoxesShown();
+
 }  // namespace sw::ui
