@@ -74,7 +74,11 @@ void ImageSourcePage::cboImageSource_Click() {
 }
 
 // The source bitmap holds the other kind's picture: the check and the movie
-// must never read it as this kind's, so load this kind again (or nothing).
+// must never read it as this kind's, so load this kind again. When this kind's
+// box names nothing to load, the other kind's picture stays (its box still
+// names it, so switching back needs no new scan); this box's tag is cleared so
+// that whatever it names next is loaded, and the page check refuses it until
+// then.
 void ImageSourcePage::ReloadChosenSource(Source chosen) {
     if (chosen == kDirectory) {
         if (rt::DirectoryExists(form_.txtDirectory->Text())) {
@@ -82,17 +86,15 @@ void ImageSourcePage::ReloadChosenSource(Source chosen) {
             return;
         }
         form_.picDirectoryPreview->Cls();
+        form_.txtDirectory->Tag.clear();
     } else {
         if (rt::FileExists(form_.txtBitmapStrip->Text())) {
             LoadBitmapStrip();
             return;
         }
         form_.picStripPreview->Cls();
+        form_.txtBitmapStrip->Tag.clear();
     }
-    form_.SourceBitmap()->Dispose();
-    form_.txtDirectory->Tag.clear();
-    form_.txtBitmapStrip->Tag.clear();
-    loaded_ = chosen;
 }
 
 void ImageSourcePage::cmdPickDirectory_Click() {

@@ -93,5 +93,37 @@ TEST_F(WizardFaults, NextGoesOnAfterTheWarningThatLeavingTheBoxShows) {
     EXPECT_FALSE(form_->cmdNext->isDown());
 }
 
+// Switching the source list away and back reloads nothing while the chosen
+// source's box still names what the source bitmap holds; only a bitmap that
+// the other kind replaced is loaded again.
+TEST_F(WizardFaults, SwitchingSourcesReloadsOnlyWhatTheOtherKindReplaced) {
+    GoToPage(2);
+    std::filesystem::create_directories(folder_.path() / "mixed");
+    const auto grey = [](int, int) { return Rgb{90, 90, 90}; };
+    WriteBmp24(folder_.path() / "mixed/a.bmp", 6, 4, grey);
+    WriteBmp24(folder_.path() / "mixed/b.bmp", 8, 4, grey);
+    WriteBmp24(folder_.path() / "strip.bmp", 20, 5, grey);
+    form_->txtDirectory->SetText(folder_ / "mixed");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    ASSERT_EQ(Messages().size(), 1u);  // the mixed-size warning
+
+    form_->cboImageSource->SetListIndex(1);  // no strip named: nothing to load
+    form_->cboImageSource->SetListIndex(0);
+    EXPECT_EQ(Messages().size(), 1u);  // no second scan, no second warning
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 8);
+
+    form_->cboImageSource->SetListIndex(1);
+    form_->txtBitmapStrip->SetText(folder_ / "strip.bmp");
+    form_->txtBitmapStrip->KeyPress(enter);
+    EXPECT_EQ(form_->SourceBitmap()->Width(), 20);
+    form_->cboImageSource->SetListIndex(0);  // the strip replaced the directory's picture
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 8);
+    form_->cboImageSource->SetListIndex(1);  // and the directory the strip's
+    EXPECT_EQ(form_->SourceBitmap()->Width(), 20);
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
 }  // namespace
 }  // namespace sw::test
