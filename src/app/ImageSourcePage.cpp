@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogRefusals.h"
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
 #include "dialogs/cBrowseForFolder.h"
@@ -105,6 +106,7 @@ void ImageSourcePage::cmdPickDirectory_Click() {
         browser.InitialDir(form_.txtDirectory->Text());
         browser.FileSystemOnly(true);
         path = browser.BrowseForFolder();
+        if (path.empty()) ShowFolderRefusal(&form_, browser);
     } catch (const Error& error) {
         ui::MsgBox(&form_, error.Description(), ui::MessageIcon::Exclamation);
         return;
@@ -192,6 +194,7 @@ void ImageSourcePage::cmdPickBitmapStrip_Click() {
     int32_t filterIndex = 1, flags = 0;
     if (!dialog.VBGetOpenFileName(filename, fileTitle, true, false, readOnly, false, filter,
                                   filterIndex, "", "", "BMP", &form_, flags)) {
+        ShowFileDialogRefusal(&form_);
         return;
     }
     form_.txtBitmapStrip->SetText(filename);

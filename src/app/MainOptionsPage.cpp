@@ -1,5 +1,6 @@
 #include "app/MainOptionsPage.h"
 
+#include "app/DialogRefusals.h"
 #include "app/frmStillweave.h"
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
@@ -25,6 +26,7 @@ void MainOptionsPage::cmdPick_Click() {
     int32_t filterIndex = 1, flags = 0;
     if (!dialog.VBGetSaveFileName(filename, fileTitle, true, filter, filterIndex, "", "", "AVI",
                                   &form_, flags)) {
+        ShowFileDialogRefusal(&form_);
         return;
     }
     form_.txtAVIFile->SetText(filename);

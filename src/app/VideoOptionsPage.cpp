@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CreatePage.h"
+#include "app/DialogRefusals.h"
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
 #include "avi/cStillweave.h"
@@ -153,6 +154,7 @@ void VideoOptionsPage::cmdLoadPalette_Click() {
     int32_t filterIndex = 1, flags = 0;
     if (!dialog.VBGetOpenFileName(filename, fileTitle, true, false, readOnly, false, filter,
                                   filterIndex, "", "", "PAL", &form_, flags)) {
+        ShowFileDialogRefusal(&form_);
         return;
     }
     LoadCustomPalette(filename);

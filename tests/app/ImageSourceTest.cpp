@@ -104,7 +104,7 @@ TEST_F(ImageSource, AStackTooLargeForTheDrawingLayerLeavesThePreviewEmpty) {
 }
 
 TEST_F(ImageSource, ABrowserErrorBeforeTheDialogOpensIsShown) {
-    form_->txtDirectory->SetText("/" + std::string(300, 'a'));  // cannot be made a full path
+    form_->txtDirectory->SetText("/" + std::string(4200, 'a'));  // cannot be made a full path
     form_->cmdPickDirectory->click();
     EXPECT_TRUE(dialogs_.folders->Transcripts().empty());
     ASSERT_EQ(Messages().size(), 1u);

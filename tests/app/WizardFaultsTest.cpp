@@ -125,5 +125,46 @@ TEST_F(WizardFaults, SwitchingSourcesReloadsOnlyWhatTheOtherKindReplaced) {
     EXPECT_EQ(Messages().size(), 2u);
 }
 
+// Paths are limited by the system (4096 bytes), not by 260 bytes: a long
+// path in a script of two-byte letters is taken; one that still does not
+// fit is refused with a message, never a silent cancel.
+TEST_F(WizardFaults, DialogsTakeLongPathsAndSayWhenOneDoesNotFit) {
+    std::string longName;
+    for (int i = 0; i < 75; ++i) longName += "\xD0\xB6";  // 150 bytes of Cyrillic
+    const std::string longFile = folder_ / (longName + "/" + longName + ".avi");
+    dialogs_.files->Push(ui::FileDialogAnswer::Choose(longFile));
+    form_->cmdPick->click();
+    EXPECT_EQ(form_->txtAVIFile->Text(), longFile);
+    EXPECT_TRUE(Messages().empty());
+
+    const std::string tooLong = "/" + std::string(4200, 'n') + ".avi";
+    const std::string refusal =
+        "The file chosen has a path longer than 4095 bytes, the system's limit; nothing was "
+        "taken. Choose one with a shorter path.";
+    const struct {
+        ui::Button* button;
+        int page;
+    } pickers[] = {{form_->cmdPick, 0}, {form_->cmdLoadPalette, 1}, {form_->cmdPickBitmapStrip, 2}};
+    for (const auto& picker : pickers) {
+        SCOPED_TRACE(picker.page);
+        Messages().clear();
+        dialogs_.files->Push(ui::FileDialogAnswer::Choose(tooLong));
+        picker.button->setEnabled(true);
+        picker.button->click();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text, refusal);
+        EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
+    }
+    EXPECT_EQ(form_->txtAVIFile->Text(), longFile);
+
+    Messages().clear();
+    dialogs_.folders->PushChoice("/" + std::string(4200, 'd'));
+    form_->cmdPickDirectory->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text,
+              "The folder chosen has a path longer than 4095 bytes, the system's limit; nothing "
+              "was taken. Choose one with a shorter path.");
+}
+
 }  // namespace
 }  // namespace sw::test

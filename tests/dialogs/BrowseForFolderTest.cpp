@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QStandardPaths>
 #include <cerrno>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "dialogs/cBrowseForFolder.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/dialogs/RecordText.h"
 #include "platform/ui/dialogs/ScriptedDialogs.h"
 
 namespace sw {
@@ -175,7 +176,7 @@ TEST_F(BrowseForFolderTest, AFolderSetWhileValidationFailsIsReportedAfterIt) {
 TEST_F(BrowseForFolderTest, PathsThatCannotBeMadeFullRaiseTheSystemError) {
     browser_.InitialDir(std::string("a\0b", 3));
     ExpectError([&] { browser_.BrowseForFolder(); }, kSystemErrorBase + EINVAL, "Invalid argument");
-    browser_.InitialDir("/" + std::string(300, 'n'));
+    browser_.InitialDir("/" + std::string(ui::kMaxPath + 40, 'n'));
     ExpectError([&] { browser_.BrowseForFolder(); }, kSystemErrorBase + ENAMETOOLONG,
                 "File name too long");
     EXPECT_TRUE(dialogs_.folders->Transcripts().empty());  // raised before any dialog opened

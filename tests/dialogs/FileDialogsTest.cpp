@@ -8,6 +8,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/dialogs/CommDlgError.h"
 #include "platform/ui/dialogs/FileDialog.h"
+#include "platform/ui/dialogs/RecordText.h"
 #include "platform/ui/dialogs/ScriptedDialogs.h"
 
 namespace sw {
@@ -152,8 +153,8 @@ TEST_F(CommonFileDialogTest, HookAndTemplateBitsNeverReachTheDialog) {
 
 TEST_F(CommonFileDialogTest, NamesLongerThanTheBufferAreRefusedBeforeAnyDialog) {
     std::string tooLong;
-    for (int i = 0; i < 131; ++i) tooLong += "\xC3\xA9";  // 131 characters, 262 bytes
-    for (const std::string& name : {std::string(261, 'n'), tooLong}) {
+    for (size_t i = 0; i < ui::kMaxPath / 2 + 1; ++i) tooLong += "\xC3\xA9";  // 2 bytes each
+    for (const std::string& name : {std::string(ui::kMaxPath + 1, 'n'), tooLong}) {
         std::string filename = name;
         std::string title = "t";
         int32_t index = 2;
@@ -169,13 +170,13 @@ TEST_F(CommonFileDialogTest, NamesLongerThanTheBufferAreRefusedBeforeAnyDialog) 
         EXPECT_EQ(index, 2);
     }
     std::string filename;
-    std::string title(300, 't');
+    std::string title(ui::kMaxPath + 40, 't');
     EXPECT_THROW(dialog_.VBGetSaveFileName(filename, title), Error);
     EXPECT_TRUE(dialogs_.files->Requests().empty());
     EXPECT_EQ(dialog_.APIReturn(), 0);
 
     dialogs_.files->Push(FileDialogAnswer::Choose("/a.bmp"));
-    std::string exact(260, 'n');  // fills the buffer exactly: allowed
+    std::string exact(ui::kMaxPath, 'n');  // fills the buffer exactly: allowed
     EXPECT_TRUE(dialog_.VBGetOpenFileName(exact));
 }
 

@@ -138,14 +138,14 @@ TEST(FileDialogTest, CancelFailureAndBadRecordsReturnZero) {
     EXPECT_EQ(dialogs.files->Requests().size(), 2u);  // the bad record never reached a dialog
 
     record = Record(kAviFilter, 0, "keep");
-    record.nMaxFile = 300;  // says more than the buffer holds
+    record.nMaxFile = kMaxPath + 40;  // says more than the buffer holds
     EXPECT_EQ(GetOpenFileName(record), 0);
     EXPECT_EQ(CommDlgExtendedError(), uint32_t{CDERR_INITIALIZATION});
 }
 
 TEST(FileDialogTest, AChoiceLongerThanTheBufferFailsAndLeavesItUntouched) {
     ScriptedDialogs dialogs;
-    dialogs.files->Push(FileDialogAnswer::Choose("/" + std::string(259, 'x')));
+    dialogs.files->Push(FileDialogAnswer::Choose("/" + std::string(kMaxPath - 1, 'x')));
     OpenFileName record = Record(kAviFilter, 0, "keep");
     EXPECT_EQ(GetOpenFileName(record), 0);
     EXPECT_EQ(CommDlgExtendedError(), uint32_t{FNERR_BUFFERTOOSMALL});
@@ -163,7 +163,8 @@ TEST(FileTitleTest, TitleIsTheLastNameOrAFailure) {
         {"", -1, ""},
         {"/a/b/", -1, ""},
         {"/a/*.avi", -1, ""},
-        {"/a/" + std::string(300, 'n'), 301, ""},  // too long for the buffer: the size needed
+        {"/a/" + std::string(kMaxPath + 40, 'n'), int16_t(kMaxPath + 41),
+         ""},  // too long for the buffer: the size needed
     };
     for (const auto& c : cases) {
         std::string buffer(kMaxPath, '\0');

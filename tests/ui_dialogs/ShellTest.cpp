@@ -42,8 +42,8 @@ TEST(GetFullPathNameTest, FailuresGiveZeroAndTheReason) {
     EXPECT_EQ(GetFullPathName(std::string("a\0b", 3), kMaxPath, buffer), 0u);
     EXPECT_EQ(GetLastError(), uint32_t{EINVAL});
     // Too long for the buffer: the size needed, buffer untouched.
-    const std::string longName = "/" + std::string(300, 'n');
-    EXPECT_EQ(GetFullPathName(longName, kMaxPath, buffer), 302u);
+    const std::string longName = "/" + std::string(kMaxPath + 40, 'n');
+    EXPECT_EQ(GetFullPathName(longName, kMaxPath, buffer), kMaxPath + 42);
     EXPECT_EQ(buffer, std::string(kMaxPath, 'u'));
 }
 

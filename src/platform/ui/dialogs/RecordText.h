@@ -6,8 +6,10 @@
 
 namespace sw::ui {
 
-// The fixed buffer size of paths in the platform records, in bytes of UTF-8.
-inline constexpr std::size_t kMaxPath = 260;
+// The fixed buffer size of paths in the platform records, in bytes of UTF-8:
+// the system's own path limit (PATH_MAX), so any path the system can open
+// fits, whatever its script.
+inline constexpr std::size_t kMaxPath = 4096;
 
 // The part of a record's text before its first NUL; all of it when it holds none.
 std::string TextBeforeNul(std::string_view text);
