@@ -66,7 +66,7 @@ namespace sw::gdi {
 Picture NewBgrxPicture(int32_t width, int32_t height) {
     Picture picture;
     if (!detail::SizeWithinCap(width, height)) return picture;
-    picture.store.reset(new (std::nothrow) uint8_t[size_t(width) * size_t(height) * 4]);
+    picture.store = NewPixelStore(size_t(width) * size_t(height) * 4);
     if (!picture.store) return picture;
     picture.width = width;
     picture.height = height;

@@ -86,7 +86,7 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, uint32_t usage, void**
     dib.width = header.biWidth;
     dib.height = header.biHeight;
     dib.strideBytes = int32_t(stride);
-    dib.owned.reset(new (std::nothrow) uint8_t[size_t(stride) * size_t(header.biHeight)]());
+    dib.owned = NewPixelStore(size_t(stride) * size_t(header.biHeight), true);
     if (!dib.owned) return HBITMAP{};
     dib.memory = dib.owned.get();
     dib.top = dib.memory + (header.biHeight - 1) * stride;

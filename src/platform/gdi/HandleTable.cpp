@@ -2,6 +2,7 @@
 
 #include "platform/gdi/BitmapStore.h"
 
+#include <new>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -77,7 +78,8 @@ uint32_t StockBitmap() {
         Bitmap stock;
         stock.width = stock.height = 1;
         stock.strideBytes = 4;
-        stock.owned = std::make_unique<uint8_t[]>(4);
+        stock.owned = NewPixelStore(4, true);
+        if (!stock.owned) throw std::bad_alloc();
         stock.memory = stock.top = stock.owned.get();
         stock.memory[3] = 0xFF;  // opaque black
         stock.pitch = 4;

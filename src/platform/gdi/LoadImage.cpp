@@ -28,7 +28,7 @@ void Say(LoadFailure* why, LoadFailure reason) {
 }
 
 struct FileBytes {
-    std::unique_ptr<uint8_t[]> bytes;
+    PixelStore bytes;
     size_t size = 0;
 };
 
@@ -47,7 +47,7 @@ FileBytes ReadWholeFile(const std::string& path, LoadFailure* why) {
         Say(why, LoadFailure::kEmpty);
     } else if (status.st_size > kMaxFileBytes) {
         Say(why, LoadFailure::kTooLarge);
-    } else if (!(file.bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size_t(status.st_size)]))) {
+    } else if (!(file.bytes = NewPixelStore(size_t(status.st_size)))) {
         Say(why, LoadFailure::kOutOfMemory);
     } else {
         while (file.size < size_t(status.st_size)) {
@@ -73,7 +73,7 @@ bool KeepsItsRows(const BmpLayout& layout, size_t size) {
            layout.stride * size_t(layout.height) <= size - layout.pixelOffset;
 }
 
-Picture KeepRows(const BmpLayout& layout, std::unique_ptr<uint8_t[]> bytes) {
+Picture KeepRows(const BmpLayout& layout, PixelStore bytes) {
     uint8_t* first = bytes.get() + layout.pixelOffset;
     const size_t used = size_t(layout.width) * 3;
     for (int32_t y = 0; y < layout.height; ++y)
@@ -90,7 +90,7 @@ Picture KeepRows(const BmpLayout& layout, std::unique_ptr<uint8_t[]> bytes) {
 }
 
 // `owned`, when given, holds `data` and may be kept by the picture.
-Picture Decode(std::unique_ptr<uint8_t[]> owned, const uint8_t* data, size_t size, LoadFailure* why) {
+Picture Decode(PixelStore owned, const uint8_t* data, size_t size, LoadFailure* why) {
     const std::optional<BmpLayout> layout = ParseBmp(data, size, why);
     if (!layout) return {};
     if (owned && KeepsItsRows(*layout, size)) return KeepRows(*layout, std::move(owned));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/Handles.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/Types.h"
 
 namespace sw::gdi::detail {
@@ -26,7 +27,7 @@ struct Bitmap {
     uint8_t* memory = nullptr;  // the lowest address (bottom row of a DIB)
     uint8_t* top = nullptr;
     ptrdiff_t pitch = 0;
-    std::unique_ptr<uint8_t[]> owned;  // empty when the memory is a caller's
+    PixelStore owned;  // empty when the memory is a caller's
     std::array<RGBQUAD, 256> colours{};  // 8-bit only
     uint32_t selectedInto = 0;          // DC handle value, 0 when free
     bool stock = false;                 // shared by every DC, never deleted

@@ -12,6 +12,7 @@
 
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/LoadFailure.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/Types.h"
 
 namespace sw::gdi {
@@ -23,7 +24,7 @@ struct Picture {
     // own rows of packed blue, green, red with zeroed padding, kept as read,
     // so a movie frame of the same size needs no conversion at all.
     bool packed = false;
-    std::unique_ptr<uint8_t[]> store;
+    PixelStore store;
     uint8_t* top = nullptr;  // the top row
     ptrdiff_t pitch = 0;     // from one row to the one below (negative when stored bottom-up)
 
