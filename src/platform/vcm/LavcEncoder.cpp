@@ -76,22 +76,17 @@ CodecContextPtr OpenEncoder(const LavcProfile& profile, const AVCodec* encoder, 
 }
 
 LavcSession::LavcSession(CodecContextPtr context, const InputFormat& input)
-    : context_(std::move(context)), input_(input), frame_(av_frame_alloc()),
-      source_(av_frame_alloc()), packet_(av_packet_alloc()) {
-    if (frame_ == nullptr || source_ == nullptr) {
+    : context_(std::move(context)), input_(input), source_(av_frame_alloc()),
+      packet_(av_packet_alloc()) {
+    frame_ = NewFrame();
+    if (frame_ == nullptr) {
         return;
     }
-    frame_->width = input_.width;
-    frame_->height = input_.height;
-    frame_->format = context_->pix_fmt;
-    if (av_frame_get_buffer(frame_, 0) < 0) {
-        av_frame_free(&frame_);
-        return;
-    }
+    frames_.push_back(frame_);
     if (context_->pix_fmt != AV_PIX_FMT_PAL8) {
         scaler_ = NewScaler(input_.width, input_.height, context_->pix_fmt);
         if (scaler_ == nullptr) {
-            av_frame_free(&frame_);
+            frame_ = nullptr;
         }
     }
 }
@@ -100,14 +95,51 @@ LavcSession::~LavcSession() {
     sws_freeContext(scaler_);
     av_packet_free(&packet_);
     av_frame_free(&source_);
-    av_frame_free(&frame_);
+    for (AVFrame*& frame : frames_) {
+        av_frame_free(&frame);
+    }
+}
+
+AVFrame* LavcSession::NewFrame() const {
+    AVFrame* frame = av_frame_alloc();
+    if (frame == nullptr) {
+        return nullptr;
+    }
+    frame->width = input_.width;
+    frame->height = input_.height;
+    frame->format = context_->pix_fmt;
+    if (av_frame_get_buffer(frame, 0) < 0) {
+        av_frame_free(&frame);
+    }
+    return frame;
+}
+
+AVFrame* LavcSession::FreeFrame() {
+    for (AVFrame* frame : frames_) {
+        if (av_frame_is_writable(frame)) {
+            return frame;
+        }
+    }
+    // Frame threads hold at most a frame each; past a few more, copying is
+    // the lesser evil.
+    constexpr size_t kMostFrames = 16;
+    if (frames_.size() >= kMostFrames) {
+        return av_frame_make_writable(frames_.front()) < 0 ? nullptr : frames_.front();
+    }
+    AVFrame* frame = NewFrame();
+    if (frame != nullptr) {
+        frames_.push_back(frame);
+    }
+    return frame;
 }
 
 // The input's rows are bottom-up; libavcodec wants them top-down.
 bool LavcSession::FillFrame(const uint8_t* input) {
-    if (av_frame_make_writable(frame_) < 0) {
+    AVFrame* const free = FreeFrame();
+    if (free == nullptr) {
         return false;
     }
+    frame_ = free;
     const uint8_t* lastRow = input + input_.stride * size_t(input_.height - 1);
     if (scaler_ == nullptr) {
         for (int32_t y = 0; y < input_.height; ++y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -36,12 +37,20 @@ public:
 
 private:
     bool FillFrame(const uint8_t* input);
+    AVFrame* NewFrame() const;
+    // A frame no encoder thread still holds, for the next picture.
+    AVFrame* FreeFrame();
     // Takes every finished packet; false when the encoder failed.
     bool Receive(std::deque<Packet>& done);
 
     CodecContextPtr context_;
     InputFormat input_;
-    AVFrame* frame_ = nullptr;
+    // Frames the encoder may still hold: frame threads keep a reference to a
+    // frame until they have encoded it. A frame is filled again only once it
+    // is free, so no frame is copied to make it writable (which would copy
+    // the old picture into a new buffer just to overwrite it).
+    std::vector<AVFrame*> frames_;
+    AVFrame* frame_ = nullptr;  // the one filled last
     AVFrame* source_ = nullptr;  // describes the caller's rows for the scaler
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
