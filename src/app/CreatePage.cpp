@@ -16,6 +16,12 @@
 #include "run/CreationRun.h"
 
 namespace sw {
+namespace {
+
+// The wizard's optimal palette has as many colours as an 8-bit frame holds.
+constexpr int kOptimalColours = 256;
+
+}  // namespace
 
 CreatePage::CreatePage(frmStillweave& form) : form_(form), runLoop_(form) {
     form_.cmdCreate->Click = [this] { cmdCreate_Click(); };
@@ -147,7 +153,7 @@ bool CreatePage::AnalyseColours(std::string& failure) {
     if (!form_.Page1().OptimalChosen()) return true;
     std::vector<gdi::RGBQUAD> palette;
     try {
-        palette = runLoop_.AnalyseColours(*sequencer_, 256);
+        palette = runLoop_.AnalyseColours(*sequencer_, kOptimalColours);
     } catch (const Error& error) {
         failure = error.DescriptionAndDetail();
         return false;

@@ -57,6 +57,7 @@ void VideoOptionsPage::cboBitsPerPixel_Click() {
     } else {
         form_.picPalette->Cls();
         form_.lblPaletteColours->SetCaption("");
+        form_.picPalette->setAccessibleDescription("");
     }
 }
 
@@ -125,24 +126,22 @@ void VideoOptionsPage::cmdSavePalette_Click() {
     SavePaletteFile(filename);
 }
 
-bool VideoOptionsPage::SavePaletteFile(const std::string& filename) {
+void VideoOptionsPage::SavePaletteFile(const std::string& filename) {
     const cPalette* palette = ShownPalette();
-    if (!palette) return false;
+    if (!palette) return;
     if (const auto input = rt::InputAtOutput(filename, form_.Page3().MovieFiles())) {
         ui::MsgBox(&form_,
                    "The palette would overwrite one of the movie's own files: " + *input +
                        ". Choose another file name.",
                    ui::MessageIcon::Exclamation);
-        return false;
+        return;
     }
     try {
         palette->SaveToJASCFile(filename);
     } catch (const Error& error) {
         ui::MsgBox(&form_, "The palette was not saved: " + error.DescriptionAndDetail(),
                    ui::MessageIcon::Exclamation);
-        return false;
     }
-    return true;
 }
 
 void VideoOptionsPage::cmdLoadPalette_Click() {

@@ -27,10 +27,6 @@ public:
     // Chooses "Custom" and loads the palette from a JASC file, as Load... does
     // with the file the dialog returns.
     void UseCustomPaletteFile(const std::string& filename);
-    // Writes the palette the preview shows as a JASC file, as Save palette...
-    // does with the file the dialog returns; never over one of the movie's
-    // own files. True when it was written.
-    bool SavePaletteFile(const std::string& filename);
     void ShowPalettePreview();
     bool ValidateVideoOptions(std::string& message, QWidget*& focusControl);
     // The JASC file the custom palette was loaded from; empty for a standard
@@ -46,6 +42,9 @@ public:
 
 private:
     void LoadCustomPalette(const std::string& filename);
+    // Writes the palette the preview shows as a JASC file; never over one of
+    // the movie's own files. Says what went wrong and where.
+    void SavePaletteFile(const std::string& filename);
     // Fills `palette` from the file, or keeps it as it was when the file
     // gives no colours; says what went wrong and where. True when it loaded.
     bool ReadPaletteFile(cPalette& palette, const std::string& filename);
