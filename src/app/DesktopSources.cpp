@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/CreatePage.h"
 #include "app/ImageSourcePage.h"
 #include "app/VideoOptionsPage.h"
 #include "app/frmStillweave.h"
@@ -45,6 +46,9 @@ void DesktopSources::OpenTyped(const std::string& path) {
 }
 
 bool DesktopSources::Accepts(const std::string& path) const {
+    // A run reads the source and the palette until it ends: nothing replaces
+    // them meanwhile.
+    if (form_.Page3().RunLoop().Running()) return false;
     if (IsPaletteFile(path)) return TakesPalette(path);
     return rt::DirectoryExists(path) || IsFile(path);
 }

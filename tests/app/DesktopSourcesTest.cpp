@@ -7,10 +7,13 @@
 #include <fstream>
 
 #include "WizardFixture.h"
+#include "app/CreatePage.h"
 #include "app/DesktopSources.h"
+#include "app/ImageSourcePage.h"
 #include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
 #include "palette/cPalette.h"
+#include "run/CreationRun.h"
 
 namespace sw::test {
 namespace {
@@ -146,6 +149,34 @@ TEST_F(Desktop, APaletteDroppedOnPageOneBecomesTheCustomPalette) {
     EXPECT_TRUE(form_->cmdLoadPalette->isEnabled());
     EXPECT_EQ(form_->Writer().Palette()->Count(), 3);
     EXPECT_EQ(ShortPaletteCell(*form_, 0), QColor(255, 0, 0));
+}
+
+TEST_F(Desktop, NothingIsTakenWhileARunGoesOn) {
+    // A strip run cuts its frames from the loaded strip until it ends.
+    const std::string folder = MakeFolder(), strip = MakeStrip();
+    GoToPage(1);
+    form_->cboPalette->SetListIndex(4);  // the optimal palette: colours analysed first
+    ClickNext();
+    form_->cboImageSource->SetListIndex(1);
+    form_->txtBitmapStrip->SetText(strip);
+    form_->txtXCells->SetText("4");
+    form_->Page2().CommitBitmapStrip();
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    std::vector<bool> taken;
+    form_->Page3().RunLoop().AfterAnalysisStep = [&](int32_t, int32_t) {
+        taken.push_back(DragAndDrop({folder}));
+    };
+    form_->Page3().RunLoop().AfterFrame = [&](const CreationRun&) {
+        taken.push_back(DragAndDrop({folder}));
+    };
+    form_->cmdCreate->click();
+    EXPECT_EQ(Messages().back().text, "AVI created successfully.");
+    EXPECT_EQ(taken, std::vector<bool>(5 + 4, false));  // 4 cells analysed, then written
+    EXPECT_EQ(form_->CurrentPage(), 3);
+    EXPECT_EQ(form_->txtDirectory->Text(), "");
+    EXPECT_EQ(DecodeWithFfmpeg(folder_ / "out.avi").frames.size(), 4u);
+    EXPECT_TRUE(DragAndDrop({folder}));  // afterwards, as before
 }
 
 TEST_F(Desktop, DropsTheWindowCannotTakeAreRefused) {
