@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <filesystem>
 
@@ -164,6 +166,28 @@ TEST_F(WizardFaults, DialogsTakeLongPathsAndSayWhenOneDoesNotFit) {
     EXPECT_EQ(Messages()[0].text,
               "The folder chosen has a path longer than 4095 bytes, the system's limit; nothing "
               "was taken. Choose one with a shorter path.");
+}
+
+// A file named like markup shows as named: the summary and every label of
+// the window, and the Qt boxes, are plain text.
+TEST_F(WizardFaults, NamesThatLookLikeMarkupShowAsTyped) {
+    const std::string output = folder_ / "<b>clip.avi";
+    form_->txtAVIFile->SetText(output);
+    ClickNext();
+    ClickNext();
+    UseDirectory(2, 8, 6);
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    EXPECT_NE(form_->lblSummary->Caption().find(output), std::string::npos);
+    for (const QLabel* label : form_->findChildren<QLabel*>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+    const auto box =
+        ui::MakeMessageBox(form_.get(), "Stillweave", output, ui::MessageIcon::Information);
+    const auto question = ui::MakeQuestionBox(form_.get(), "Stillweave", output);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(question->textFormat(), Qt::PlainText);
+    EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ double Contrast(const QColor& a, const QColor& b) {
 }  // namespace
 
 Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);  // captions quote file names, never markup
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -12,7 +12,8 @@
 
 namespace sw::ui {
 
-// A label: caption, text colour and back colour; long captions wrap. A text
+// A label: caption, text colour and back colour; long captions wrap. The
+// caption is plain text, never markup. A text
 // colour too close to the back colour to read (system colours under a dark
 // desktop palette) gives way to the palette's text or window colour.
 class Label : public QLabel {

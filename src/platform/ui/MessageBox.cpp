@@ -9,17 +9,10 @@ class QtMessageBoxBackend : public MessageBoxBackend {
 public:
     void Show(QWidget* owner, const std::string& title, const std::string& text,
               MessageIcon icon) override {
-        QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
-                                                         : QMessageBox::Warning,
-                        QString::fromStdString(title), QString::fromStdString(text),
-                        QMessageBox::Ok, owner);
-        box.exec();
+        MakeMessageBox(owner, title, text, icon)->exec();
     }
     bool Ask(QWidget* owner, const std::string& title, const std::string& text) override {
-        return QMessageBox::question(owner, QString::fromStdString(title),
-                                     QString::fromStdString(text),
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return MakeQuestionBox(owner, title, text)->exec() == QMessageBox::Yes;
     }
 };
 
@@ -31,6 +24,25 @@ std::shared_ptr<MessageBoxBackend>& Current() {
 int boxesShown = 0;
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const std::string& title,
+                                            const std::string& text, MessageIcon icon) {
+    auto box = std::make_unique<QMessageBox>(
+        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
+        QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);  // a file named <b>clip.avi shows as named
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* owner, const std::string& title,
+                                             const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString::fromStdString(title),
+                                             QString::fromStdString(text),
+                                             QMessageBox::Yes | QMessageBox::No, owner);
+    box->setDefaultButton(QMessageBox::No);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 bool MessageBoxBackend::Ask(QWidget*, const std::string&, const std::string&) {
     return false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace sw::ui {
@@ -21,6 +22,14 @@ public:
     // answer questions says No, which leaves everything as it is.
     virtual bool Ask(QWidget* owner, const std::string& title, const std::string& text);
 };
+
+// The Qt boxes the default backend shows: the text is plain text, never
+// markup, whatever file names it quotes.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const std::string& title,
+                                            const std::string& text, MessageIcon icon);
+// Yes and No, No the default.
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* owner, const std::string& title,
+                                             const std::string& text);
 
 // Installs a backend; nullptr restores the Qt one. Returns the previous backend.
 std::shared_ptr<MessageBoxBackend> SetMessageBoxBackend(std::shared_ptr<MessageBoxBackend> backend);

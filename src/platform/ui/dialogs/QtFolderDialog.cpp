@@ -25,9 +25,11 @@ public:
         setWindowTitle(tr("Browse For Folder"));
         auto* layout = new QVBoxLayout(this);
         auto* title = new QLabel(QString::fromStdString(request.title), this);
+        title->setTextFormat(Qt::PlainText);
         title->setWordWrap(true);
         layout->addWidget(title);
         status_ = new QLabel(this);
+        status_->setTextFormat(Qt::PlainText);  // it quotes what was typed
         status_->setVisible(request.flags & BIF_STATUSTEXT);
         layout->addWidget(status_);
         BuildTree(layout);
