@@ -15,6 +15,7 @@
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/MessageBox.h"
 
 namespace sw {
@@ -109,7 +110,16 @@ void frmStillweave::ReleaseObjects() {
     if (sourceDC_) sourceDC_->Dispose();
     sourceDC_.reset();
     sourceBitmap_.reset();
-    if (writer_) writer_->StreamClose();
+    if (writer_) {
+        // A run closes or discards its stream before the window can close;
+        // should one still be open, nothing may escape the close, and a file
+        // that cannot be completed is discarded (as the command line does).
+        try {
+            writer_->StreamClose();
+        } catch (const Error&) {
+            writer_->StreamDiscard();
+        }
+    }
     writer_.reset();
     catalogue_.reset();
 }

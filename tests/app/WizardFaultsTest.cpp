@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "WizardFixture.h"
+#include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
 
 namespace sw::test {
@@ -188,6 +189,41 @@ TEST_F(WizardFaults, NamesThatLookLikeMarkupShowAsTyped) {
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(question->textFormat(), Qt::PlainText);
     EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+}
+
+// Completing the file is the last step of a run and can fail on its own
+// (every frame fitted in the write buffer, the disk is full): the run's
+// guard catches it like any other writer error, the message says so after
+// the fixed text, and nothing escapes the click.
+TEST_F(WizardFaults, AFailureToCompleteTheFileIsShownNotThrown) {
+    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    GoToPage(2);
+    UseDirectory(2, 8, 6);
+    ClickNext();
+    form_->Writer().SetFilename("/dev/full");
+    EXPECT_NO_THROW(form_->cmdCreate->click());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text.rfind("An error occurred whilst creating the AVI: ", 0), 0u);
+    EXPECT_NE(Messages()[0].text.find("/dev/full: No space left on device"), std::string::npos)
+        << Messages()[0].text;
+    EXPECT_FALSE(form_->Writer().IsOpen());
+}
+
+// Closing the window with a stream still open (no run does that, but the
+// writer is the window's) lets nothing escape the close: a file that cannot
+// be completed is discarded.
+TEST_F(WizardFaults, ClosingWithAStreamThatCannotBeCompletedDiscardsIt) {
+    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    GoToPage(2);
+    UseDirectory(1, 8, 6);
+    ClickNext();
+    form_->Writer().SetFilename("/dev/full");
+    cBmp frame;
+    frame.Load(folder_ / "images/frame1.bmp");
+    form_->Writer().StreamCreate(frame);
+    ASSERT_TRUE(form_->Writer().IsOpen());
+    EXPECT_NO_THROW(form_->close());
+    EXPECT_FALSE(form_->isVisible());
 }
 
 }  // namespace
