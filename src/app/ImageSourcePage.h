@@ -24,14 +24,11 @@ public:
     void LoadBitmapStrip();
     void ShowStripPreview();
 
-    // Which source's picture the source bitmap holds now.
-    Source LoadedSource() const { return loaded_; }
-
 private:
     void ReloadChosenSource(Source chosen);
 
     frmStillweave& form_;
-    Source loaded_ = kNone;
+    Source loaded_ = kNone;  // which kind's picture the source bitmap holds
 };
 
 }  // namespace sw

@@ -6,9 +6,6 @@
 #include "platform/runtime/RuntimeErrors.h"
 
 namespace sw::avi {
-namespace {
-
-}  // namespace
 
 uint32_t StreamRate(int32_t durationMs) {
     if (durationMs == 0) {

@@ -7,7 +7,7 @@
 #include "QtTestSupport.h"
 #include "TestFiles.h"
 #include "app/frmStillweave.h"
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw::test {
 

@@ -10,7 +10,7 @@
 #include "dialogs/cBrowseForFolder.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/dialogs/RecordText.h"
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ui/dialogs/CommDlgError.h"
 #include "platform/ui/dialogs/FileDialog.h"
 #include "platform/ui/dialogs/RecordText.h"
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw {
 namespace {

@@ -3,7 +3,7 @@
 #include "dialogs/cCommonDialog.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/runtime/Error.h"
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/dialogs/CommDlgError.h"
 #include "platform/ui/dialogs/PrinterDC.h"
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw::ui {
 namespace {

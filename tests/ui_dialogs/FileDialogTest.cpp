@@ -7,7 +7,7 @@
 #include "platform/ui/dialogs/FileDialog.h"
 #include "platform/ui/dialogs/FilterList.h"
 #include "platform/ui/dialogs/RecordText.h"
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/dialogs/RecordText.h"
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw::ui {
 namespace {

@@ -162,12 +162,6 @@ void DropDownList::SetListIndex(int index) {
     if (Click) Click();
 }
 
-void DropDownList::Clear() {
-    clear();
-    itemData_.clear();
-    newIndex_ = -1;
-}
-
 LineControl::LineControl(QWidget* parent, double x1, double y1, double x2, double y2,
                          const QColor& color)
     : QWidget(parent) {

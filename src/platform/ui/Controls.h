@@ -83,7 +83,6 @@ public:
     int32_t ItemData(int index) const;
     int ListIndex() const { return currentIndex(); }
     void SetListIndex(int index);
-    void Clear();
 
     std::function<void()> Click;
 

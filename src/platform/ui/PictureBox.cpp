@@ -35,11 +35,6 @@ double PictureBox::ScaleHeight() {
     return scaleMode_ == ScaleMode::Pixels ? surface_.height() : PixelsToTwips(surface_.height());
 }
 
-void PictureBox::SetBackColor(const QColor& color) {
-    backColor_ = color;
-    Cls();
-}
-
 void PictureBox::Cls() {
     EnsureSurface();
     surface_.fill(backColor_);

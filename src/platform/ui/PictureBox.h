@@ -21,14 +21,12 @@ public:
 
     void Move(double left, double top, double width, double height);  // twips
     void SetBorder(bool sunken);
-    bool HasBorder() const { return border_; }
     void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
 
     // The inner (client) size in the box's own scale.
     double ScaleWidth();
     double ScaleHeight();
 
-    void SetBackColor(const QColor& color);
     void Cls();
     // A one-pixel line from (x1, y1) towards (x2, y2), the end point left out.
     void Line(double x1, double y1, double x2, double y2, const QColor& color);

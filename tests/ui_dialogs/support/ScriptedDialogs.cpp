@@ -1,4 +1,4 @@
-#include "platform/ui/dialogs/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace sw::ui {
 namespace {
