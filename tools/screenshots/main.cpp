@@ -3,26 +3,57 @@
 //   stillweave-screenshots OUTPUT_DIR [--dark]
 // With --dark the desktop palette is a dark one (the names end in -dark), to
 // show that every text stays readable.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
 #include <cmath>
+#include <fstream>
 
 #include "app/CreatePage.h"
 #include "app/ImageSourcePage.h"
+#include "app/VideoOptionsPage.h"
 #include "app/frmStillweave.h"
 #include "platform/ui/MessageBox.h"
 #include "run/CreationRun.h"
 
 namespace {
 
-class SilentMessages : public sw::ui::MessageBoxBackend {
+// Answers every box at once; the box named in `next` is first shown as the
+// Qt backend would show it, and saved as a picture.
+class PhotographedMessages : public sw::ui::MessageBoxBackend {
 public:
-    void Show(QWidget*, const std::string&, const std::string&, sw::ui::MessageIcon) override {}
+    void Show(QWidget* owner, const std::string& title, const std::string& text,
+              sw::ui::MessageIcon icon) override {
+        if (next.isEmpty()) return;
+        const auto box = sw::ui::MakeMessageBox(owner, title, text, icon);
+        box->show();
+        [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(box.get(), 2000);
+        QApplication::processEvents();
+        box->grab().save(next);
+        next.clear();
+    }
+    QString next;
 };
+
+// The window with its open drop-down list drawn where it stands.
+void SaveWithOpenList(QWidget& window, QComboBox& list, const QString& file) {
+    list.showPopup();
+    QWidget* popup = list.view()->window();
+    [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(popup, 2000);
+    QApplication::processEvents();
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    picture.save(file);
+    list.hidePopup();
+}
 
 // One still of a ball bouncing over a sunset, frame `n` of `count`.
 QImage Still(int n, int count, QSize size) {
@@ -68,6 +99,45 @@ void Save(QWidget& window, const QString& file) {
     window.grab().save(file);
 }
 
+// The messages that name a bad input and what is wrong with it, from page 2
+// back to page 0, and the compressor list with each entry's depths.
+void SaveBadInputMessages(sw::frmStillweave& form, PhotographedMessages& messages,
+                          const QString& out) {
+    QDir().mkpath(out + "/damaged");
+    for (int i = 0; i < 4; ++i) {
+        Still(i, 4, {320, 240}).save(out + QString("/damaged/frame%1.bmp").arg(i + 1));
+    }
+    std::ofstream((out + "/damaged/frame2b.bmp").toStdString()) << "not a picture";
+    QFile::copy(out + "/damaged/frame1.bmp", out + "/damaged/frame3b.bmp");
+    QFile::resize(out + "/damaged/frame3b.bmp", 5000);
+    messages.next = out + "/message-unreadable.png";
+    form.txtDirectory->SetText((out + "/damaged").toStdString());
+    form.Page2().CommitDirectory();
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    messages.next = out + "/message-create-unreadable.png";
+    QTest::mouseClick(form.cmdCreate, Qt::LeftButton);
+
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.cboBitsPerPixel->SetListIndex(0);
+    SaveWithOpenList(form, *form.cboHandler, out + "/page1-compressors.png");
+    std::ofstream((out + "/walk.pal").toStdString(), std::ios::binary)
+        << "JASC-PAL\r\n0100\r\n2\r\n0 0 0\r\n300 0 0\r\n";
+    messages.next = out + "/message-palette-line.png";
+    form.Page1().UseCustomPaletteFile((out + "/walk.pal").toStdString());
+    form.cboPalette->SetListIndex(0);
+    const int mjpg = form.cboHandler->findText("MJPEG", Qt::MatchStartsWith);
+    if (mjpg >= 0) {
+        form.cboHandler->SetListIndex(mjpg);
+        messages.next = out + "/message-depth.png";
+        QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    }
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.txtName->SetText(std::string(70, 'n'));
+    messages.next = out + "/message-stream-name.png";
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,7 +161,8 @@ int main(int argc, char** argv) {
     painter.end();
     strip.save(out + "/strip.bmp");
 
-    sw::ui::SetMessageBoxBackend(std::make_shared<SilentMessages>());
+    const auto messages = std::make_shared<PhotographedMessages>();
+    sw::ui::SetMessageBoxBackend(messages);
     sw::frmStillweave form;
     form.show();
     form.txtAVIFile->SetText((out + "/bounce.avi").toStdString());
@@ -150,5 +221,6 @@ int main(int argc, char** argv) {
     form.txtDirectory->SetText((out + "/pictures").toStdString());
     form.Page2().CommitDirectory();
     Save(form, out + "/page2-png" + suffix);
+    if (!dark) SaveBadInputMessages(form, *messages, out);
     return 0;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QMessageBox>
 #include <functional>
 #include <memory>
 #include <string>
 
-class QMessageBox;
 class QWidget;
 
 namespace sw::ui {
