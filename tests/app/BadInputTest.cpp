@@ -190,5 +190,42 @@ TEST_F(BadInput, PaletteFilesThatFailAreNamed) {
     }
 }
 
+// An output the system will not open is named with the system's reason on
+// a line of its own after the writer's description; nothing is written and
+// the page stays.
+TEST_F(BadInput, OutputsThatCannotBeOpenedAreNamedWithTheReason) {
+    std::filesystem::create_directories(folder_.path() / "taken.avi");
+    const struct {
+        std::string output;
+        const char* reason;
+    } cases[] = {
+        {folder_ / "missing/folder/out.avi", "No such file or directory"},
+        {folder_ / "taken.avi", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        GoToPage(0);
+        form_->txtAVIFile->SetText(c.output);
+        ClickNext();
+        ClickNext();
+        UseDirectory(2, 8, 6);
+        ClickNext();
+        ASSERT_EQ(form_->CurrentPage(), 3);
+        Messages().clear();
+        form_->cmdCreate->click();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text, "An error occurred whilst creating the AVI: Failed to open AVI "
+                                      "file\n" + c.output + ": " + c.reason);
+        EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
+        EXPECT_EQ(form_->CurrentPage(), 3);
+        EXPECT_FALSE(Claimed(Messages()));
+        EXPECT_FALSE(form_->Writer().IsOpen());
+        EXPECT_FALSE(std::filesystem::exists(c.output) && !std::filesystem::is_directory(c.output));
+        ClickBack();
+        ClickBack();
+        ClickBack();
+    }
+}
+
 }  // namespace
 }  // namespace sw::test

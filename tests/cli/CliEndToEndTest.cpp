@@ -395,6 +395,7 @@ TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
     std::ofstream(folder_ + "/late/a2.bmp") << "junk";
     std::ofstream(folder_ + "/walk.pal") << "JASC-PAL\r\n0100\r\n2\r\n0 0 0\r\n300 0 0\r\n";
     std::ofstream(folder_ + "/notes.pal") << "nothing-here\n";
+    std::ofstream(folder_ + "/junk.bmp") << "not a strip";
     const std::string longName(70, 'n');
     const struct {
         std::string arguments;
@@ -411,6 +412,10 @@ TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
         {"--dir pics --palette notes.pal out.avi", "stillweave-cli: notes.pal holds no palette colours.\n"},
         {"--dir pics --bpp 8 --codec MJPG out.avi", "(MJPG) cannot write 8-bit frames: it takes 24-bit frames."},
         {"--dir pics bad", "stillweave-cli: Failed to open AVI file\nbad: Is a directory\n"},
+        {"--dir pics missing/out.avi",
+         "stillweave-cli: Failed to open AVI file\nmissing/out.avi: No such file or directory\n"},
+        {"--strip junk.bmp --cells 2x1 out.avi",
+         "stillweave-cli: junk.bmp cannot be read as a bitmap: the file is not a bitmap\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.arguments);
