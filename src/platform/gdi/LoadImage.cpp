@@ -76,8 +76,11 @@ bool KeepsItsRows(const BmpLayout& layout, size_t size) {
 Picture KeepRows(const BmpLayout& layout, PixelStore bytes) {
     uint8_t* first = bytes.get() + layout.pixelOffset;
     const size_t used = size_t(layout.width) * 3;
-    for (int32_t y = 0; y < layout.height; ++y)
-        std::memset(first + layout.stride * size_t(y) + used, 0, layout.stride - used);
+    // Rows without padding (widths a multiple of 4) skip the loop: a call
+    // per row, even of no bytes, showed in profiles of small frames.
+    if (layout.stride > used)
+        for (int32_t y = 0; y < layout.height; ++y)
+            std::memset(first + layout.stride * size_t(y) + used, 0, layout.stride - used);
     Picture picture;
     picture.width = layout.width;
     picture.height = layout.height;
