@@ -118,9 +118,9 @@ TEST_F(VideoOptions, TheOptimalPaletteAndTheDitheringListStandBesideTheFourPalet
     const std::vector<std::string> palettes = {"16 Colour", "Halftone", "Websafe", "Custom",
                                                "Optimal (from the images)"};
     const std::vector<std::string> ditherings = {"None", "Floyd\u2013Steinberg", "Ordered"};
-    for (size_t i = 0; i < palettes.size(); ++i) EXPECT_EQ(form_->cboPalette->List(int(i)), palettes[i]);
+    for (size_t i = 0; i < palettes.size(); ++i) EXPECT_EQ(form_->cboPalette->itemText(int(i)).toStdString(), palettes[i]);
     for (size_t i = 0; i < ditherings.size(); ++i) {
-        EXPECT_EQ(form_->cboDithering->List(int(i)), ditherings[i]);
+        EXPECT_EQ(form_->cboDithering->itemText(int(i)).toStdString(), ditherings[i]);
     }
     EXPECT_EQ(form_->cboPalette->ListIndex(), 0);
     EXPECT_EQ(form_->cboDithering->ListIndex(), 0);

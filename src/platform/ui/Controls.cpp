@@ -147,8 +147,6 @@ int DropDownList::AddItem(const std::string& text) {
     return newIndex_;
 }
 
-std::string DropDownList::List(int index) const { return itemText(index).toStdString(); }
-
 void DropDownList::SetItemData(int index, int32_t data) {
     if (index >= 0 && index < static_cast<int>(itemData_.size())) itemData_[index] = data;
 }

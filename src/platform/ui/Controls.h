@@ -78,7 +78,6 @@ public:
     int AddItem(const std::string& text);
     int NewIndex() const { return newIndex_; }
     int ListCount() const { return count(); }
-    std::string List(int index) const;
     void SetItemData(int index, int32_t data);
     int32_t ItemData(int index) const;
     int ListIndex() const { return currentIndex(); }
