@@ -55,7 +55,9 @@ TEST_F(WizardFaults, EscapeInADialogClosesOnlyTheDialog) {
 }
 
 // Stands where a modal box would: a mouse button held down as it appears is
-// let go over the box, so the control pressed never sees the release.
+// let go over the box, so the control pressed never sees the release; and the
+// box keeps the focus, as on X11, where the window has none again until the
+// window manager gives it back after the box.
 class BoxTakingTheRelease : public RecordingMessageBoxes {
 public:
     BoxTakingTheRelease() {
@@ -68,6 +70,8 @@ public:
         if (QApplication::mouseButtons() & Qt::LeftButton) {
             QTest::mouseRelease(&box_, Qt::LeftButton, {}, QPoint(100, 50));
         }
+        box_.activateWindow();
+        QApplication::processEvents();
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -117,18 +118,21 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     const bool leftTheBox = event->reason() != Qt::ActiveWindowFocusReason &&
                             event->reason() != Qt::PopupFocusReason;
     const int boxesBefore = BoxesShown();
+    // The widget the click gives the focus to, taken before a box moves the
+    // focus: on X11 nothing in the window has it again until the window
+    // manager gives the window back.
+    const QPointer<QAbstractButton> clicked =
+        qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (leftTheBox && LostFocus) LostFocus();
-    if (event->reason() == Qt::MouseFocusReason && BoxesShown() != boxesBefore) {
-        FinishInterruptedClick();
+    if (event->reason() == Qt::MouseFocusReason && BoxesShown() != boxesBefore && clicked) {
+        FinishInterruptedClick(clicked);
     }
 }
 
 // A box shown while the mouse button went down on a button took the release:
 // the button stays down and its click is lost. Once the press has reached the
 // button, finish the click the user made.
-void TextBox::FinishInterruptedClick() {
-    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    if (!button) return;
+void TextBox::FinishInterruptedClick(QAbstractButton* button) {
     QTimer::singleShot(0, button, [button] {
         if (button->isDown() && !(QApplication::mouseButtons() & Qt::LeftButton)) button->click();
     });

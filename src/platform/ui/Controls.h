@@ -65,7 +65,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void FinishInterruptedClick();
+    void FinishInterruptedClick(QAbstractButton* button);
 };
 
 // A drop-down list with one 32-bit item datum per entry. Setting the
