@@ -1,6 +1,10 @@
 #include "GdiTestSupport.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 namespace sw::gdi::test {
 
@@ -23,10 +27,19 @@ std::vector<uint32_t> PixelsOf(HBITMAP bitmap) {
 }
 
 std::string TempDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("sw_gdi_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    // ctest runs each test as a process of its own, side by side, and several
+    // worktrees share /tmp: a fixed name let one test remove another's files.
+    static struct Made {
+        std::vector<std::filesystem::path> dirs;
+        ~Made() {
+            std::error_code ignored;
+            for (const auto& dir : dirs) std::filesystem::remove_all(dir, ignored);
+        }
+    } made;
+    std::string pattern = (std::filesystem::temp_directory_path() / ("sw_gdi_" + name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+    made.dirs.emplace_back(pattern);
+    return pattern;
 }
 
 namespace {

@@ -31,7 +31,7 @@ constexpr uint32_t Bgrx(uint8_t r, uint8_t g, uint8_t b) {
     return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
 }
 
-// A fresh empty directory for one test's files.
+// A fresh empty directory of this process's own, removed when the process ends.
 std::string TempDir(const std::string& name);
 
 // The four standard palettes: 16-colour, halftone, websafe, mono.
