@@ -121,6 +121,7 @@ void VideoOptionsPage::cmdSavePalette_Click() {
     int32_t filterIndex = 1, flags = 0;
     if (!dialog.VBGetSaveFileName(filename, fileTitle, true, filter, filterIndex, "", "", "pal",
                                   &form_, flags)) {
+        ShowFileDialogRefusal(&form_);
         return;
     }
     SavePaletteFile(filename);

@@ -151,7 +151,10 @@ TEST_F(WizardFaults, DialogsTakeLongPathsAndSayWhenOneDoesNotFit) {
     const struct {
         ui::Button* button;
         int page;
-    } pickers[] = {{form_->cmdPick, 0}, {form_->cmdLoadPalette, 1}, {form_->cmdPickBitmapStrip, 2}};
+    } pickers[] = {{form_->cmdPick, 0},
+                   {form_->cmdLoadPalette, 1},
+                   {form_->cmdSavePalette, 1},
+                   {form_->cmdPickBitmapStrip, 2}};
     for (const auto& picker : pickers) {
         SCOPED_TRACE(picker.page);
         Messages().clear();
