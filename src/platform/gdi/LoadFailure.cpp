@@ -1,5 +1,9 @@
 #include "platform/gdi/LoadFailure.h"
 
+#include <string>
+
+#include "platform/gdi/Gdi.h"
+
 namespace sw::gdi {
 
 const char* LoadFailureText(LoadFailure reason) {
@@ -18,8 +22,11 @@ const char* LoadFailureText(LoadFailure reason) {
             return "the file is a kind of bitmap that cannot be read";
         case LoadFailure::kCutShort:
             return "the file is cut short";
-        case LoadFailure::kTooLarge:
-            return "the picture is too large (more than 67108864 pixels)";
+        case LoadFailure::kTooLarge: {
+            static const std::string text = "the picture is too large (more than " +
+                                            std::to_string(kMaxLoadPixels) + " pixels)";
+            return text.c_str();
+        }
         case LoadFailure::kOutOfMemory:
             return "there is not enough memory to load it";
     }

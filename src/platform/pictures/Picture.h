@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/LoadFailure.h"
 
 #include "platform/gdi/Picture.h"
@@ -19,7 +20,7 @@
 namespace sw::pictures {
 
 // Largest picture read: the drawing layer's load cap (64 Mpixel).
-constexpr int64_t kMaxPixels = int64_t(1) << 26;
+constexpr int64_t kMaxPixels = gdi::kMaxLoadPixels;
 constexpr int32_t kMaxSide = 1 << 20;
 
 // Why a file gave no picture: the drawing layer's reasons, so every reader
