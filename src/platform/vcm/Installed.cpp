@@ -2,6 +2,7 @@
 
 #include "platform/vcm/DibCompressor.h"
 #include "platform/vcm/FourCCs.h"
+#include "platform/vcm/JpegCompressor.h"
 #include "platform/vcm/LavcCompressor.h"
 #include "platform/vcm/RleCompressor.h"
 
@@ -11,6 +12,7 @@ namespace {
 std::vector<std::unique_ptr<Compressor>> Install() {
     std::vector<std::unique_ptr<Compressor>> compressors;
     compressors.push_back(std::make_unique<RleCompressor>());
+    compressors.push_back(std::make_unique<JpegCompressor>());
     for (const LavcProfile& profile : LavcProfiles()) {
         if (auto compressor = LavcCompressor::IfAvailable(profile)) {
             compressors.push_back(std::move(compressor));

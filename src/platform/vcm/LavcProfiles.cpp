@@ -19,11 +19,6 @@ void UseQuantiser(AVCodecContext* context, int32_t quality) {
     context->global_quality = FF_QP2LAMBDA * QuantiserFor(quality);
 }
 
-void ConfigureMotionJpeg(AVCodecContext* context, AVDictionary**, const CompressSettings& s) {
-    UseQuantiser(context, s.quality);
-    context->gop_size = 1;
-}
-
 // The codec's own defaults search motion exhaustively at zlib level 9, about a
 // frame a second at 640x480; a range of 1 at level 6 is some fifteen times
 // faster for a small loss in size.
@@ -59,11 +54,6 @@ void ConfigureNothing(AVCodecContext*, AVDictionary**, const CompressSettings&) 
 const std::vector<LavcProfile>& LavcProfiles() {
     // Never destroyed, like the compressors that point into it.
     static const auto* profiles = new std::vector<LavcProfile>{
-        // No slices: they would cut every frame at restart markers, some 14%
-        // more bytes for the same picture; whole frames are encoded on every
-        // core at once instead (frame threads), as is the colour conversion.
-        {"MJPG", u"MJPEG", u"Motion JPEG", {"mjpeg"}, AV_PIX_FMT_NONE, AV_PIX_FMT_YUVJ420P, 24,
-         VIDCF_QUALITY, 8500, 1, 1, 1, ConfigureMotionJpeg},
         {"ZMBV", u"ZMBV", u"Zip Motion Blocks Video", {"zmbv"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_BGR0,
          0, VIDCF_TEMPORAL, 0, 100, 1, 1, ConfigureZmbv},
         {"MPNG", u"MPNG", u"PNG frames (lossless)", {"png"}, AV_PIX_FMT_PAL8, AV_PIX_FMT_RGB24, 0,
