@@ -1,10 +1,10 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QThread>
 
 #include <fstream>
 #include <iterator>
-#include <mutex>
 
 #include "platform/pictures/Picture.h"
 #include "platform/pictures/PictureFormats.h"
@@ -22,6 +22,19 @@ bool WithinCap(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
            width * height <= kMaxPixels;
 }
+
+// Qt takes the first thread that asks for its per-thread data as its main
+// thread, and moves the image format plugins it loads there. Were that a frame
+// loader's thread, the plugins would belong to a thread that has ended, and
+// their teardown at exit would read its freed data ("corrupted double-linked
+// list"). Asking here, while the program's static objects are made on its own
+// main thread, settles the main thread before any loader starts; the
+// allocation limit is set once, before any reader exists.
+[[maybe_unused]] const bool kReadersPrepared = [] {
+    QThread::currentThread();
+    QImageReader::setAllocationLimit(kAllocationLimitMiB);
+    return true;
+}();
 
 gdi::Picture Failed(gdi::LoadFailure* why, gdi::LoadFailure reason) {
     if (why) *why = reason;
@@ -70,8 +83,6 @@ gdi::Picture ReadTarga(const std::string& path, gdi::LoadFailure* why) {
 }  // namespace
 
 gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why) {
-    static std::once_flag limitSet;
-    std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMiB); });
     // TGA has no signature to recognise it by, so its name decides.
     if (HasExtension(path, "tga")) return ReadTarga(path, why);
 
