@@ -12,6 +12,33 @@
 
 namespace sw::quantise {
 
+// The pictures' colours themselves while there are no more than the palette
+// may hold: then they are the palette, and every pixel comes back exactly
+// (counting in cells would merge neighbouring colours). A bit a colour (2 MiB)
+// answers "seen?" in one look-up; past the limit nothing more is noted.
+class DistinctColours {
+  public:
+    explicit DistinctColours(size_t limit) : limit_(limit) {}
+
+    void Note(uint32_t colour) {
+        colour &= 0xFFFFFF;
+        uint64_t& word = seen_[colour >> 6];
+        const uint64_t bit = uint64_t(1) << (colour & 63);
+        if (word & bit) return;
+        word |= bit;
+        colours_.push_back(colour);
+        if (colours_.size() > limit_) overflowed_ = true;
+    }
+    bool Overflowed() const { return overflowed_; }
+    const std::vector<uint32_t>& Colours() const { return colours_; }
+
+  private:
+    size_t limit_;
+    std::vector<uint64_t> seen_ = std::vector<uint64_t>(size_t(1) << 18);
+    std::vector<uint32_t> colours_;
+    bool overflowed_ = false;
+};
+
 // Colours are counted in cells of 4x4x4 neighbouring colours, each keeping
 // the sum of its colours so that its mean stands for them: one pass of
 // additions per pixel, memory fixed at 8 MiB however many frames pass.
@@ -22,8 +49,10 @@ struct ColourHistogram::Quantiser {
     };
     static constexpr uint32_t kCells = 1u << 18;
 
+    explicit Quantiser(size_t colours) : distinct(colours) {}
     liq_attr* attr = liq_attr_create();
     std::vector<Cell> cells = std::vector<Cell>(kCells);
+    DistinctColours distinct;
     ~Quantiser() {
         if (attr) liq_attr_destroy(attr);
     }
@@ -36,9 +65,24 @@ namespace {
 // the error of the pixels we write.
 constexpr double kLinearGamma = 0.9999;
 
+// The colours as palette entries, in order of their values.
+std::vector<gdi::RGBQUAD> ExactPalette(std::vector<uint32_t> colours) {
+    std::sort(colours.begin(), colours.end());
+    std::vector<gdi::RGBQUAD> entries;
+    for (const uint32_t colour : colours) {
+        gdi::RGBQUAD entry{};
+        entry.rgbRed = uint8_t(colour >> 16);
+        entry.rgbGreen = uint8_t(colour >> 8);
+        entry.rgbBlue = uint8_t(colour);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 }  // namespace
 
-ColourHistogram::ColourHistogram(int colours) : quantiser_(std::make_unique<Quantiser>()) {
+ColourHistogram::ColourHistogram(int colours)
+    : quantiser_(std::make_unique<Quantiser>(size_t(std::clamp(colours, 2, 256)))) {
     liq_set_max_colors(quantiser_->attr, std::clamp(colours, 2, 256));
     liq_set_speed(quantiser_->attr, 3);
 }
@@ -48,9 +92,11 @@ ColourHistogram::~ColourHistogram() = default;
 void ColourHistogram::Add(const uint32_t* pixels, int32_t width, int32_t height) {
     if (width < 1 || height < 1) return;
     Quantiser::Cell* cells = quantiser_->cells.data();
+    DistinctColours& distinct = quantiser_->distinct;
     const size_t count = size_t(width) * size_t(height);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t p = pixels[i];
+        if (!distinct.Overflowed()) distinct.Note(p);
         const uint32_t red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
         Quantiser::Cell& cell = cells[((red >> 2) << 12) | ((green >> 2) << 6) | (blue >> 2)];
         cell.red += red;
@@ -64,6 +110,7 @@ void ColourHistogram::Add(const uint32_t* pixels, int32_t width, int32_t height)
 std::vector<gdi::RGBQUAD> ColourHistogram::Palette() {
     std::vector<gdi::RGBQUAD> entries;
     if (!added_) return entries;
+    if (!quantiser_->distinct.Overflowed()) return ExactPalette(quantiser_->distinct.Colours());
     std::vector<liq_histogram_entry> colours;
     for (const Quantiser::Cell& cell : quantiser_->cells) {
         if (cell.count == 0) continue;

@@ -27,8 +27,9 @@ class ColourHistogram {
 
     // Top-down BGRX pixels, `width` words a row.
     void Add(const uint32_t* pixels, int32_t width, int32_t height);
-    // The palette, at most `colours` entries (fewer when the pictures hold
-    // fewer colours); empty when nothing was added.
+    // The palette, at most `colours` entries; empty when nothing was added.
+    // Pictures of no more colours than that give exactly their own colours,
+    // in order of value, so their pixels come back unchanged.
     std::vector<gdi::RGBQUAD> Palette();
 
   private:
