@@ -222,6 +222,86 @@ TEST_F(ReadPictureTest, OversizedHeaderIsTooLarge) {
     EXPECT_EQ(ReadFile(folder_ + "/huge.png").why, gdi::LoadFailure::kTooLarge);
 }
 
+std::vector<uint8_t> Text(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A TGA header (colour-mapped when mapLength is given) and its pixel bytes.
+std::vector<uint8_t> Targa(uint16_t width, uint16_t height, int mapLength, const std::vector<uint8_t>& pixels) {
+    const bool mapped = mapLength >= 0;
+    std::vector<uint8_t> bytes = {0, uint8_t(mapped), uint8_t(mapped ? 1 : 2), 0, 0,
+                                  uint8_t(mapped ? mapLength : 0), uint8_t(mapped ? mapLength >> 8 : 0),
+                                  uint8_t(mapped ? 24 : 0), 0, 0, 0, 0,
+                                  uint8_t(width), uint8_t(width >> 8), uint8_t(height), uint8_t(height >> 8),
+                                  uint8_t(mapped ? 8 : 24), 0x20};
+    for (int i = 0; mapped && i < mapLength; ++i) bytes.insert(bytes.end(), {uint8_t(i), 0, 0});
+    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    return bytes;
+}
+
+// Files made to mislead a reader: each is refused with the reason that is
+// true of it, before its pixel memory is taken where the headers can tell.
+TEST_F(ReadPictureTest, HostilePicturesAreRefusedForWhatIsWrong) {
+    const std::vector<uint8_t> jpeg = ReadBytes(Make("whole.jpg", "-quality 90"));
+    const std::vector<uint8_t> gif = ReadBytes(Make("whole.gif", "-colors 64"));
+    std::vector<uint8_t> canvas = gif;  // the logical screen: bytes 6 to 9, little-endian
+    canvas[6] = canvas[8] = uint8_t(20000 & 0xFF);
+    canvas[7] = canvas[9] = uint8_t(20000 >> 8);
+    std::vector<uint8_t> wide = ReadBytes(Make("wide.png", "-depth 8"));
+    wide[16] = 0, wide[17] = 0x0F, wide[18] = 0x42, wide[19] = 0x41;  // 1,000,001 pixels wide
+    wide[20] = wide[21] = wide[22] = 0, wide[23] = 1;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        gdi::LoadFailure why;
+    } cases[] = {
+        {"cut.jpg", {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() * 3 / 4)}, gdi::LoadFailure::kCutShort},
+        {"cut.gif", {gif.begin(), gif.begin() + std::ptrdiff_t(gif.size() * 3 / 4)}, gdi::LoadFailure::kCutShort},
+        {"canvas.gif", canvas, gdi::LoadFailure::kTooLarge},
+        {"wide.png", wide, gdi::LoadFailure::kTooLarge},
+        // 16384 x 4096 pixels from a header alone: the data could never fill them.
+        {"header.tga", Targa(16384, 4096, -1, {}), gdi::LoadFailure::kCutShort},
+        {"outside-map.tga", Targa(4, 1, 10, {0, 5, 12, 3}), gdi::LoadFailure::kDamaged},
+        {"empty-map.tga", Targa(2, 1, 0, {0, 0}), gdi::LoadFailure::kDamaged},
+        {"over-max.ppm", Text("P3\n2 1\n255\n0 0 0 300 0 0\n"), gdi::LoadFailure::kDamaged},
+        {"over-max.pgm", Text("P5\n2 1\n100\n\x10\x65"), gdi::LoadFailure::kDamaged},
+        {"zero-max.pgm", Text("P2\n1 1\n0\n0\n"), gdi::LoadFailure::kDamaged},
+        {"huge-max.pgm", Text("P2\n1 1\n70000\n0\n"), gdi::LoadFailure::kDamaged},
+        {"cut.ppm", Text("P6\n4 4\n255\n\x01\x02\x03"), gdi::LoadFailure::kCutShort},
+        {"letters.pgm", Text("P2\n2 1\n255\n7 x\n"), gdi::LoadFailure::kDamaged},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(folder_ + "/" + c.name, c.bytes);
+        const Read read = ReadFile(folder_ + "/" + c.name);
+        EXPECT_EQ(read.why, c.why) << c.name << ": " << gdi::LoadFailureText(read.why);
+        EXPECT_FALSE(read.picture) << c.name;
+    }
+}
+
+// Plain PBM digits need no blanks between them; PGM and PPM scale their
+// maximum to 255.
+TEST_F(ReadPictureTest, PlainNetpbmForms) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<uint32_t> pixels;
+    } cases[] = {
+        {"packed.pbm", "P1\n3 2\n010\n110\n", {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF}},
+        {"spaced.pbm", "P1 # two by one\n2 1 1 0", {0xFF000000, 0xFFFFFFFF}},
+        {"grey.pgm", "P2 2 1 4 0 2", {0xFF000000, 0xFF7F7F7F}},
+        {"colour.ppm", "P3 1 1 65535 65535 0 32768", {0xFFFF007F}},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(folder_ + "/" + c.name, Text(c.text));
+        const Read read = ReadFile(folder_ + "/" + c.name);
+        ASSERT_TRUE(read.picture) << c.name << ": " << gdi::LoadFailureText(read.why);
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < read.picture.height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(read.picture.Row(y));
+            pixels.insert(pixels.end(), row, row + read.picture.width);
+        }
+        EXPECT_EQ(pixels, c.pixels) << c.name;
+    }
+}
+
 TEST_F(ReadPictureTest, BitmapHolderLoadsEveryFormatAndSaysWhyNot) {
     const std::string png = Make("holder.png", "-depth 8");
     cBmp bitmap;

@@ -6,8 +6,9 @@
 // gdi::BitmapFromPicture on the thread that owns the handle table.
 //
 // BMP files stay with the drawing layer's own reader. PNG, JPEG, TIFF, WebP,
-// GIF and PNM go through Qt's image reader (reentrant) with the distribution's
-// format plugins; TGA through our own decoder.
+// GIF go through Qt's image reader (reentrant) with the distribution's format
+// plugins, after checks of their structure that see data ending early; TGA
+// and PNM through our own decoders.
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,8 @@ namespace sw::pictures {
 
 // Largest picture read: the drawing layer's load cap (64 Mpixel).
 constexpr int64_t kMaxPixels = gdi::kMaxLoadPixels;
-constexpr int32_t kMaxSide = 1 << 20;
+// The longest side read: libpng's limit, the smallest of the readers'.
+constexpr int32_t kMaxSide = 1000000;
 
 // Why a file gave no picture: the drawing layer's reasons, so every reader
 // answers alike (gdi::LoadFailureText words them).
@@ -29,6 +31,9 @@ inline constexpr gdi::LoadFailure kCannotOpen = gdi::LoadFailure::kCannotOpen;
 inline constexpr gdi::LoadFailure kNotAPicture = gdi::LoadFailure::kNotAPicture;
 inline constexpr gdi::LoadFailure kCutShort = gdi::LoadFailure::kCutShort;
 inline constexpr gdi::LoadFailure kTooLarge = gdi::LoadFailure::kTooLarge;
+// A pixel value the headers do not allow (a colour-mapped index outside
+// the map, a sample above the maximum): the headers and the data contradict.
+inline constexpr gdi::LoadFailure kBadPixels = gdi::LoadFailure::kDamaged;
 
 // Any picture file: a file named .bmp or starting with "BM" is read by the
 // drawing layer's BMP reader alone (gdi::DecodeBmpFile); anything else by

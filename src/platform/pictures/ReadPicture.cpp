@@ -1,13 +1,13 @@
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QThread>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/pictures/Picture.h"
 #include "platform/pictures/PictureFormats.h"
+#include "platform/pictures/Completeness.h"
+#include "platform/pictures/PnmDecode.h"
 #include "platform/pictures/TargaDecode.h"
 
 namespace sw::pictures {
@@ -65,30 +65,37 @@ gdi::Picture FromImage(const QImage& decoded, gdi::LoadFailure* why) {
     return picture;
 }
 
-gdi::Picture ReadTarga(const std::string& path, gdi::LoadFailure* why) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return Failed(why, kCannotOpen);
-    // The largest file the cap allows: 4 bytes a pixel, a header, an
-    // identification field and a 65535-entry colour map.
-    const std::streamoff length = file.tellg();
-    if (length < 0 || length > kMaxPixels * 4 + 18 + 255 + 65535 * 4) {
-        return Failed(why, kTooLarge);
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), length)) return Failed(why, kCannotOpen);
-    return detail::DecodeTarga(bytes.data(), bytes.size(), why);
+const uint8_t* Bytes(const QByteArray& bytes) {
+    return reinterpret_cast<const uint8_t*>(bytes.constData());
 }
 
-}  // namespace
+// The most a file of a picture at the cap may take: a TGA's 4 bytes a pixel
+// with its header and largest colour map; plain PPM's up to six characters
+// a sample; an uncompressed 16-bit TIFF with alpha.
+constexpr int64_t kTargaLimit = kMaxPixels * 4 + 18 + 255 + 65535 * 4;
+constexpr int64_t kPnmLimit = kMaxPixels * 18 + 4096;
+constexpr int64_t kOtherLimit = kMaxPixels * 8 + (int64_t(1) << 20);
 
-gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why) {
-    // TGA has no signature to recognise it by, so its name decides.
-    if (HasExtension(path, "tga")) return ReadTarga(path, why);
-
+// The whole file, when it is no longer than a picture of its form at the cap
+// can be.
+gdi::LoadFailure ReadWholeFile(const std::string& path, bool targa, QByteArray& bytes) {
     QFile file(QString::fromUtf8(path.data(), qsizetype(path.size())));
-    if (!file.open(QIODevice::ReadOnly)) return Failed(why, kCannotOpen);
-    QImageReader reader(&file);
+    if (!file.open(QIODevice::ReadOnly)) return kCannotOpen;
+    const QByteArray start = file.peek(2);
+    const bool pnm = detail::LooksLikePnm(Bytes(start), size_t(start.size()));
+    if (file.size() > (targa ? kTargaLimit : pnm ? kPnmLimit : kOtherLimit)) return kTooLarge;
+    bytes = file.readAll();
+    return bytes.size() == file.size() ? gdi::LoadFailure::kNone : kCannotOpen;
+}
+
+gdi::Picture ReadWithQt(const QByteArray& bytes, gdi::LoadFailure* why) {
+    const detail::Completeness complete = detail::CheckCompleteness(Bytes(bytes), size_t(bytes.size()));
+    if (complete == detail::Completeness::kTooLarge) return Failed(why, kTooLarge);
+    if (complete == detail::Completeness::kEndsEarly) return Failed(why, kCutShort);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     // Our own reader is the one for BMP files; Qt's would accept files that
     // reader refuses on purpose.
@@ -103,6 +110,22 @@ gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why) {
     }
     if (!WithinCap(image.width(), image.height())) return Failed(why, kTooLarge);
     return FromImage(image, why);
+}
+
+}  // namespace
+
+gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why) {
+    QByteArray bytes;
+    // TGA has no signature to recognise it by, so its name decides.
+    const bool targa = HasExtension(path, "tga");
+    if (const gdi::LoadFailure read = ReadWholeFile(path, targa, bytes);
+        read != gdi::LoadFailure::kNone) {
+        return Failed(why, read);
+    }
+    const size_t size = size_t(bytes.size());
+    if (targa) return detail::DecodeTarga(Bytes(bytes), size, why);
+    if (detail::LooksLikePnm(Bytes(bytes), size)) return detail::DecodePnm(Bytes(bytes), size, why);
+    return ReadWithQt(bytes, why);
 }
 
 }  // namespace sw::pictures

@@ -86,11 +86,21 @@ gdi::Picture DecodeTarga(const uint8_t* data, size_t size, gdi::LoadFailure* why
     const auto pixelAt = [&](const uint8_t* p) {
         return Mapped(h) ? map[*p] : Colour(p, Grey(h) ? 8 : h.bits, alpha);
     };
+    // A colour-mapped pixel names an entry of the map; one outside it has no
+    // colour, and black in its place would hide the damage.
+    const auto inMap = [&](const uint8_t* p) {
+        return !Mapped(h) || (*p >= h.mapFirst && *p < size_t(h.mapFirst) + h.mapLength);
+    };
 
-    // Stored order first; placed by the origin bits afterwards.
+    // Stored order first; placed by the origin bits afterwards. The data must
+    // be able to fill that memory before it is taken: a header alone would
+    // otherwise make us clear a quarter of a gigabyte for nothing.
     const size_t count = size_t(h.width) * h.height;
-    std::vector<uint32_t> stored(count);
     const bool runLength = (h.imageType & 8) != 0;
+    const size_t leastBytes =
+        runLength ? (count + 127) / 128 * (1 + pixelBytes) : count * pixelBytes;
+    if (at > size || size - at < leastBytes) return Fail(why, kCutShort);
+    std::vector<uint32_t> stored(count);
     for (size_t done = 0; done < count;) {
         size_t repeat = 1, literal = 1;
         if (runLength) {
@@ -104,6 +114,7 @@ gdi::Picture DecodeTarga(const uint8_t* data, size_t size, gdi::LoadFailure* why
                 continue;
             }
             if (at + pixelBytes > size) return Fail(why, kCutShort);
+            if (!inMap(data + at)) return Fail(why, kBadPixels);
             stored[done] = pixelAt(data + at);
             at += pixelBytes;
         }

@@ -17,8 +17,9 @@ namespace sw::pictures::detail {
 bool LooksLikeTarga(const uint8_t* data, size_t size);
 
 // Types 1, 2, 3, 9, 10, 11; 8, 15, 16, 24 and 32 bits; every origin. The size
-// is checked against the cap before pixels are allocated; data that ends
-// early is kCutShort.
+// is checked against the cap, and the data's length against what the pixels
+// need, before pixels are allocated; data that ends early is kCutShort, a
+// colour-mapped pixel outside its map kDamaged.
 gdi::Picture DecodeTarga(const uint8_t* data, size_t size, gdi::LoadFailure* why);
 
 }  // namespace sw::pictures::detail
