@@ -1,12 +1,17 @@
 #include "app/CreatePage.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <new>
 
+#include "app/AfterCreate.h"
 #include "app/ImageSourcePage.h"
 #include "app/VideoOptionsPage.h"
+#include "app/preview/PreviewPanel.h"
 #include "app/frmStillweave.h"
 #include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Paths.h"
@@ -37,6 +42,8 @@ bool CreatePage::ValidateSourceImages(std::string& message, QWidget*& focusContr
         return false;
     }
     BuildSummary();
+    form_.Preview().Refresh();
+    form_.Finished().Withdraw();  // the settings may have changed since
     return true;
 }
 
@@ -129,24 +136,34 @@ void CreatePage::cmdCreate_Click() {
                    ui::MessageIcon::Exclamation);
         return;
     }
+    form_.Finished().Withdraw();
     CreationRun run(form_.Writer(), *sequencer_);
+    QElapsedTimer clock;
+    clock.start();
     std::string failure;
-    const bool analysed = AnalyseColours(failure);
-    if (analysed) {
-        runLoop_.Run(run, sequencer_->FrameCount());
-    } else {
-        run.Cancel();  // nothing was opened: the run ends before it starts
+    {
+        // Released at the end, on failure and on cancel alike.
+        const auto awake = desktop::Services().KeepAwake("Creating a movie");
+        if (AnalyseColours(failure)) {
+            runLoop_.Run(run, sequencer_->FrameCount());
+        } else {
+            run.Cancel();  // nothing was opened: the run ends before it starts
+        }
     }
     if (closeAfterRun_) {
         closeAfterRun_ = false;
         form_.close();
         return;
     }
-    if (failure.empty()) {
-        Report(run);
-    } else {
-        ShowFailure(failure);
+    const Outcome outcome = failure.empty() ? OutcomeOf(run) : FailureOutcome(failure);
+    if (clock.elapsed() >= notifyAfterMs_ && !form_.isActiveWindow()) {
+        desktop::Services().Notify(form_.windowTitle().toStdString(), outcome.text);
     }
+    if (failure.empty() && run.Outcome() == CreationRun::State::Done) {
+        form_.Finished().Offer(form_.Writer().Filename());
+        form_.Preview().ShowWrittenSize(QFileInfo(QString::fromStdString(form_.Writer().Filename())).size());
+    }
+    ui::MsgBox(&form_, outcome.text, outcome.icon);
 }
 
 bool CreatePage::AnalyseColours(std::string& failure) {
@@ -179,26 +196,20 @@ std::vector<std::string> CreatePage::MovieFiles() {
     return files;
 }
 
-void CreatePage::Report(const CreationRun& run) {
+CreatePage::Outcome CreatePage::OutcomeOf(const CreationRun& run) {
     switch (run.Outcome()) {
         case CreationRun::State::NoFrames:
-            ui::MsgBox(&form_, "There are no images to make the AVI from: no AVI was written.",
-                       ui::MessageIcon::Information);
-            break;
-        case CreationRun::State::Failed:
-            ShowFailure(run.Failure());
-            break;
+            return {"There are no images to make the AVI from: no AVI was written.",
+                    ui::MessageIcon::Information};
+        case CreationRun::State::Failed: return FailureOutcome(run.Failure());
         case CreationRun::State::Cancelled:
-            ui::MsgBox(&form_, "No AVI was written.", ui::MessageIcon::Information);
-            break;
-        default:
-            ui::MsgBox(&form_, "AVI created successfully.", ui::MessageIcon::Information);
+            return {"No AVI was written.", ui::MessageIcon::Information};
+        default: return {"AVI created successfully.", ui::MessageIcon::Information};
     }
 }
 
-void CreatePage::ShowFailure(const std::string& failure) {
-    ui::MsgBox(&form_, "An error occurred whilst creating the AVI: " + failure,
-               ui::MessageIcon::Exclamation);
+CreatePage::Outcome CreatePage::FailureOutcome(const std::string& failure) {
+    return {"An error occurred whilst creating the AVI: " + failure, ui::MessageIcon::Exclamation};
 }
 
 bool CreatePage::QueryUnload() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CreationRunLoop.h"
+#include "platform/ui/MessageBox.h"
 #include "sequencer/FrameSequencer.h"
 
 class QWidget;
@@ -34,6 +35,9 @@ public:
     bool QueryUnload();
 
     CreationRunLoop& RunLoop() { return runLoop_; }
+    // A run that ends while the window is not active says so in a desktop
+    // notification when it took at least this long (5 s unless changed).
+    void SetNotifyAfter(int64_t milliseconds) { notifyAfterMs_ = milliseconds; }
 
     // Every file of the movie: its pictures (a directory's listed now), the
     // strip, the palette file and the movie itself. Nothing the wizard saves
@@ -49,13 +53,19 @@ private:
     // the writer. False when the analysis was cancelled or failed (`failure`
     // then says why); the run must not start.
     bool AnalyseColours(std::string& failure);
-    void Report(const CreationRun& run);
-    void ShowFailure(const std::string& failure);
+    // What the run's end says, in its box and in a notification.
+    struct Outcome {
+        std::string text;
+        ui::MessageIcon icon;
+    };
+    static Outcome OutcomeOf(const CreationRun& run);
+    static Outcome FailureOutcome(const std::string& failure);
 
     frmStillweave& form_;
     std::optional<FrameSequencer> sequencer_;
     CreationRunLoop runLoop_;
     bool closeAfterRun_ = false;
+    int64_t notifyAfterMs_ = 5000;
 };
 
 }  // namespace sw

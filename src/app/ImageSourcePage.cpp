@@ -7,6 +7,7 @@
 #include "app/DialogRefusals.h"
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
+#include "app/settings/RecentFolders.h"
 #include "dialogs/cBrowseForFolder.h"
 #include "dialogs/cCommonDialog.h"
 #include "gdi/cBmp.h"
@@ -161,6 +162,7 @@ void ImageSourcePage::LoadDirectory() {
     const int32_t clampedHeight = static_cast<int32_t>(std::min<int64_t>(totalHeight, INT32_MAX));
     stacked->Create(static_cast<int32_t>(widest), clampedHeight);
     loaded_ = kDirectory;
+    form_.RecentSourceFolders().Add(QString::fromStdString(form_.txtDirectory->Text()));
     if (stacked->hBmp()) {
         sourceDC.SelectObject(stacked);
         cMemDC imageDC;

@@ -10,6 +10,8 @@ StartupArguments ParseStartupArguments(const std::vector<std::string>& arguments
             parsed.help = true;
         } else if (!optionsEnded && argument == "--version") {
             parsed.version = true;
+        } else if (!optionsEnded && argument == "--reset-settings") {
+            parsed.resetSettings = true;
         } else if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
@@ -29,6 +31,8 @@ std::string StartupHelpText() {
            "\n"
            "  FOLDER        start with every bitmap of this folder as the images\n"
            "  PICTURE       start with this picture strip as the images\n"
+           "      --reset-settings  forget the remembered choices and start with the\n"
+           "                defaults\n"
            "  -h, --help    show this help and exit\n"
            "      --version show the version and exit\n"
            "\n"

@@ -11,6 +11,7 @@ namespace sw {
 struct StartupArguments {
     bool help = false;
     bool version = false;
+    bool resetSettings = false;  // forget the remembered choices first
     std::optional<std::string> source;  // a directory or a picture, as given
     std::string error;                  // set when the arguments make no sense
 };

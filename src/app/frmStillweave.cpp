@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
+#include "app/AfterCreate.h"
 #include "app/Artwork.h"
 #include "app/CreatePage.h"
 #include "app/DefaultOutput.h"
@@ -10,6 +11,9 @@
 #include "app/ImageSourcePage.h"
 #include "app/MainOptionsPage.h"
 #include "app/VideoOptionsPage.h"
+#include "app/i18n/Translations.h"
+#include "app/preview/PreviewPanel.h"
+#include "app/settings/RecentFolders.h"
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
 #include "codecs/cVideoHandlers.h"
@@ -21,11 +25,11 @@
 namespace sw {
 
 const std::array<std::string, frmStillweave::PageCount> frmStillweave::PageTitles = {
-    "Set Main AVI Options", "Set Video and Colour Options", "Set Source Images",
-    "Create Your AVI"};
+    TrLater("Set Main AVI Options"), TrLater("Set Video and Colour Options"),
+    TrLater("Set Source Images"), TrLater("Create Your AVI")};
 
 frmStillweave::frmStillweave() {
-    SetCaption("Orvalis DV (Kestrin Edition) - Stillweave");
+    SetCaption(Tr("Orvalis DV (Kestrin Edition) - Stillweave"));
     SetSizeTwips(7215, 5130);
     setWindowIcon(MakeWindowIcon());
     SetBackgroundPicture(MakeBackgroundPicture(size()));
@@ -34,7 +38,11 @@ frmStillweave::frmStillweave() {
     page1_ = std::make_unique<VideoOptionsPage>(*this);
     page2_ = std::make_unique<ImageSourcePage>(*this);
     page3_ = std::make_unique<CreatePage>(*this);
+    afterCreate_ = std::make_unique<AfterCreate>(*this);
+    preview_ = std::make_unique<PreviewPanel>(*this);
     desktop_ = std::make_unique<DesktopSources>(*this);
+    recentFolders_ = new RecentFolders(*txtDirectory);
+    recentFolders_->Chosen = [this](const QString&) { page2_->LoadDirectory(); };
     DescribeControls();
     // Folders and pictures dropped anywhere reach the window, not a text box.
     setAcceptDrops(true);
@@ -66,22 +74,22 @@ void frmStillweave::FillLists() {
         cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")" +
                             (depths.empty() ? "" : " (" + depths + ")"));
     }
-    cboBitsPerPixel->AddItem("8 Bits/Pixel");
+    cboBitsPerPixel->AddItem(Tr("8 Bits/Pixel"));
     cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 8);
-    cboBitsPerPixel->AddItem("24 Bits/Pixel");
+    cboBitsPerPixel->AddItem(Tr("24 Bits/Pixel"));
     cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 24);
     cboBitsPerPixel->SetListIndex(0);
-    for (const char* palette :
-         {"16 Colour", "Halftone", "Websafe", "Custom", "Optimal (from the images)"}) {
-        cboPalette->AddItem(palette);
+    for (const char* palette : {TrLater("16 Colour"), TrLater("Halftone"), TrLater("Websafe"),
+                                TrLater("Custom"), TrLater("Optimal (from the images)")}) {
+        cboPalette->AddItem(Tr(palette));
     }
     cboPalette->SetListIndex(0);
-    for (const char* dithering : {"None", "Floyd–Steinberg", "Ordered"}) {
-        cboDithering->AddItem(dithering);
+    for (const char* dithering : {TrLater("None"), TrLater("Floyd–Steinberg"), TrLater("Ordered")}) {
+        cboDithering->AddItem(Tr(dithering));
     }
     cboDithering->SetListIndex(0);
-    cboImageSource->AddItem("Bitmaps in a Directory");
-    cboImageSource->AddItem("Picture Strip");
+    cboImageSource->AddItem(Tr("Bitmaps in a Directory"));
+    cboImageSource->AddItem(Tr("Picture Strip"));
     cboImageSource->SetListIndex(0);
 }
 
@@ -146,7 +154,7 @@ void frmStillweave::ShowPage(int direction) {
     page->show();
     if (currentPage_ >= 0) picTab[currentPage_]->hide();
     currentPage_ = target;
-    lblStage->SetCaption(PageTitles[currentPage_]);
+    lblStage->SetCaption(Tr(PageTitles[currentPage_].c_str()));
     cmdBack->setEnabled(currentPage_ > 0);
     cmdNext->setEnabled(currentPage_ < PageCount - 1);
 }

@@ -8,6 +8,10 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Window.h"
 
+class QLabel;
+class QSlider;
+class QTabWidget;
+
 namespace sw {
 
 class cBmp;
@@ -18,7 +22,10 @@ class MainOptionsPage;
 class VideoOptionsPage;
 class ImageSourcePage;
 class CreatePage;
+class AfterCreate;
+class PreviewPanel;
 class DesktopSources;
+class RecentFolders;
 
 // The wizard window: four pages in one place, one shown at a time, moved
 // between with Back and Next. Forward moves only when the page being left
@@ -48,8 +55,12 @@ public:
     VideoOptionsPage& Page1() { return *page1_; }
     ImageSourcePage& Page2() { return *page2_; }
     CreatePage& Page3() { return *page3_; }
+    AfterCreate& Finished() { return *afterCreate_; }
+    PreviewPanel& Preview() { return *preview_; }
     // Paths from the command line and drops onto the window.
     DesktopSources& Desktop() { return *desktop_; }
+    // The source folders used last, offered by page 2's directory box.
+    RecentFolders& RecentSourceFolders() { return *recentFolders_; }
 
     // The controls, named as the window's layout names them.
     ui::Label* lblStage;
@@ -84,13 +95,25 @@ public:
     ui::TextBox* txtXCells;
     ui::TextBox* txtYCells;
     ui::PictureBox* picStripPreview;
+    // Page 3's two tabs: the summary and the preview with its estimates.
+    QTabWidget* tabSummary;
     ui::Label* lblSummary;
+    QLabel* picPreview;
+    QSlider* sldPreviewFrame;
+    ui::Label* lblPreviewFrame;
+    ui::Label* lblEstimatedLength;
+    ui::Label* lblEstimatedSize;
     ui::Button* cmdCreate;
     // The creation run's progress, shown only while a run goes on.
     ui::Label* lblProgress;
     ui::Label* lblTimeLeft;
     ui::ProgressBar* prgCreate;
     ui::Button* cmdStopCreate;
+    // After a Create that wrote the movie.
+    ui::Label* lblMovieSize;
+    ui::Button* cmdPlay;
+    ui::Button* cmdShowInFolder;
+    ui::Button* cmdOpen;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -103,6 +126,7 @@ private:
     void BuildPage1();
     void BuildPage2();
     void BuildPage3();
+    QWidget* BuildPreviewTab();
     void Load();
     void FillLists();
     void ReleaseObjects();
@@ -116,7 +140,10 @@ private:
     std::unique_ptr<VideoOptionsPage> page1_;
     std::unique_ptr<ImageSourcePage> page2_;
     std::unique_ptr<CreatePage> page3_;
+    std::unique_ptr<AfterCreate> afterCreate_;
+    std::unique_ptr<PreviewPanel> preview_;
     std::unique_ptr<DesktopSources> desktop_;
+    RecentFolders* recentFolders_;  // owned by the directory box
 };
 
 }  // namespace sw

@@ -28,6 +28,10 @@ void frmStillweave::DescribeControls() {
         {nullptr, picDirectoryPreview, "Directory preview"},
         {nullptr, picStripPreview, "Picture strip preview"},
         {lblProgress, prgCreate, "Frames written"},
+        {lblPreviewFrame, sldPreviewFrame, "Frame to preview"},
+        {nullptr, picPreview, "Frame preview"},
+        {nullptr, lblEstimatedLength, "Length of the movie"},
+        {nullptr, lblEstimatedSize, "Estimated size of the movie"},
     };
     for (const Input& input : inputs) {
         if (input.label) input.label->setBuddy(input.control);
@@ -46,6 +50,9 @@ void frmStillweave::DescribeControls() {
     cmdLoadPalette->setAccessibleName("Load a custom palette file");
     cmdSavePalette->setAccessibleName("Save the palette as a JASC palette file");
     cmdStopCreate->setAccessibleName("Stop creating the AVI");
+    cmdPlay->setAccessibleName("Play the movie written");
+    cmdShowInFolder->setAccessibleName("Show the movie in its folder");
+    cmdOpen->setAccessibleName("Open the movie in the desktop's player");
 }
 
 }  // namespace sw

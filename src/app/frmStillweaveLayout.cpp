@@ -1,9 +1,15 @@
 // The window's controls, at the places and sizes of its layout (twips).
+#include <QBoxLayout>
 #include <QFont>
+#include <QLabel>
+#include <QSlider>
+#include <QTabWidget>
 
 #include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Twips.h"
 
 namespace sw {
 namespace {
@@ -63,9 +69,9 @@ void frmStillweave::BuildControls() {
     lblStage->SetBackColor(ui::SystemColor(gdi::COLOR_BTNSHADOW));
     lblStage->SetForeColor(ui::SystemColor(gdi::COLOR_BTNHIGHLIGHT));
     new ui::LineControl(this, 60, 4560, 7200, 4560, ui::SystemColor(gdi::COLOR_BTNSHADOW));
-    cmdBack = MakeButton(this, "< &Back", 3360, 4620, 1215, 435);
-    cmdNext = MakeButton(this, "&Next >", 4620, 4620, 1215, 435);
-    cmdCancel = MakeButton(this, "Cancel", 5940, 4620, 1215, 435);
+    cmdBack = MakeButton(this, Tr("< &Back"), 3360, 4620, 1215, 435);
+    cmdNext = MakeButton(this, Tr("&Next >"), 4620, 4620, 1215, 435);
+    cmdCancel = MakeButton(this, Tr("Cancel"), 5940, 4620, 1215, 435);
     SetCancelButton(cmdCancel);
     cmdBack->Click = [this] { ShowPage(-1); };
     cmdNext->Click = [this] { ShowPage(+1); };
@@ -83,82 +89,120 @@ void frmStillweave::BuildControls() {
 void frmStillweave::BuildPage0() {
     QWidget* page = picTab[0];
     lblInfo[10] = MakeLabel(page,
-                            "Welcome to the Orvalis DV Kestrin EditionOrvalis DV (Kestrin Edition) "
-                            "Stillweave. Begin by selecting your output directory and filename for "
-                            "the AVI and finally the framerate (40ms = 25 Frames Per Second).",
+                            Tr("Welcome to the Orvalis DV Kestrin EditionOrvalis DV (Kestrin Edition) Stillweave. Begin by selecting your output directory and filename for the AVI and finally the framerate (40ms = 25 Frames Per Second)."),
                             60, 45, 5355, 855);
-    lblInfo[0] = MakeLabel(page, "File name:", 60, 1140, 915, 255);
+    lblInfo[0] = MakeLabel(page, Tr("File name:"), 60, 1140, 915, 255);
     txtAVIFile = MakeTextBox(page, "", 1080, 1080, 3975, 315);
-    cmdPick = MakeButton(page, "...", 5100, 1080, 375, 315);
-    lblInfo[1] = MakeLabel(page, "AVI Name:", 60, 1620, 915, 255);
+    cmdPick = MakeButton(page, Tr("..."), 5100, 1080, 375, 315);
+    lblInfo[1] = MakeLabel(page, Tr("AVI Name:"), 60, 1620, 915, 255);
     txtName = MakeTextBox(page, "", 1080, 1560, 3975, 315);
-    lblInfo[5] = MakeLabel(page, "Framerate (ms)", 60, 2130, 1200, 255);
+    lblInfo[5] = MakeLabel(page, Tr("Framerate (ms)"), 60, 2130, 1200, 255);
     txtFrameDuration = MakeTextBox(page, "40", 1350, 2100, 450, 315);
     Label1 = MakeLabel(page,
-                       "Stillweave weaves still pictures into a movie. Built with Qt and "
-                       "FFmpeg's libavcodec.",
+                       Tr("Stillweave weaves still pictures into a movie. Built with Qt and FFmpeg's libavcodec."),
                        30, 3555, 4935, 510);
 }
 
 void frmStillweave::BuildPage1() {
     QWidget* page = picTab[1];
-    lblInfo[3] = MakeLabel(page, "Compressor", 60, 120, 915, 255);
+    lblInfo[3] = MakeLabel(page, Tr("Compressor"), 60, 120, 915, 255);
     cboHandler = MakeList(page, 1080, 60, 4335, 315);
-    lblInfo[2] = MakeLabel(page, "Bits/pixel:", 60, 480, 915, 255);
+    lblInfo[2] = MakeLabel(page, Tr("Bits/pixel:"), 60, 480, 915, 255);
     cboBitsPerPixel = MakeList(page, 1080, 420, 4335, 315);
-    lblPalette = MakeLabel(page, "Palette:", 60, 900, 915, 255);
+    lblPalette = MakeLabel(page, Tr("Palette:"), 60, 900, 915, 255);
     cboPalette = MakeList(page, 1080, 840, 4335, 315);
     cboPalette->setEnabled(false);
     picPalette = MakeBox(page, 1080, 1200, 4335, 1335);
     picPalette->setEnabled(false);
     picPalette->SetScaleMode(ui::ScaleMode::Twips);
-    cmdLoadPalette = MakeButton(page, "&Load...", 1080, 2580, 975, 375);
+    cmdLoadPalette = MakeButton(page, Tr("&Load..."), 1080, 2580, 975, 375);
     cmdLoadPalette->setEnabled(false);
-    cmdSavePalette = MakeButton(page, "&Save palette...", 2160, 2580, 1455, 375);
+    cmdSavePalette = MakeButton(page, Tr("&Save palette..."), 2160, 2580, 1455, 375);
     lblPaletteColours = MakeLabel(page, "", 1080, 3030, 4335, 255);
-    lblDithering = MakeLabel(page, "Dithering:", 60, 3480, 915, 255);
+    lblDithering = MakeLabel(page, Tr("Dithering:"), 60, 3480, 915, 255);
     cboDithering = MakeList(page, 1080, 3420, 4335, 315);
 }
 
 void frmStillweave::BuildPage2() {
     QWidget* page = picTab[2];
-    lblInfo[4] = MakeLabel(page, "Images:", 60, 60, 915, 255);
+    lblInfo[4] = MakeLabel(page, Tr("Images:"), 60, 60, 915, 255);
     cboImageSource = MakeList(page, 1020, 0, 4395, 315);
 
     pnlImageSource[0] = MakeBox(page, 0, 480, 5475, 3615, false);
     QWidget* directory = pnlImageSource[0];
-    lblDirectory = MakeLabel(directory, "Directory:", 60, 60, 915, 255);
+    lblDirectory = MakeLabel(directory, Tr("Directory:"), 60, 60, 915, 255);
     txtDirectory = MakeTextBox(directory, "", 1020, 0, 3975, 315);
-    cmdPickDirectory = MakeButton(directory, "...", 5040, 0, 375, 315);
+    cmdPickDirectory = MakeButton(directory, Tr("..."), 5040, 0, 375, 315);
     picDirectoryPreview = MakeBox(directory, 1020, 360, 4395, 3195);
     picDirectoryPreview->SetScaleMode(ui::ScaleMode::Pixels);
 
     pnlImageSource[1] = MakeBox(page, 0, 345, 5475, 3615, false);
     QWidget* strip = pnlImageSource[1];
-    lblInfo[6] = MakeLabel(strip, "Bitmap File:", 60, 60, 915, 255);
+    lblInfo[6] = MakeLabel(strip, Tr("Bitmap File:"), 60, 60, 915, 255);
     txtBitmapStrip = MakeTextBox(strip, "", 1020, 0, 3975, 315);
-    cmdPickBitmapStrip = MakeButton(strip, "...", 5040, 0, 375, 315);
-    lblInfo[7] = MakeLabel(strip, "X Cells", 60, 420, 915, 255);
+    cmdPickBitmapStrip = MakeButton(strip, Tr("..."), 5040, 0, 375, 315);
+    lblInfo[7] = MakeLabel(strip, Tr("X Cells"), 60, 420, 915, 255);
     txtXCells = MakeTextBox(strip, "1", 1020, 360, 1455, 315);
-    lblInfo[8] = MakeLabel(strip, "Y Cells", 2580, 420, 915, 255);
+    lblInfo[8] = MakeLabel(strip, Tr("Y Cells"), 2580, 420, 915, 255);
     txtYCells = MakeTextBox(strip, "1", 3540, 360, 1455, 315);
     picStripPreview = MakeBox(strip, 1020, 720, 4395, 2835);
     picStripPreview->SetScaleMode(ui::ScaleMode::Pixels);
 }
 
+// The picture at the left, what it shows and the estimates at the right, the
+// frame slider below: laid out by Qt, so it grows with the fonts.
+QWidget* frmStillweave::BuildPreviewTab() {
+    auto* tab = new QWidget;
+    picPreview = new QLabel(tab);
+    picPreview->setAlignment(Qt::AlignCenter);
+    picPreview->setWordWrap(true);
+    picPreview->setTextFormat(Qt::PlainText);  // it may name a file
+    picPreview->setFixedSize(ui::TwipsToPixels(2700), ui::TwipsToPixels(1320));
+    picPreview->setFrameShape(QFrame::StyledPanel);
+    lblPreviewFrame = new ui::Label(tab);
+    lblEstimatedLength = new ui::Label(tab);
+    lblEstimatedLength->setWordWrap(true);
+    lblEstimatedSize = new ui::Label(tab);
+    lblEstimatedSize->setWordWrap(true);
+    sldPreviewFrame = new QSlider(Qt::Horizontal, tab);
+    auto* facts = new QVBoxLayout;
+    facts->addWidget(lblPreviewFrame);
+    facts->addWidget(lblEstimatedLength);
+    facts->addWidget(lblEstimatedSize);
+    facts->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(picPreview);
+    row->addLayout(facts, 1);
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(row, 1);
+    layout->addWidget(sldPreviewFrame);
+    return tab;
+}
+
 void frmStillweave::BuildPage3() {
     QWidget* page = picTab[3];
-    lblInfo[9] = MakeLabel(page, "Ready to create your AVI.", 45, 60, 5355, 255);
-    lblSummary = MakeLabel(page, "Summary:", 540, 480, 4695, 1815);
-    lblInfo[11] = MakeLabel(page, "Click Create to build the AVI and write it to the file:", 60,
+    lblInfo[9] = MakeLabel(page, Tr("Ready to create your AVI."), 45, 60, 5355, 255);
+    tabSummary = new QTabWidget(page);
+    ui::PlaceTwips(tabSummary, 45, 330, 5355, 2130);
+    auto* summary = new QWidget;
+    lblSummary = MakeLabel(summary, Tr("Summary:"), 480, 60, 4695, 1650);
+    tabSummary->addTab(summary, QString::fromStdString(Tr("Summary")));
+    tabSummary->addTab(BuildPreviewTab(), QString::fromStdString(Tr("Preview")));
+    lblInfo[11] = MakeLabel(page, Tr("Click Create to build the AVI and write it to the file:"), 60,
                             2520, 5355, 255);
-    cmdCreate = MakeButton(page, "&Create", 1860, 2880, 1395, 435);
+    cmdCreate = MakeButton(page, Tr("&Create"), 1860, 2880, 1395, 435);
     lblProgress = MakeLabel(page, "", 60, 3450, 2655, 255);
     lblTimeLeft = MakeLabel(page, "", 2715, 3450, 2655, 255);
     lblTimeLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     prgCreate = new ui::ProgressBar(page);
     ui::PlaceTwips(prgCreate, 60, 3765, 4095, 285);
-    cmdStopCreate = MakeButton(page, "Cancel", 4275, 3705, 1095, 405);
+    cmdStopCreate = MakeButton(page, Tr("Cancel"), 4275, 3705, 1095, 405);
+    // Where the progress was: nothing runs once these show.
+    lblMovieSize = MakeLabel(page, "", 60, 3450, 5355, 255);
+    cmdPlay = MakeButton(page, Tr("&Play"), 60, 3705, 1095, 405);
+    cmdShowInFolder = MakeButton(page, Tr("Show in &folder"), 1215, 3705, 1695, 405);
+    cmdOpen = MakeButton(page, Tr("&Open"), 2970, 3705, 1095, 405);
 }
 
 }  // namespace sw

@@ -8,6 +8,8 @@
 #include "app/DesktopSources.h"
 #include "app/StartupArguments.h"
 #include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
+#include "app/settings/WizardSettings.h"
 #include "platform/runtime/Paths.h"
 #include "version/Version.h"
 
@@ -42,6 +44,7 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName("Stillweave");
     QApplication::setApplicationVersion(kVersion);
     QGuiApplication::setDesktopFileName(kDesktopId);
+    InstallTranslations(app);
     // Qt has taken its own options out; what is left is ours.
     const StartupArguments parsed = ParseStartupArguments(ArgumentsAfterName(app.arguments()));
     if (!parsed.error.empty()) {
@@ -51,7 +54,14 @@ int Main(int argc, char** argv) {
     auto* window = new frmStillweave;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    const WizardSettings settings;
+    if (parsed.resetSettings) settings.Forget();
+    settings.Restore(*window, !parsed.source);
     if (parsed.source) OpenSource(*window, *parsed.source);
+    window->Unload = [window, settings, release = window->Unload] {
+        settings.Save(*window);
+        release();
+    };
     return QApplication::exec();
 }
 

@@ -5,14 +5,32 @@
 #include <QApplication>
 #include <QTest>
 
+#include "TestFiles.h"
+
 namespace sw::test {
 namespace {
+
+const std::shared_ptr<RecordingDesktop>& TheDesktop() {
+    static const auto desktop = std::make_shared<RecordingDesktop>();
+    return desktop;
+}
+
+class RecordedBlock : public desktop::SleepBlock {
+public:
+    explicit RecordedBlock(int& held) : held_(held) { ++held_; }
+    ~RecordedBlock() override { --held_; }
+
+private:
+    int& held_;
+};
 
 // One application object for the whole test program, on the offscreen
 // platform unless the caller chose another.
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // No test may read or write the user's own remembered settings.
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.path().string()));
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
                                        ? QByteArray("offscreen")
                                        : qgetenv("QT_QPA_PLATFORM"));
@@ -20,10 +38,12 @@ public:
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        desktop::SetBackend(TheDesktop());
     }
     void TearDown() override { app_.reset(); }
 
 private:
+    TempFolder config_;
     std::unique_ptr<QApplication> app_;
 };
 
@@ -31,6 +51,17 @@ private:
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace
+
+std::unique_ptr<desktop::SleepBlock> RecordingDesktop::KeepAwake(const std::string&) {
+    ++awakeBlocksTaken;
+    return std::make_unique<RecordedBlock>(awakeBlocksHeld);
+}
+
+RecordingDesktop& FreshDesktop() {
+    RecordingDesktop& desktop = *TheDesktop();
+    desktop = RecordingDesktop();
+    return desktop;
+}
 
 void RecordingMessageBoxes::Show(QWidget*, const std::string& title, const std::string& text,
                                  ui::MessageIcon icon) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/Desktop.h"
 #include "platform/ui/MessageBox.h"
 
 namespace sw::test {
@@ -41,6 +42,26 @@ private:
     std::shared_ptr<RecordingMessageBoxes> recorder_;
     std::shared_ptr<ui::MessageBoxBackend> previous_;
 };
+
+// Records what the wizard asks of the desktop instead of asking it. Installed
+// for the whole test program, so no test opens a file manager, a player or a
+// notification, or talks to D-Bus.
+class RecordingDesktop : public desktop::DesktopBackend {
+public:
+    void ShowInFolder(const std::string& file) override { shownInFolder.push_back(file); }
+    void Open(const std::string& file) override { opened.push_back(file); }
+    void Notify(const std::string& summary, const std::string& body) override {
+        notifications.push_back({summary, body});
+    }
+    std::unique_ptr<desktop::SleepBlock> KeepAwake(const std::string& why) override;
+
+    std::vector<std::string> shownInFolder, opened;
+    std::vector<std::pair<std::string, std::string>> notifications;
+    int awakeBlocksTaken = 0;
+    int awakeBlocksHeld = 0;  // taken and not yet released
+};
+// The recorder of the test program, emptied.
+RecordingDesktop& FreshDesktop();
 
 // Shows a top-level widget and makes it the active window, so focus moves
 // and lost-focus events happen as they do for a person.

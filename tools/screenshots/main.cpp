@@ -1,8 +1,9 @@
 // Walks the wizard through its four pages with a generated directory of
 // pictures and a picture strip, and saves a PNG of the window at each step:
-//   stillweave-screenshots OUTPUT_DIR [--dark]
+//   stillweave-screenshots OUTPUT_DIR [--dark | --lang LOCALE]
 // With --dark the desktop palette is a dark one (the names end in -dark), to
-// show that every text stays readable.
+// show that every text stays readable; with --lang the wizard speaks that
+// locale's language (the names end in -LOCALE, as -de_DE).
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -11,13 +12,19 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <fstream>
 
+#include "app/AfterCreate.h"
 #include "app/CreatePage.h"
 #include "app/ImageSourcePage.h"
 #include "app/VideoOptionsPage.h"
+#include "app/i18n/Translations.h"
+#include "app/player/MoviePlayer.h"
+#include "app/preview/PreviewPanel.h"
 #include "app/frmStillweave.h"
 #include "platform/ui/MessageBox.h"
 #include "run/CreationRun.h"
@@ -99,6 +106,34 @@ void Save(QWidget& window, const QString& file) {
     window.grab().save(file);
 }
 
+// Page 3's preview of an 8-bit Floyd-Steinberg websafe movie at its middle
+// frame, the page after Create, and the movie playing.
+void SavePreviewAndPlayer(sw::frmStillweave& form, const QString& out, const QString& suffix) {
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.cboPalette->SetListIndex(2);
+    form.cboDithering->SetListIndex(1);
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    form.txtDirectory->SetText((out + "/movie").toStdString());
+    form.Page2().CommitDirectory();
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    sw::PreviewPanel& preview = form.Preview();
+    form.tabSummary->setCurrentIndex(1);
+    form.sldPreviewFrame->setValue(59);
+    QTest::qWaitFor([&] { return !preview.Busy() && preview.EstimatedBytes() > 0; }, 60'000);
+    Save(form, out + "/page3-preview" + suffix);
+    QTest::mouseClick(form.cmdCreate, Qt::LeftButton);
+    Save(form, out + "/page3-written" + suffix);
+    QTest::mouseClick(form.cmdPlay, Qt::LeftButton);
+    if (sw::MoviePlayer* player = form.Finished().Player()) {
+        QTest::qWaitFor([&] { return player->FrameIndex() >= 30; }, 10'000);
+        player->Pause();
+        Save(*player, out + "/player" + suffix);
+        player->close();
+    }
+    form.tabSummary->setCurrentIndex(0);
+}
+
 // The messages that name a bad input and what is wrong with it, from page 2
 // back to page 0, and the compressor list with each entry's depths.
 void SaveBadInputMessages(sw::frmStillweave& form, PhotographedMessages& messages,
@@ -147,7 +182,9 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     const bool dark = argc > 2 && QString(argv[2]) == "--dark";
     if (dark) QApplication::setPalette(DarkPalette());
-    const QString suffix = dark ? "-dark.png" : ".png";
+    const QString language = argc > 3 && QString(argv[2]) == "--lang" ? argv[3] : "";
+    if (!language.isEmpty()) sw::InstallTranslations(app, QLocale(language));
+    const QString suffix = dark ? "-dark.png" : language.isEmpty() ? ".png" : "-" + language + ".png";
     QDir().mkpath(out + "/images");
     for (int i = 0; i < 6; ++i) Still(i, 6, {320, 240}).save(out + QString("/images/frame%1.bmp").arg(i + 1));
     QDir().mkpath(out + "/movie");
@@ -195,6 +232,7 @@ int main(int argc, char** argv) {
     };
     QTest::mouseClick(form.cmdCreate, Qt::LeftButton);
     form.Page3().RunLoop().AfterFrame = nullptr;
+    SavePreviewAndPlayer(form, out, suffix);
 
     // The optimal palette with Floyd-Steinberg: page 3 while it analyses the
     // colours, then page 1 showing the palette it worked out.

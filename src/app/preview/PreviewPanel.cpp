@@ -1,0 +1,215 @@
+#include "app/preview/PreviewPanel.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTabWidget>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/AfterCreate.h"
+#include "app/ImageSourcePage.h"
+#include "app/VideoOptionsPage.h"
+#include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
+#include "avi/cStillweave.h"
+#include "palette/cPalette.h"
+#include "platform/pictures/PictureFormats.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Paths.h"
+#include "quantise/Dithering.h"
+
+namespace sw {
+namespace {
+
+constexpr int kPreviewTab = 1;
+
+// How many frames of a directory the size estimate writes.
+constexpr int kSampled = 6;
+
+// Frames spread evenly from the first to the last.
+std::vector<int> SpreadFrames(int total, int count) {
+    std::vector<int> frames;
+    if (total <= count) {
+        for (int i = 0; i < total; ++i) frames.push_back(i);
+        return frames;
+    }
+    for (int i = 0; i < count; ++i) frames.push_back(int(int64_t(i) * (total - 1) / (count - 1)));
+    return frames;
+}
+
+std::string About(int64_t bytes) {
+    return TrQ("about %1").arg(QString::fromStdString(AfterCreate::SizeText(bytes))).toStdString();
+}
+
+const char* PaletteArgument(int choice) {
+    switch (choice) {
+        case 0: return "16";
+        case 1: return "halftone";
+        case 2: return "websafe";
+        default: return "optimal";
+    }
+}
+
+const char* DitherArgument(quantise::Dithering dithering) {
+    switch (dithering) {
+        case quantise::Dithering::FloydSteinberg: return "fs";
+        case quantise::Dithering::Ordered: return "ordered";
+        default: return "none";
+    }
+}
+
+}  // namespace
+
+PreviewPanel::PreviewPanel(frmStillweave& form) : form_(form) {
+    frames_.Done = [this](const PreviewResult& result) {
+        ShowPreview(result);
+        if (Arrived) Arrived();
+    };
+    QObject::connect(form_.tabSummary, &QTabWidget::currentChanged, form_.tabSummary,
+                     [this](int tab) {
+                         if (tab == kPreviewTab && stale_) Update();
+                     });
+    QObject::connect(form_.sldPreviewFrame, &QSlider::valueChanged, form_.sldPreviewFrame,
+                     [this](int value) { ShowFrame(value); });
+}
+
+std::string PreviewPanel::LengthText(int64_t frames, int32_t frameMs) {
+    char fps[32];
+    std::snprintf(fps, sizeof fps, "%.2f", frameMs > 0 ? 1000.0 / frameMs : 0.0);
+    std::string rate = fps;
+    while (rate.back() == '0') rate.pop_back();
+    if (rate.back() == '.') rate.pop_back();
+    const QString seconds = QString::number(frames * frameMs / 1000.0, 'f', 1);
+    if (frames == 1) {
+        return TrQ("%1 s, 1 frame at %2 fps").arg(seconds, QString::fromStdString(rate)).toStdString();
+    }
+    return TrQ("%1 s, %2 frames at %3 fps")
+        .arg(seconds, QString::number(frames), QString::fromStdString(rate))
+        .toStdString();
+}
+
+int64_t PreviewPanel::EstimateBytes(int64_t shortBytes, int64_t shortPayload, int64_t sampled,
+                                    int64_t total) {
+    if (sampled <= 0) return shortBytes;
+    // Each frame also costs its chunk header and its index entries.
+    constexpr int64_t kPerFrame = 8 + 16 + 8;
+    const int64_t container = std::max<int64_t>(shortBytes - shortPayload - kPerFrame * sampled, 0);
+    return container + (shortPayload + kPerFrame * sampled) * total / sampled;
+}
+
+QStringList PreviewPanel::MovieArguments() const {
+    const cStillweave& writer = form_.Writer();
+    QStringList arguments{"--ms",   QString::number(writer.FrameDuration()),
+                          "--name", QString::fromStdString(writer.Name()),
+                          "--bpp",  QString::number(writer.bitsPerPixel()),
+                          "--codec",
+                          QString::fromStdString(cStillweave::FourCCToString(writer.VideoHandlerFourCC()))};
+    if (writer.bitsPerPixel() == 8) {
+        const std::string& file = form_.Page1().PaletteFile();
+        arguments << "--palette"
+                  << (file.empty() ? PaletteArgument(form_.cboPalette->ListIndex())
+                                   : QString::fromStdString(file))
+                  << "--dither" << DitherArgument(writer.Dithering());
+    }
+    return arguments;
+}
+
+QStringList PreviewPanel::SourceArguments(const std::vector<int>& frames) const {
+    if (files_.empty()) {
+        return {"--strip", QString::fromStdString(form_.txtBitmapStrip->Text()), "--cells",
+                QString::fromStdString(form_.txtXCells->Text() + "x" + form_.txtYCells->Text())};
+    }
+    QStringList arguments{"--"};
+    for (int frame : frames) arguments << QString::fromStdString(files_[size_t(frame)]);
+    return arguments;
+}
+
+void PreviewPanel::Refresh() {
+    stale_ = true;
+    if (form_.tabSummary->currentIndex() == kPreviewTab) Update();
+}
+
+void PreviewPanel::Update() {
+    stale_ = false;
+    files_.clear();
+    cells_ = 0;
+    if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
+        cells_ = int(rt::ToLong(form_.txtXCells->Text()).value_or(0) *
+                     rt::ToLong(form_.txtYCells->Text()).value_or(0));
+    } else {
+        const std::string folder = rt::WithTrailingSlash(form_.txtDirectory->Text());
+        for (const std::string& name : pictures::ListPictureFiles(folder)) {
+            files_.push_back(folder + name);
+        }
+    }
+    const int total = FrameTotal();
+    form_.lblEstimatedLength->SetCaption(LengthText(total, form_.Writer().FrameDuration()));
+    form_.lblEstimatedSize->SetCaption("");
+    estimateText_.clear();
+    estimatedBytes_ = 0;
+    {
+        const QSignalBlocker quiet(form_.sldPreviewFrame);
+        form_.sldPreviewFrame->setRange(0, std::max(total - 1, 0));
+        form_.sldPreviewFrame->setValue(std::min(form_.sldPreviewFrame->value(), total - 1));
+    }
+    if (total == 0) return;
+    if (!files_.empty()) {
+        const std::vector<int> sampled = SpreadFrames(total, kSampled);
+        estimate_.Done = [this, count = int64_t(sampled.size())](const PreviewResult& result) {
+            ShowEstimate(result, count);
+            if (Arrived) Arrived();
+        };
+        estimate_.Request({MovieArguments() + SourceArguments(sampled), 0, {1, 1}});
+    }
+    ShowFrame(form_.sldPreviewFrame->value());
+}
+
+void PreviewPanel::ShowFrame(int index) {
+    const int total = FrameTotal();
+    if (index < 0 || index >= total) return;
+    form_.lblPreviewFrame->SetCaption(
+        TrQ("Frame %1 of %2").arg(index + 1).arg(total).toStdString());
+    const QSize box = form_.picPreview->size();
+    if (files_.empty()) {
+        frames_.Request({MovieArguments() + SourceArguments({}), index, box});
+        return;
+    }
+    // Frame 1 too: a picture of another size is placed within frame 1's.
+    std::vector<int> frames{0};
+    if (index > 0) frames.push_back(index);
+    frames_.Request({MovieArguments() + SourceArguments(frames), index > 0 ? 1 : 0, box});
+}
+
+void PreviewPanel::ShowPreview(const PreviewResult& result) {
+    if (!result.failure.isEmpty()) {
+        shown_ = {};
+        form_.picPreview->setPixmap({});
+        form_.picPreview->setText(result.failure);
+        return;
+    }
+    shown_ = result.frame;
+    form_.picPreview->setPixmap(QPixmap::fromImage(result.fitted));
+    if (files_.empty()) {  // the whole strip was written: its size is the movie's
+        estimatedBytes_ = result.movieBytes;
+        estimateText_ = About(estimatedBytes_);
+        form_.lblEstimatedSize->SetCaption(estimateText_);
+    }
+}
+
+void PreviewPanel::ShowEstimate(const PreviewResult& result, int64_t sampled) {
+    if (!result.failure.isEmpty()) return;
+    estimatedBytes_ =
+        EstimateBytes(result.movieBytes, result.payloadBytes, sampled, FrameTotal());
+    estimateText_ = About(estimatedBytes_);
+    form_.lblEstimatedSize->SetCaption(estimateText_);
+}
+
+void PreviewPanel::ShowWrittenSize(int64_t bytes) {
+    const QString written = QString::fromStdString(AfterCreate::SizeText(bytes));
+    form_.lblEstimatedSize->SetCaption(
+        estimateText_.empty()
+            ? TrQ("Written: %1").arg(written).toStdString()
+            : TrQ("%1; written: %2").arg(QString::fromStdString(estimateText_), written).toStdString());
+}
+
+}  // namespace sw

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/preview/FramePreview.h"
+
+namespace sw {
+
+class frmStillweave;
+
+// Page 3's "Preview" tab: frame n of the movie as it will be written (the
+// chosen size, palette, dithering and compressor, lossy ones included), a
+// slider over the frames, and the movie's length and estimated size. The
+// frames are made away from the window's thread (FramePreview).
+class PreviewPanel {
+public:
+    explicit PreviewPanel(frmStillweave& form);
+
+    // The settings or the source changed: the preview and the estimates are
+    // worked out again, at once when the tab shows, else when it is opened
+    // (nothing is worked out for a tab nobody looks at).
+    void Refresh();
+    // Shows frame `index` (from 0) of the movie.
+    void ShowFrame(int index);
+    // After Create: the real size beside the estimate.
+    void ShowWrittenSize(int64_t bytes);
+
+    int FrameTotal() const { return int(files_.size() > 0 ? files_.size() : cells_); }
+    // The last frame shown, full size, as decoded; and whether more are
+    // being made.
+    const QImage& ShownFrame() const { return shown_; }
+    bool Busy() const { return frames_.Busy() || estimate_.Busy(); }
+    // The estimated size in bytes; 0 before there is one.
+    int64_t EstimatedBytes() const { return estimatedBytes_; }
+    // Called after each preview or estimate arrives (tests wait on it).
+    std::function<void()> Arrived;
+
+    // "12.0 s, 300 frames at 25 fps".
+    static std::string LengthText(int64_t frames, int32_t frameMs);
+    // The whole movie's size from a short one of `sampled` of its `total`
+    // frames: the container's part stays, the frames' part scales.
+    static int64_t EstimateBytes(int64_t shortBytes, int64_t shortPayload, int64_t sampled,
+                                 int64_t total);
+
+private:
+    void Update();
+    QStringList MovieArguments() const;
+    QStringList SourceArguments(const std::vector<int>& frames) const;
+    void ShowPreview(const PreviewResult& result);
+    void ShowEstimate(const PreviewResult& result, int64_t sampled);
+
+    frmStillweave& form_;
+    FramePreview frames_;
+    FramePreview estimate_;
+    std::vector<std::string> files_;  // a directory's pictures, in order
+    int cells_ = 0;                   // a strip's frames
+    QImage shown_;
+    std::string estimateText_;
+    int64_t estimatedBytes_ = 0;
+    bool stale_ = true;
+};
+
+}  // namespace sw

@@ -1,0 +1,158 @@
+#include "app/settings/WizardSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "app/ImageSourcePage.h"
+#include "app/VideoOptionsPage.h"
+#include "app/frmStillweave.h"
+#include "app/settings/RecentFolders.h"
+#include "codecs/cVideoHandlers.h"
+#include "platform/runtime/Paths.h"
+
+namespace sw {
+namespace {
+
+// Keys of the file; a rename loses what users have remembered.
+constexpr const char* kOutputFile = "output/file";
+constexpr const char* kStreamName = "output/streamName";
+constexpr const char* kFrameDuration = "output/frameDuration";
+constexpr const char* kCompressor = "video/compressor";
+constexpr const char* kDepth = "video/bitsPerPixel";
+constexpr const char* kPalette = "video/palette";
+constexpr const char* kPaletteFile = "video/paletteFile";
+constexpr const char* kDithering = "video/dithering";
+constexpr const char* kSourceKind = "source/kind";
+constexpr const char* kDirectory = "source/directory";
+constexpr const char* kStrip = "source/strip";
+constexpr const char* kCellsX = "source/xCells";
+constexpr const char* kCellsY = "source/yCells";
+constexpr const char* kRecentFolders = "source/recentDirectories";
+
+constexpr int kCustomPalette = 3;
+
+std::string Text(const QSettings& stored, const char* key) {
+    return stored.value(key).toString().toStdString();
+}
+
+// The index of the entry whose item datum (or, with no data, whose position)
+// is `wanted`; -1 when the list has none.
+int IndexOfDatum(const ui::DropDownList& list, int32_t wanted) {
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.ItemData(i) == wanted) return i;
+    }
+    return -1;
+}
+
+void ChooseIndex(ui::DropDownList& list, const QSettings& stored, const char* key) {
+    if (!stored.contains(key)) return;
+    bool ok = false;
+    const int index = stored.value(key).toInt(&ok);
+    if (ok && index >= 0 && index < list.ListCount() && index != list.ListIndex()) {
+        list.SetListIndex(index);
+    }
+}
+
+bool FolderOfFileExists(const std::string& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    return !path.empty() && file.absoluteDir().exists();
+}
+
+}  // namespace
+
+QString WizardSettings::DefaultFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/stillweave/stillweave.conf";
+}
+
+WizardSettings::WizardSettings(QString file) : file_(std::move(file)) {}
+
+void WizardSettings::Restore(frmStillweave& form, bool withSource) const {
+    QSettings stored(file_, QSettings::IniFormat);
+    if (stored.contains(kOutputFile) && FolderOfFileExists(Text(stored, kOutputFile))) {
+        form.txtAVIFile->SetText(Text(stored, kOutputFile));
+    }
+    if (stored.contains(kStreamName)) form.txtName->SetText(Text(stored, kStreamName));
+    if (stored.contains(kFrameDuration)) {
+        form.txtFrameDuration->SetText(Text(stored, kFrameDuration));
+    }
+
+    // The depth first: choosing it suggests a compressor, which the
+    // remembered one then replaces.
+    if (stored.contains(kDepth)) {
+        const int index = IndexOfDatum(*form.cboBitsPerPixel, stored.value(kDepth).toInt());
+        if (index >= 0 && index != form.cboBitsPerPixel->ListIndex()) {
+            form.cboBitsPerPixel->SetListIndex(index);
+        }
+    }
+    if (stored.contains(kCompressor)) {
+        cVideoHandlers& catalogue = form.Catalogue();
+        const int32_t fourCC = catalogue.FourCCFromString(Text(stored, kCompressor));
+        const int32_t position = catalogue.IndexForFourCC(fourCC);
+        if (position > 0) form.cboHandler->SetListIndex(position - 1);
+    }
+    const std::string paletteFile = Text(stored, kPaletteFile);
+    if (stored.value(kPalette).toInt() == kCustomPalette) {
+        if (rt::FileExists(paletteFile)) form.Page1().UseCustomPaletteFile(paletteFile);
+    } else {
+        ChooseIndex(*form.cboPalette, stored, kPalette);
+    }
+    ChooseIndex(*form.cboDithering, stored, kDithering);
+
+    QStringList recent = stored.value(kRecentFolders).toStringList();
+    recent.removeIf([](const QString& folder) { return !QDir(folder).exists(); });
+    form.RecentSourceFolders().SetFolders(recent);
+    if (withSource) RestoreSource(form, stored);
+}
+
+void WizardSettings::RestoreSource(frmStillweave& form, QSettings& stored) const {
+    if (stored.contains(kCellsX)) form.txtXCells->SetText(Text(stored, kCellsX));
+    if (stored.contains(kCellsY)) form.txtYCells->SetText(Text(stored, kCellsY));
+    const bool strip = stored.value(kSourceKind).toString() == "strip";
+    const std::string directory = Text(stored, kDirectory);
+    const std::string picture = Text(stored, kStrip);
+    if (strip) {
+        form.cboImageSource->SetListIndex(ImageSourcePage::kStrip);
+        if (rt::FileExists(picture)) {
+            form.txtBitmapStrip->SetText(picture);
+            form.Page2().CommitBitmapStrip();
+        }
+    }
+    if (rt::DirectoryExists(directory)) {
+        form.txtDirectory->SetText(directory);
+        if (!strip) form.Page2().CommitDirectory();
+    }
+}
+
+void WizardSettings::Save(frmStillweave& form) const {
+    QSettings stored(file_, QSettings::IniFormat);
+    stored.setValue(kOutputFile, QString::fromStdString(form.txtAVIFile->Text()));
+    stored.setValue(kStreamName, QString::fromStdString(form.txtName->Text()));
+    stored.setValue(kFrameDuration, QString::fromStdString(form.txtFrameDuration->Text()));
+    const int handler = form.cboHandler->ListIndex();
+    if (handler >= 0) {
+        cVideoHandlers& catalogue = form.Catalogue();
+        stored.setValue(kCompressor, QString::fromStdString(catalogue.FourCCToString(
+                                         catalogue.Handler(handler + 1)->FourCC())));
+    }
+    const int depth = form.cboBitsPerPixel->ListIndex();
+    if (depth >= 0) stored.setValue(kDepth, form.cboBitsPerPixel->ItemData(depth));
+    stored.setValue(kPalette, form.cboPalette->ListIndex());
+    stored.setValue(kPaletteFile, QString::fromStdString(form.Page1().PaletteFile()));
+    stored.setValue(kDithering, form.cboDithering->ListIndex());
+    const bool strip = form.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
+    stored.setValue(kSourceKind, strip ? "strip" : "directory");
+    stored.setValue(kDirectory, QString::fromStdString(form.txtDirectory->Text()));
+    stored.setValue(kStrip, QString::fromStdString(form.txtBitmapStrip->Text()));
+    stored.setValue(kCellsX, QString::fromStdString(form.txtXCells->Text()));
+    stored.setValue(kCellsY, QString::fromStdString(form.txtYCells->Text()));
+    stored.setValue(kRecentFolders, form.RecentSourceFolders().Folders());
+    stored.sync();
+}
+
+void WizardSettings::Forget() const { QFile::remove(file_); }
+
+}  // namespace sw

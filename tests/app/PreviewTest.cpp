@@ -1,0 +1,162 @@
+#include <QTabWidget>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+
+#include "WizardFixture.h"
+#include "app/ImageSourcePage.h"
+#include "app/preview/PreviewPanel.h"
+#include "codecs/cVideoHandlers.h"
+
+namespace sw::test {
+namespace {
+
+class PreviewTest : public WizardTest {
+protected:
+    void Choose(int depthIndex, int palette, int dithering, const char* fourCC) {
+        form_->cboBitsPerPixel->SetListIndex(depthIndex);
+        if (depthIndex == 0) {
+            form_->cboPalette->SetListIndex(palette);
+            form_->cboDithering->SetListIndex(dithering);
+        }
+        cVideoHandlers& catalogue = form_->Catalogue();
+        const int index = catalogue.IndexForFourCC(catalogue.FourCCFromString(fourCC));
+        ASSERT_GT(index, 0) << fourCC << " is not installed";
+        form_->cboHandler->SetListIndex(index - 1);
+    }
+    // Opens the preview tab on page 3 and waits for frame `index` and the
+    // estimate.
+    void ShowPreviewOf(int index) {
+        PreviewPanel& panel = form_->Preview();
+        int arrived = 0;
+        panel.Arrived = [&] { ++arrived; };
+        form_->tabSummary->setCurrentIndex(1);
+        form_->sldPreviewFrame->setValue(index);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arrived > 0 && !panel.Busy(); }, 60'000));
+        panel.Arrived = nullptr;
+        ASSERT_FALSE(panel.ShownFrame().isNull()) << form_->picPreview->text().toStdString();
+    }
+    Rgb Pixel(const QImage& image, int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return {uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))};
+    }
+    double Psnr(const QImage& preview, const DecodedMovie& movie, int frame) {
+        double squares = 0;
+        for (int y = 0; y < movie.height; ++y) {
+            for (int x = 0; x < movie.width; ++x) {
+                const Rgb a = Pixel(preview, x, y), b = movie.frames[frame][y * movie.width + x];
+                for (int d : {a.r - b.r, a.g - b.g, a.b - b.b}) squares += d * d;
+            }
+        }
+        const double mse = squares / (3.0 * movie.width * movie.height);
+        return mse == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse);
+    }
+};
+
+// The preview of frame n is frame n of the movie Create then writes, as
+// ffmpeg decodes it: exactly for lossless settings, closely for lossy ones.
+TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
+    struct Case {
+        const char* label;
+        int depthIndex, palette, dithering;
+        const char* fourCC;
+        double minimumPsnr;  // INFINITY: identical
+    };
+    const Case cases[] = {
+        {"8 bits, websafe, Floyd-Steinberg, RLE", 0, 2, 1, "MRLE", INFINITY},
+        {"8 bits, halftone, ordered, uncompressed", 0, 1, 2, "DIB ", INFINITY},
+        {"24 bits, Motion JPEG", 1, 0, 0, "MJPG", 30.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        form_ = std::make_unique<frmStillweave>();
+        ShowActive(form_.get());
+        Choose(c.depthIndex, c.palette, c.dithering, c.fourCC);
+        GoToPage(2);
+        UseDirectory(3, 64, 48);
+        ClickNext();
+        ASSERT_EQ(form_->CurrentPage(), 3);
+        ShowPreviewOf(2);
+        EXPECT_EQ(form_->lblPreviewFrame->Caption(), "Frame 3 of 3");
+        const QImage preview = form_->Preview().ShownFrame();
+        form_->cmdCreate->click();
+        const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+        ASSERT_EQ(movie.frames.size(), 3u);
+        ASSERT_EQ(preview.size(), QSize(movie.width, movie.height));
+        const double psnr = Psnr(preview, movie, 2);
+        if (std::isinf(c.minimumPsnr)) {
+            EXPECT_TRUE(std::isinf(psnr)) << "PSNR " << psnr;
+        } else {
+            EXPECT_GE(psnr, c.minimumPsnr);
+        }
+        Messages().clear();
+    }
+}
+
+// The size estimate from a few spread frames is within a quarter of the
+// written movie's size, for pictures that compress alike and ones that do not.
+TEST_F(PreviewTest, TheSizeEstimateIsWithinAQuarter) {
+    struct Case {
+        const char* label;
+        const char* fourCC;
+        int frames;
+        PixelFn (*pixels)(int frame);
+    };
+    const Case cases[] = {
+        {"busy pictures, Motion JPEG", "MJPG", 40,
+         [](int f) -> PixelFn {
+             return [f](int x, int y) { return PatternPixel(f, x * (f % 5 + 1), y * 3); };
+         }},
+        {"growing bars, uncompressed", "DIB ", 25,
+         [](int f) -> PixelFn {
+             return [f](int x, int) { return x < f * 4 ? Rgb{200, 40, 40} : Rgb{10, 10, 90}; };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        form_ = std::make_unique<frmStillweave>();
+        ShowActive(form_.get());
+        Choose(1, 0, 0, c.fourCC);
+        const std::filesystem::path images = folder_.path() / c.fourCC;
+        std::filesystem::create_directories(images);
+        for (int i = 0; i < c.frames; ++i) {
+            WriteBmp24(images / ("f" + std::to_string(i + 1) + ".bmp"), 160, 120, c.pixels(i));
+        }
+        GoToPage(2);
+        form_->txtDirectory->SetText(images.string());
+        form_->Page2().LoadDirectory();
+        ClickNext();
+        ShowPreviewOf(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Preview().EstimatedBytes() > 0; }, 60'000));
+        const double estimate = double(form_->Preview().EstimatedBytes());
+        form_->cmdCreate->click();
+        const double written = double(std::filesystem::file_size(folder_ / "out.avi"));
+        EXPECT_NEAR(estimate / written, 1.0, 0.25) << estimate << " for " << written;
+        EXPECT_NE(form_->lblEstimatedSize->Caption().find("; written: "), std::string::npos);
+        Messages().clear();
+    }
+}
+
+TEST_F(PreviewTest, LengthReadsAsSecondsFramesAndRate) {
+    const std::tuple<int64_t, int32_t, const char*> rows[] = {
+        {300, 40, "12.0 s, 300 frames at 25 fps"},
+        {1, 40, "0.0 s, 1 frame at 25 fps"},
+        {10, 30, "0.3 s, 10 frames at 33.33 fps"},
+        {7, 80, "0.6 s, 7 frames at 12.5 fps"},
+        {90, 1000, "90.0 s, 90 frames at 1 fps"},
+    };
+    for (const auto& [frames, ms, text] : rows) {
+        EXPECT_EQ(PreviewPanel::LengthText(frames, ms), text) << frames << " x " << ms;
+    }
+}
+
+// Nothing is worked out while the summary tab is the one shown.
+TEST_F(PreviewTest, AHiddenPreviewCostsNothing) {
+    GoToPage(3);
+    EXPECT_FALSE(form_->Preview().Busy());
+    form_->tabSummary->setCurrentIndex(1);
+    EXPECT_TRUE(form_->Preview().Busy());
+}
+
+}  // namespace
+}  // namespace sw::test
