@@ -86,8 +86,14 @@ int main(int argc, char** argv) {
         while (panel.Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         std::printf("%-28s ready after %5lld ms\n", what, static_cast<long long>(clock.elapsed()));
     };
+    // The same measure with nothing to do: what the machine's load alone costs.
     sinceTurn.start();
     ticker.start();
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    std::printf("longest gap idle:           %lld ms\n", static_cast<long long>(longest));
+    longest = 0;
     form.tabSummary->setCurrentIndex(1);
     waitFor("frame 1 and the estimate");
     form.sldPreviewFrame->setValue(1);

@@ -8,6 +8,86 @@
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
+        <source>Choose a valid directory containing images.</source>
+        <translation>Wählen Sie einen gültigen Ordner mit Bildern.</translation>
+    </message>
+    <message>
+        <source>Choose a bitmap strip file.</source>
+        <translation>Wählen Sie eine Bildstreifendatei.</translation>
+    </message>
+    <message>
+        <source>Set the number of cells in the X direction to a positive integer.</source>
+        <translation>Geben Sie die Zahl der Zellen in X-Richtung als positive ganze Zahl an.</translation>
+    </message>
+    <message>
+        <source>Set the number of cells in the Y direction to a positive integer.</source>
+        <translation>Geben Sie die Zahl der Zellen in Y-Richtung als positive ganze Zahl an.</translation>
+    </message>
+    <message>
+        <source>The AVI file would overwrite one of its own source files: %1. Choose another file name.</source>
+        <translation>Die AVI-Datei würde eine ihrer eigenen Quelldateien überschreiben: %1. Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>There are no images to make the AVI from: no AVI was written.</source>
+        <translation>Es gibt keine Bilder für das AVI: Es wurde kein AVI geschrieben.</translation>
+    </message>
+    <message>
+        <source>No AVI was written.</source>
+        <translation>Es wurde kein AVI geschrieben.</translation>
+    </message>
+    <message>
+        <source>AVI created successfully.</source>
+        <translation>AVI erfolgreich erstellt.</translation>
+    </message>
+    <message>
+        <source>An error occurred whilst creating the AVI: %1</source>
+        <translation>Beim Erstellen des AVI ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>An AVI is being created. Stop it and close Stillweave? No AVI will be written.</source>
+        <translation>Ein AVI wird gerade erstellt. Abbrechen und Stillweave schließen? Es wird kein AVI geschrieben.</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>Analysing colours</source>
+        <translation>Farben werden analysiert</translation>
+    </message>
+    <message>
+        <source>Estimating the time left</source>
+        <translation>Restzeit wird geschätzt</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Noch etwa %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Warning: the images in this directory have different sizes.</source>
+        <translation>Warnung: Die Bilder in diesem Ordner sind unterschiedlich groß.</translation>
+    </message>
+    <message>
+        <source>Must choose a file name to write to.</source>
+        <translation>Sie müssen einen Dateinamen zum Schreiben wählen.</translation>
+    </message>
+    <message>
+        <source>Frame duration must be entered.</source>
+        <translation>Die Bilddauer muss eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Must choose a video handler to write with.</source>
+        <translation>Sie müssen einen Video-Kompressor wählen.</translation>
+    </message>
+    <message>
+        <source>Must choose a colour depth for the AVI.</source>
+        <translation>Sie müssen eine Farbtiefe für das AVI wählen.</translation>
+    </message>
+    <message>
         <source>Set Main AVI Options</source>
         <translation>AVI-Grundeinstellungen festlegen</translation>
     </message>
@@ -76,6 +156,122 @@
         <translation>Bildstreifen</translation>
     </message>
     <message>
+        <source>Output file name</source>
+        <translation>Name der Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>AVI stream name</source>
+        <translation>Name des AVI-Datenstroms</translation>
+    </message>
+    <message>
+        <source>Frame duration in milliseconds</source>
+        <translation>Bilddauer in Millisekunden</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Kompressor</translation>
+    </message>
+    <message>
+        <source>Bits per pixel</source>
+        <translation>Bits pro Pixel</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Rasterung</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Image directory</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>Picture strip file</source>
+        <translation>Bildstreifendatei</translation>
+    </message>
+    <message>
+        <source>Cells across</source>
+        <translation>Zellen waagerecht</translation>
+    </message>
+    <message>
+        <source>Cells down</source>
+        <translation>Zellen senkrecht</translation>
+    </message>
+    <message>
+        <source>Palette preview</source>
+        <translation>Palettenvorschau</translation>
+    </message>
+    <message>
+        <source>Directory preview</source>
+        <translation>Ordnervorschau</translation>
+    </message>
+    <message>
+        <source>Picture strip preview</source>
+        <translation>Bildstreifenvorschau</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Geschriebene Bilder</translation>
+    </message>
+    <message>
+        <source>Frame to preview</source>
+        <translation>Bild für die Vorschau</translation>
+    </message>
+    <message>
+        <source>Frame preview</source>
+        <translation>Bildvorschau</translation>
+    </message>
+    <message>
+        <source>Length of the movie</source>
+        <translation>Länge des Films</translation>
+    </message>
+    <message>
+        <source>Estimated size of the movie</source>
+        <translation>Geschätzte Größe des Films</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Ausgabedatei wählen</translation>
+    </message>
+    <message>
+        <source>Choose the image directory</source>
+        <translation>Bilderordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose the picture strip file</source>
+        <translation>Bildstreifendatei wählen</translation>
+    </message>
+    <message>
+        <source>Load a custom palette file</source>
+        <translation>Eigene Palettendatei laden</translation>
+    </message>
+    <message>
+        <source>Save the palette as a JASC palette file</source>
+        <translation>Palette als JASC-Palettendatei speichern</translation>
+    </message>
+    <message>
+        <source>Stop creating the AVI</source>
+        <translation>Erstellen des AVI abbrechen</translation>
+    </message>
+    <message>
+        <source>Play the movie written</source>
+        <translation>Den geschriebenen Film abspielen</translation>
+    </message>
+    <message>
+        <source>Show the movie in its folder</source>
+        <translation>Den Film in seinem Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Open the movie in the desktop&apos;s player</source>
+        <translation>Den Film im Player des Desktops öffnen</translation>
+    </message>
+    <message>
         <source>&lt; &amp;Back</source>
         <translation>&lt; &amp;Zurück</translation>
     </message>
@@ -110,10 +306,6 @@
     <message>
         <source>Stillweave weaves still pictures into a movie. Built with Qt and FFmpeg&apos;s libavcodec.</source>
         <translation>Stillweave webt Standbilder zu einem Film. Erstellt mit Qt und libavcodec von FFmpeg.</translation>
-    </message>
-    <message>
-        <source>Compressor</source>
-        <translation>Kompressor</translation>
     </message>
     <message>
         <source>Bits/pixel:</source>
@@ -173,7 +365,7 @@
     </message>
     <message>
         <source>Click Create to build the AVI and write it to the file:</source>
-        <translation>Klicken Sie auf Erstellen, um das AVI zu erzeugen und in die Datei zu schreiben:</translation>
+        <translation>Erstellen schreibt das AVI in die Datei:</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -214,10 +406,6 @@
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Frame %1 of %2</source>
-        <translation>Bild %1 von %2</translation>
     </message>
     <message>
         <source>The preview has no frame %1.</source>

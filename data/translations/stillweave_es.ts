@@ -8,6 +8,86 @@
         <translation>Escrito: %1</translation>
     </message>
     <message>
+        <source>Choose a valid directory containing images.</source>
+        <translation>Elija una carpeta válida que contenga imágenes.</translation>
+    </message>
+    <message>
+        <source>Choose a bitmap strip file.</source>
+        <translation>Elija un archivo de tira de imágenes.</translation>
+    </message>
+    <message>
+        <source>Set the number of cells in the X direction to a positive integer.</source>
+        <translation>Indique el número de celdas en X con un entero positivo.</translation>
+    </message>
+    <message>
+        <source>Set the number of cells in the Y direction to a positive integer.</source>
+        <translation>Indique el número de celdas en Y con un entero positivo.</translation>
+    </message>
+    <message>
+        <source>The AVI file would overwrite one of its own source files: %1. Choose another file name.</source>
+        <translation>El archivo AVI sobrescribiría uno de sus propios archivos de origen: %1. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>There are no images to make the AVI from: no AVI was written.</source>
+        <translation>No hay imágenes con las que hacer el AVI: no se escribió ningún AVI.</translation>
+    </message>
+    <message>
+        <source>No AVI was written.</source>
+        <translation>No se escribió ningún AVI.</translation>
+    </message>
+    <message>
+        <source>AVI created successfully.</source>
+        <translation>AVI creado correctamente.</translation>
+    </message>
+    <message>
+        <source>An error occurred whilst creating the AVI: %1</source>
+        <translation>Se produjo un error al crear el AVI: %1</translation>
+    </message>
+    <message>
+        <source>An AVI is being created. Stop it and close Stillweave? No AVI will be written.</source>
+        <translation>Se está creando un AVI. ¿Detenerlo y cerrar Stillweave? No se escribirá ningún AVI.</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Fotograma %1 de %2</translation>
+    </message>
+    <message>
+        <source>Analysing colours</source>
+        <translation>Analizando los colores</translation>
+    </message>
+    <message>
+        <source>Estimating the time left</source>
+        <translation>Estimando el tiempo restante</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Quedan unos %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Warning: the images in this directory have different sizes.</source>
+        <translation>Atención: las imágenes de esta carpeta tienen tamaños distintos.</translation>
+    </message>
+    <message>
+        <source>Must choose a file name to write to.</source>
+        <translation>Debe elegir un nombre de archivo en el que escribir.</translation>
+    </message>
+    <message>
+        <source>Frame duration must be entered.</source>
+        <translation>Debe introducir la duración del fotograma.</translation>
+    </message>
+    <message>
+        <source>Must choose a video handler to write with.</source>
+        <translation>Debe elegir un compresor de vídeo.</translation>
+    </message>
+    <message>
+        <source>Must choose a colour depth for the AVI.</source>
+        <translation>Debe elegir una profundidad de color para el AVI.</translation>
+    </message>
+    <message>
         <source>Set Main AVI Options</source>
         <translation>Definir las opciones principales del AVI</translation>
     </message>
@@ -76,6 +156,122 @@
         <translation>Tira de imágenes</translation>
     </message>
     <message>
+        <source>Output file name</source>
+        <translation>Nombre del archivo de salida</translation>
+    </message>
+    <message>
+        <source>AVI stream name</source>
+        <translation>Nombre del flujo AVI</translation>
+    </message>
+    <message>
+        <source>Frame duration in milliseconds</source>
+        <translation>Duración del fotograma en milisegundos</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compresor</translation>
+    </message>
+    <message>
+        <source>Bits per pixel</source>
+        <translation>Bits por píxel</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Image directory</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Picture strip file</source>
+        <translation>Archivo de la tira de imágenes</translation>
+    </message>
+    <message>
+        <source>Cells across</source>
+        <translation>Celdas a lo ancho</translation>
+    </message>
+    <message>
+        <source>Cells down</source>
+        <translation>Celdas a lo alto</translation>
+    </message>
+    <message>
+        <source>Palette preview</source>
+        <translation>Vista previa de la paleta</translation>
+    </message>
+    <message>
+        <source>Directory preview</source>
+        <translation>Vista previa de la carpeta</translation>
+    </message>
+    <message>
+        <source>Picture strip preview</source>
+        <translation>Vista previa de la tira de imágenes</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Fotogramas escritos</translation>
+    </message>
+    <message>
+        <source>Frame to preview</source>
+        <translation>Fotograma para la vista previa</translation>
+    </message>
+    <message>
+        <source>Frame preview</source>
+        <translation>Vista previa del fotograma</translation>
+    </message>
+    <message>
+        <source>Length of the movie</source>
+        <translation>Duración de la película</translation>
+    </message>
+    <message>
+        <source>Estimated size of the movie</source>
+        <translation>Tamaño estimado de la película</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Elegir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Choose the image directory</source>
+        <translation>Elegir la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Choose the picture strip file</source>
+        <translation>Elegir el archivo de la tira de imágenes</translation>
+    </message>
+    <message>
+        <source>Load a custom palette file</source>
+        <translation>Cargar un archivo de paleta personalizada</translation>
+    </message>
+    <message>
+        <source>Save the palette as a JASC palette file</source>
+        <translation>Guardar la paleta como archivo de paleta JASC</translation>
+    </message>
+    <message>
+        <source>Stop creating the AVI</source>
+        <translation>Detener la creación del AVI</translation>
+    </message>
+    <message>
+        <source>Play the movie written</source>
+        <translation>Reproducir la película escrita</translation>
+    </message>
+    <message>
+        <source>Show the movie in its folder</source>
+        <translation>Mostrar la película en su carpeta</translation>
+    </message>
+    <message>
+        <source>Open the movie in the desktop&apos;s player</source>
+        <translation>Abrir la película en el reproductor del escritorio</translation>
+    </message>
+    <message>
         <source>&lt; &amp;Back</source>
         <translation>&lt; &amp;Atrás</translation>
     </message>
@@ -110,10 +306,6 @@
     <message>
         <source>Stillweave weaves still pictures into a movie. Built with Qt and FFmpeg&apos;s libavcodec.</source>
         <translation>Stillweave teje imágenes fijas en una película. Hecho con Qt y libavcodec de FFmpeg.</translation>
-    </message>
-    <message>
-        <source>Compressor</source>
-        <translation>Compresor</translation>
     </message>
     <message>
         <source>Bits/pixel:</source>
@@ -173,7 +365,7 @@
     </message>
     <message>
         <source>Click Create to build the AVI and write it to the file:</source>
-        <translation>Pulse Crear para generar el AVI y escribirlo en el archivo:</translation>
+        <translation>Crear escribe el AVI en el archivo:</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -214,10 +406,6 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Frame %1 of %2</source>
-        <translation>Fotograma %1 de %2</translation>
     </message>
     <message>
         <source>The preview has no frame %1.</source>

@@ -8,6 +8,86 @@
         <translation>Écrit : %1</translation>
     </message>
     <message>
+        <source>Choose a valid directory containing images.</source>
+        <translation>Choisissez un dossier valide contenant des images.</translation>
+    </message>
+    <message>
+        <source>Choose a bitmap strip file.</source>
+        <translation>Choisissez un fichier de bande d&apos;images.</translation>
+    </message>
+    <message>
+        <source>Set the number of cells in the X direction to a positive integer.</source>
+        <translation>Indiquez le nombre de cellules en X par un entier positif.</translation>
+    </message>
+    <message>
+        <source>Set the number of cells in the Y direction to a positive integer.</source>
+        <translation>Indiquez le nombre de cellules en Y par un entier positif.</translation>
+    </message>
+    <message>
+        <source>The AVI file would overwrite one of its own source files: %1. Choose another file name.</source>
+        <translation>Le fichier AVI écraserait l&apos;un de ses propres fichiers sources : %1. Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>There are no images to make the AVI from: no AVI was written.</source>
+        <translation>Il n&apos;y a aucune image pour faire l&apos;AVI : aucun AVI n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>No AVI was written.</source>
+        <translation>Aucun AVI n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>AVI created successfully.</source>
+        <translation>AVI créé avec succès.</translation>
+    </message>
+    <message>
+        <source>An error occurred whilst creating the AVI: %1</source>
+        <translation>Une erreur s&apos;est produite lors de la création de l&apos;AVI : %1</translation>
+    </message>
+    <message>
+        <source>An AVI is being created. Stop it and close Stillweave? No AVI will be written.</source>
+        <translation>Un AVI est en cours de création. L&apos;arrêter et fermer Stillweave ? Aucun AVI ne sera écrit.</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Analysing colours</source>
+        <translation>Analyse des couleurs</translation>
+    </message>
+    <message>
+        <source>Estimating the time left</source>
+        <translation>Estimation du temps restant</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Environ %1 min %2 s restantes</translation>
+    </message>
+    <message>
+        <source>Warning: the images in this directory have different sizes.</source>
+        <translation>Attention : les images de ce dossier ont des tailles différentes.</translation>
+    </message>
+    <message>
+        <source>Must choose a file name to write to.</source>
+        <translation>Vous devez choisir un nom de fichier où écrire.</translation>
+    </message>
+    <message>
+        <source>Frame duration must be entered.</source>
+        <translation>La durée d&apos;image doit être saisie.</translation>
+    </message>
+    <message>
+        <source>Must choose a video handler to write with.</source>
+        <translation>Vous devez choisir un compresseur vidéo.</translation>
+    </message>
+    <message>
+        <source>Must choose a colour depth for the AVI.</source>
+        <translation>Vous devez choisir une profondeur de couleur pour l&apos;AVI.</translation>
+    </message>
+    <message>
         <source>Set Main AVI Options</source>
         <translation>Définir les options principales de l&apos;AVI</translation>
     </message>
@@ -76,6 +156,122 @@
         <translation>Bande d&apos;images</translation>
     </message>
     <message>
+        <source>Output file name</source>
+        <translation>Nom du fichier de sortie</translation>
+    </message>
+    <message>
+        <source>AVI stream name</source>
+        <translation>Nom du flux AVI</translation>
+    </message>
+    <message>
+        <source>Frame duration in milliseconds</source>
+        <translation>Durée d&apos;image en millisecondes</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compresseur</translation>
+    </message>
+    <message>
+        <source>Bits per pixel</source>
+        <translation>Bits par pixel</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Image directory</source>
+        <translation>Dossier d&apos;images</translation>
+    </message>
+    <message>
+        <source>Picture strip file</source>
+        <translation>Fichier de la bande d&apos;images</translation>
+    </message>
+    <message>
+        <source>Cells across</source>
+        <translation>Cellules en largeur</translation>
+    </message>
+    <message>
+        <source>Cells down</source>
+        <translation>Cellules en hauteur</translation>
+    </message>
+    <message>
+        <source>Palette preview</source>
+        <translation>Aperçu de la palette</translation>
+    </message>
+    <message>
+        <source>Directory preview</source>
+        <translation>Aperçu du dossier</translation>
+    </message>
+    <message>
+        <source>Picture strip preview</source>
+        <translation>Aperçu de la bande d&apos;images</translation>
+    </message>
+    <message>
+        <source>Frames written</source>
+        <translation>Images écrites</translation>
+    </message>
+    <message>
+        <source>Frame to preview</source>
+        <translation>Image à prévisualiser</translation>
+    </message>
+    <message>
+        <source>Frame preview</source>
+        <translation>Aperçu de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Length of the movie</source>
+        <translation>Durée du film</translation>
+    </message>
+    <message>
+        <source>Estimated size of the movie</source>
+        <translation>Taille estimée du film</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Choisir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Choose the image directory</source>
+        <translation>Choisir le dossier d&apos;images</translation>
+    </message>
+    <message>
+        <source>Choose the picture strip file</source>
+        <translation>Choisir le fichier de la bande d&apos;images</translation>
+    </message>
+    <message>
+        <source>Load a custom palette file</source>
+        <translation>Charger un fichier de palette personnalisée</translation>
+    </message>
+    <message>
+        <source>Save the palette as a JASC palette file</source>
+        <translation>Enregistrer la palette en fichier de palette JASC</translation>
+    </message>
+    <message>
+        <source>Stop creating the AVI</source>
+        <translation>Arrêter la création de l&apos;AVI</translation>
+    </message>
+    <message>
+        <source>Play the movie written</source>
+        <translation>Lire le film écrit</translation>
+    </message>
+    <message>
+        <source>Show the movie in its folder</source>
+        <translation>Afficher le film dans son dossier</translation>
+    </message>
+    <message>
+        <source>Open the movie in the desktop&apos;s player</source>
+        <translation>Ouvrir le film dans le lecteur du bureau</translation>
+    </message>
+    <message>
         <source>&lt; &amp;Back</source>
         <translation>&lt; &amp;Précédent</translation>
     </message>
@@ -110,10 +306,6 @@
     <message>
         <source>Stillweave weaves still pictures into a movie. Built with Qt and FFmpeg&apos;s libavcodec.</source>
         <translation>Stillweave tisse des images fixes en un film. Réalisé avec Qt et libavcodec de FFmpeg.</translation>
-    </message>
-    <message>
-        <source>Compressor</source>
-        <translation>Compresseur</translation>
     </message>
     <message>
         <source>Bits/pixel:</source>
@@ -173,7 +365,7 @@
     </message>
     <message>
         <source>Click Create to build the AVI and write it to the file:</source>
-        <translation>Cliquez sur Créer pour produire l&apos;AVI et l&apos;écrire dans le fichier :</translation>
+        <translation>Créer écrit l&apos;AVI dans le fichier :</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -214,10 +406,6 @@
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Frame %1 of %2</source>
-        <translation>Image %1 sur %2</translation>
     </message>
     <message>
         <source>The preview has no frame %1.</source>

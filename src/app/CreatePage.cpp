@@ -9,6 +9,7 @@
 #include "app/VideoOptionsPage.h"
 #include "app/preview/PreviewPanel.h"
 #include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
 #include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
 #include "platform/desktop/Desktop.h"
@@ -37,7 +38,7 @@ bool CreatePage::ValidateSourceImages(std::string& message, QWidget*& focusContr
         if (!ValidateStrip(message, focusControl)) return false;
     } else if (!rt::DirectoryExists(form_.txtDirectory->Text()) ||
                form_.SourceBitmap()->Height() <= 0) {
-        message = "Choose a valid directory containing images.";
+        message = Tr("Choose a valid directory containing images.");
         focusControl = form_.txtDirectory;
         return false;
     }
@@ -49,19 +50,19 @@ bool CreatePage::ValidateSourceImages(std::string& message, QWidget*& focusContr
 
 bool CreatePage::ValidateStrip(std::string& message, QWidget*& focusControl) {
     if (!rt::FileExists(form_.txtBitmapStrip->Text())) {
-        message = "Choose a bitmap strip file.";
+        message = Tr("Choose a bitmap strip file.");
         focusControl = form_.txtBitmapStrip;
         return false;
     }
     const auto cellsX = rt::ToLong(form_.txtXCells->Text());
     if (!cellsX || *cellsX <= 0) {
-        message = "Set the number of cells in the X direction to a positive integer.";
+        message = Tr("Set the number of cells in the X direction to a positive integer.");
         focusControl = form_.txtXCells;
         return false;
     }
     const auto cellsY = rt::ToLong(form_.txtYCells->Text());
     if (!cellsY || *cellsY <= 0) {
-        message = "Set the number of cells in the Y direction to a positive integer.";
+        message = Tr("Set the number of cells in the Y direction to a positive integer.");
         focusControl = form_.txtYCells;
         return false;
     }
@@ -131,8 +132,9 @@ void CreatePage::cmdCreate_Click() {
     StartSequence();
     if (const auto input = InputAtOutput()) {
         ui::MsgBox(&form_,
-                   "The AVI file would overwrite one of its own source files: " + *input +
-                       ". Choose another file name.",
+                   TrQ("The AVI file would overwrite one of its own source files: %1. Choose another file name.")
+                       .arg(QString::fromStdString(*input))
+                       .toStdString(),
                    ui::MessageIcon::Exclamation);
         return;
     }
@@ -199,23 +201,25 @@ std::vector<std::string> CreatePage::MovieFiles() {
 CreatePage::Outcome CreatePage::OutcomeOf(const CreationRun& run) {
     switch (run.Outcome()) {
         case CreationRun::State::NoFrames:
-            return {"There are no images to make the AVI from: no AVI was written.",
+            return {Tr("There are no images to make the AVI from: no AVI was written."),
                     ui::MessageIcon::Information};
         case CreationRun::State::Failed: return FailureOutcome(run.Failure());
         case CreationRun::State::Cancelled:
-            return {"No AVI was written.", ui::MessageIcon::Information};
-        default: return {"AVI created successfully.", ui::MessageIcon::Information};
+            return {Tr("No AVI was written."), ui::MessageIcon::Information};
+        default: return {Tr("AVI created successfully."), ui::MessageIcon::Information};
     }
 }
 
 CreatePage::Outcome CreatePage::FailureOutcome(const std::string& failure) {
-    return {"An error occurred whilst creating the AVI: " + failure, ui::MessageIcon::Exclamation};
+    return {TrQ("An error occurred whilst creating the AVI: %1")
+                .arg(QString::fromStdString(failure))
+                .toStdString(),
+            ui::MessageIcon::Exclamation};
 }
 
 bool CreatePage::QueryUnload() {
     if (!runLoop_.Running()) return true;
-    if (ui::AskYesNo(&form_, "An AVI is being created. Stop it and close Stillweave? "
-                             "No AVI will be written.")) {
+    if (ui::AskYesNo(&form_, Tr("An AVI is being created. Stop it and close Stillweave? No AVI will be written."))) {
         closeAfterRun_ = true;
         runLoop_.Cancel();
     }

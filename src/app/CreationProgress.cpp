@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
 #include "run/CreationRun.h"
 
 namespace sw {
 namespace {
 
 std::string FrameText(int32_t done, int32_t total) {
-    return "Frame " + std::to_string(done) + " of " + std::to_string(total);
+    return TrQ("Frame %1 of %2").arg(done).arg(total).toStdString();
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void CreationProgress::Begin(int32_t frameTotal) {
 }
 
 void CreationProgress::ShowAnalysis(int32_t done, int32_t total) {
-    form_.lblProgress->SetCaption("Analysing colours");
+    form_.lblProgress->SetCaption(Tr("Analysing colours"));
     form_.lblTimeLeft->SetCaption("");
     form_.prgCreate->setRange(0, std::max(total, 1));
     form_.prgCreate->setValue(done);
@@ -55,11 +56,10 @@ void CreationProgress::End() {
 }
 
 std::string CreationProgress::TimeLeftText(std::optional<double> seconds) {
-    if (!seconds) return "Estimating the time left";
+    if (!seconds) return Tr("Estimating the time left");
     const long whole = std::lround(std::ceil(*seconds));
-    if (whole < 60) return "About " + std::to_string(whole) + " s left";
-    return "About " + std::to_string(whole / 60) + " min " + std::to_string(whole % 60) +
-           " s left";
+    if (whole < 60) return TrQ("About %1 s left").arg(whole).toStdString();
+    return TrQ("About %1 min %2 s left").arg(whole / 60).arg(whole % 60).toStdString();
 }
 
 }  // namespace sw

@@ -8,6 +8,7 @@
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
 #include "app/settings/RecentFolders.h"
+#include "app/i18n/Translations.h"
 #include "dialogs/cBrowseForFolder.h"
 #include "dialogs/cCommonDialog.h"
 #include "gdi/cBmp.h"
@@ -153,7 +154,7 @@ void ImageSourcePage::LoadDirectory() {
         ui::MsgBox(&form_, UnreadableFilesText(unreadable), ui::MessageIcon::Exclamation);
     }
     if (mixed) {
-        ui::MsgBox(&form_, "Warning: the images in this directory have different sizes.",
+        ui::MsgBox(&form_, Tr("Warning: the images in this directory have different sizes."),
                    ui::MessageIcon::Information);
     }
 

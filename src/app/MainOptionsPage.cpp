@@ -2,6 +2,7 @@
 
 #include "app/DialogRefusals.h"
 #include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
 #include "dialogs/cCommonDialog.h"
@@ -35,7 +36,7 @@ void MainOptionsPage::cmdPick_Click() {
 
 bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusControl) {
     if (form_.txtAVIFile->Text().empty()) {
-        message = "Must choose a file name to write to.";
+        message = Tr("Must choose a file name to write to.");
         focusControl = form_.txtAVIFile;
         return false;
     }
@@ -46,7 +47,7 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
     }
     const auto duration = rt::ToLong(form_.txtFrameDuration->Text());
     if (!duration || *duration <= 0) {
-        message = "Frame duration must be entered.";
+        message = Tr("Frame duration must be entered.");
         focusControl = form_.txtFrameDuration;
         return false;
     }

@@ -7,6 +7,7 @@
 #include "app/DialogRefusals.h"
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
 #include "codecs/cVideoHandlers.h"
@@ -238,13 +239,13 @@ void VideoOptionsPage::DescribePalette(const cPalette* shown) {
 
 bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focusControl) {
     if (form_.cboHandler->ListIndex() < 0) {
-        message = "Must choose a video handler to write with.";
+        message = Tr("Must choose a video handler to write with.");
         focusControl = form_.cboHandler;
         return false;
     }
     ui::DropDownList& depths = *form_.cboBitsPerPixel;
     if (depths.ListIndex() < 0) {
-        message = "Must choose a colour depth for the AVI.";
+        message = Tr("Must choose a colour depth for the AVI.");
         focusControl = form_.cboBitsPerPixel;
         return false;
     }

@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
 
 namespace sw {
 
@@ -12,47 +13,47 @@ void frmStillweave::DescribeControls() {
         const char* name;
     };
     const Input inputs[] = {
-        {lblInfo[0], txtAVIFile, "Output file name"},
-        {lblInfo[1], txtName, "AVI stream name"},
-        {lblInfo[5], txtFrameDuration, "Frame duration in milliseconds"},
-        {lblInfo[3], cboHandler, "Compressor"},
-        {lblInfo[2], cboBitsPerPixel, "Bits per pixel"},
-        {lblPalette, cboPalette, "Palette"},
-        {lblDithering, cboDithering, "Dithering"},
-        {lblInfo[4], cboImageSource, "Images"},
-        {lblDirectory, txtDirectory, "Image directory"},
-        {lblInfo[6], txtBitmapStrip, "Picture strip file"},
-        {lblInfo[7], txtXCells, "Cells across"},
-        {lblInfo[8], txtYCells, "Cells down"},
-        {nullptr, picPalette, "Palette preview"},
-        {nullptr, picDirectoryPreview, "Directory preview"},
-        {nullptr, picStripPreview, "Picture strip preview"},
-        {lblProgress, prgCreate, "Frames written"},
-        {lblPreviewFrame, sldPreviewFrame, "Frame to preview"},
-        {nullptr, picPreview, "Frame preview"},
-        {nullptr, lblEstimatedLength, "Length of the movie"},
-        {nullptr, lblEstimatedSize, "Estimated size of the movie"},
+        {lblInfo[0], txtAVIFile, TrLater("Output file name")},
+        {lblInfo[1], txtName, TrLater("AVI stream name")},
+        {lblInfo[5], txtFrameDuration, TrLater("Frame duration in milliseconds")},
+        {lblInfo[3], cboHandler, TrLater("Compressor")},
+        {lblInfo[2], cboBitsPerPixel, TrLater("Bits per pixel")},
+        {lblPalette, cboPalette, TrLater("Palette")},
+        {lblDithering, cboDithering, TrLater("Dithering")},
+        {lblInfo[4], cboImageSource, TrLater("Images")},
+        {lblDirectory, txtDirectory, TrLater("Image directory")},
+        {lblInfo[6], txtBitmapStrip, TrLater("Picture strip file")},
+        {lblInfo[7], txtXCells, TrLater("Cells across")},
+        {lblInfo[8], txtYCells, TrLater("Cells down")},
+        {nullptr, picPalette, TrLater("Palette preview")},
+        {nullptr, picDirectoryPreview, TrLater("Directory preview")},
+        {nullptr, picStripPreview, TrLater("Picture strip preview")},
+        {lblProgress, prgCreate, TrLater("Frames written")},
+        {lblPreviewFrame, sldPreviewFrame, TrLater("Frame to preview")},
+        {nullptr, picPreview, TrLater("Frame preview")},
+        {nullptr, lblEstimatedLength, TrLater("Length of the movie")},
+        {nullptr, lblEstimatedSize, TrLater("Estimated size of the movie")},
     };
     for (const Input& input : inputs) {
         if (input.label) input.label->setBuddy(input.control);
-        input.control->setAccessibleName(input.name);
+        input.control->setAccessibleName(TrQ(input.name));
     }
     // The "..." buttons say what they choose.
     const std::pair<QWidget*, const char*> pickers[] = {
-        {cmdPick, "Choose the output file"},
-        {cmdPickDirectory, "Choose the image directory"},
-        {cmdPickBitmapStrip, "Choose the picture strip file"},
+        {cmdPick, TrLater("Choose the output file")},
+        {cmdPickDirectory, TrLater("Choose the image directory")},
+        {cmdPickBitmapStrip, TrLater("Choose the picture strip file")},
     };
     for (const auto& [button, says] : pickers) {
-        button->setToolTip(says);
-        button->setAccessibleName(says);
+        button->setToolTip(TrQ(says));
+        button->setAccessibleName(TrQ(says));
     }
-    cmdLoadPalette->setAccessibleName("Load a custom palette file");
-    cmdSavePalette->setAccessibleName("Save the palette as a JASC palette file");
-    cmdStopCreate->setAccessibleName("Stop creating the AVI");
-    cmdPlay->setAccessibleName("Play the movie written");
-    cmdShowInFolder->setAccessibleName("Show the movie in its folder");
-    cmdOpen->setAccessibleName("Open the movie in the desktop's player");
+    cmdLoadPalette->setAccessibleName(TrQ("Load a custom palette file"));
+    cmdSavePalette->setAccessibleName(TrQ("Save the palette as a JASC palette file"));
+    cmdStopCreate->setAccessibleName(TrQ("Stop creating the AVI"));
+    cmdPlay->setAccessibleName(TrQ("Play the movie written"));
+    cmdShowInFolder->setAccessibleName(TrQ("Show the movie in its folder"));
+    cmdOpen->setAccessibleName(TrQ("Open the movie in the desktop's player"));
 }
 
 }  // namespace sw
