@@ -139,7 +139,7 @@ void VideoOptionsPage::SavePaletteFile(const std::string& filename) {
         return;
     }
     try {
-        palette->SaveToJASCFile(filename);
+        palette->SaveForPaletteEditors(filename);
     } catch (const Error& error) {
         ui::MsgBox(&form_, "The palette was not saved: " + error.DescriptionAndDetail(),
                    ui::MessageIcon::Exclamation);

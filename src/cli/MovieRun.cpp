@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
@@ -33,6 +34,15 @@ namespace {
 struct RunFailure {
     std::string description;
 };
+
+// A signal asked the run to stop before its frames were written.
+struct Interrupted {};
+
+// The palettes the program makes itself; any other value names a file.
+bool IsBuiltInPalette(const std::string& choice) {
+    return choice == "16" || choice == "halftone" || choice == "websafe" ||
+           choice.rfind("optimal", 0) == 0;
+}
 
 std::shared_ptr<cPalette> MakePalette(const std::string& choice) {
     auto palette = std::make_shared<cPalette>();
@@ -73,7 +83,10 @@ std::vector<std::string> PatternFiles(const CliOptions& options) {
 
 std::vector<std::string> ListedFiles(const std::string& listFile) {
     if (listFile == "-") {
-        return ReadFileList(std::cin);
+        const std::optional<std::string> text = ReadUnlessInterrupted(STDIN_FILENO);
+        if (!text) throw Interrupted{};
+        std::istringstream list(*text);
+        return ReadFileList(list);
     }
     if (!IsRegularFile(listFile)) {
         throw RunFailure{"There is no list file " + listFile + "."};
@@ -120,6 +133,12 @@ FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
     auto strip = std::make_shared<cBmp>();
     strip->Load(options.stripFile);
     RaiseIfUnreadable(*strip, options.stripFile);
+    if (options.cellsX > strip->Width() || options.cellsY > strip->Height()) {
+        throw RunFailure{"The strip " + options.stripFile + " is " + std::to_string(strip->Width()) +
+                         " x " + std::to_string(strip->Height()) + " pixels, too small for " +
+                         std::to_string(options.cellsX) + " x " + std::to_string(options.cellsY) +
+                         " cells: a cell needs at least one pixel each way."};
+    }
     for (const std::string& warning :
          StripRemainderWarnings(strip->Width(), strip->Height(), options.cellsX, options.cellsY)) {
         errors << "stillweave-cli: " << warning << '\n';
@@ -139,6 +158,10 @@ void CheckValues(const CliOptions& options, const cVideoHandlers& catalogue, int
 
 void Configure(cStillweave& writer, const CliOptions& options) {
     const cVideoHandlers catalogue;
+    if (options.codec && catalogue.IndexForFourCC(*options.codec) == 0) {
+        throw RunFailure{"no installed compressor has the code " +
+                         catalogue.FourCCToString(*options.codec) + "; see --list-codecs"};
+    }
     const int32_t fourCC =
         options.codec.value_or(catalogue.SuggestedVideoHandlerFourCC(options.bitsPerPixel));
     CheckValues(options, catalogue, fourCC);
@@ -158,7 +181,9 @@ void Configure(cStillweave& writer, const CliOptions& options) {
 // The palette made from the movie's own pictures, before the first frame is
 // written.
 void UseOptimalPalette(cStillweave& writer, FrameSequencer& sequencer, int32_t colours) {
-    const std::vector<gdi::RGBQUAD> entries = quantise::OptimalPalette(sequencer, colours);
+    const std::vector<gdi::RGBQUAD> entries = quantise::OptimalPalette(
+        sequencer, colours, [](int32_t, int32_t) { return PendingInterruption() == 0; });
+    if (PendingInterruption() != 0) throw Interrupted{};
     if (entries.empty()) {
         throw RunFailure{"There are no images to make a movie from."};
     }
@@ -173,7 +198,9 @@ void RefuseInputAsOutput(const CliOptions& options, FrameSequencer& sequencer) {
     std::vector<std::string> inputs = sequencer.InputFiles();
     if (options.source == CliOptions::Source::Strip) inputs.push_back(options.stripFile);
     if (options.source == CliOptions::Source::List) inputs.push_back(options.listFile);
-    if (options.bitsPerPixel == 8) inputs.push_back(options.palette);
+    if (options.bitsPerPixel == 8 && !IsBuiltInPalette(options.palette)) {
+        inputs.push_back(options.palette);
+    }
     if (const auto input = rt::InputAtOutput(options.output, inputs)) {
         throw RunFailure{"The output file " + options.output + " is one of the inputs (" + *input +
                          "); nothing was written."};
@@ -263,8 +290,16 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         errors << "stillweave-cli: " << error.DescriptionAndDetail() << '\n';
     } catch (const RunFailure& failure) {
         errors << "stillweave-cli: " << failure.description << '\n';
+    } catch (const Interrupted&) {
+        errors << "stillweave-cli: The run was cancelled; no AVI was written.\n";
+        writer.StreamDiscard();
+        return 128 + PendingInterruption();
     } catch (const std::bad_alloc&) {
         errors << "stillweave-cli: Out of memory\n";
+    } catch (const std::exception& error) {
+        errors << "stillweave-cli: The run stopped: " << error.what() << '\n';
+    } catch (...) {
+        errors << "stillweave-cli: The run stopped on an error of unknown kind.\n";
     }
     writer.StreamDiscard();  // nothing half-made takes the output's place
     return 1;

@@ -68,6 +68,7 @@ TemporaryMovie::TemporaryMovie() {
     }
     close(descriptor);
     path_ = name.data();
+    note_.emplace(path_);
 }
 
 TemporaryMovie::~TemporaryMovie() {

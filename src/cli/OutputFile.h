@@ -1,9 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "cli/CliOptions.h"
+#include "platform/runtime/TemporaryFiles.h"
 
 namespace sw::cli {
 
@@ -38,6 +40,7 @@ class TemporaryMovie {
   private:
     std::string path_;
     std::string failure_;
+    std::optional<rt::TemporaryFileNote> note_;  // removed by a signal that ends the program
 };
 
 }  // namespace sw::cli

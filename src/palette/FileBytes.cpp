@@ -9,6 +9,7 @@
 #include <new>
 
 #include "palette/Descriptor.h"
+#include "platform/avifile/ReplacingFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeErrors.h"
 
@@ -37,7 +38,9 @@ std::string Read(const std::string& path) {
     Descriptor file = OpenOrRaise(path, O_RDONLY);
     struct stat st{};
     if (::fstat(file.get(), &st) != 0) RaiseForErrno(errno);
-    if (!S_ISREG(st.st_mode)) rt::Raise(rt::kPathFileAccessError);
+    if (!S_ISREG(st.st_mode)) {
+        throw rt::MakeError(rt::kPathFileAccessError).WithDetail(path + ": not a regular file");
+    }
 
     std::string bytes;
     try {
@@ -60,7 +63,8 @@ std::string Read(const std::string& path) {
 }
 
 void Write(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    avifile::ReplacingFile replacing;
+    const int fd = replacing.Open(path.c_str());
     if (fd < 0) {
         const int reason = errno;
         RaiseForWrite(rt::NumberForOpenFailure(path, reason), path, reason);
@@ -76,7 +80,8 @@ void Write(const std::string& path, std::string_view bytes) {
         }
         done += static_cast<size_t>(n);
     }
-    if (file.Close() != 0) {
+    const bool replaces = !replacing.TemporaryPath().empty();
+    if ((replaces && ::fsync(file.get()) != 0) || file.Close() != 0 || !replacing.PutInPlace()) {
         const int reason = errno;
         RaiseForWrite(rt::NumberForErrno(reason), path, reason);
     }

@@ -12,7 +12,9 @@ namespace sw::filebytes {
 // larger than the file's own size.
 std::string Read(const std::string& path);
 
-// Creates or truncates the file and writes the bytes.
+// Writes the bytes as a new file that takes the path's place once complete
+// and on the disk (a temporary file beside it, renamed; a link keeps its
+// place and its target is replaced): a failed write loses nothing.
 void Write(const std::string& path, std::string_view bytes);
 
 }  // namespace sw::filebytes

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <new>
 
 #include "palette/FileBytes.h"
@@ -18,15 +16,23 @@ std::string_view NameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-bool cPalette::SaveToJASCFile(const std::string& sFileName) const {
-    ::unlink(sFileName.c_str());  // a missing file is no failure
+void WriteFile(const std::string& path, const std::string& text) {
     try {
-        filebytes::Write(sFileName, jasc::Format(entries_));
+        filebytes::Write(path, text);
     } catch (const Error& error) {
         throw AsPaletteError(error);
     }
+}
+
+}  // namespace
+
+bool cPalette::SaveToJASCFile(const std::string& sFileName) const {
+    WriteFile(sFileName, jasc::Format(entries_));
+    return true;
+}
+
+bool cPalette::SaveForPaletteEditors(const std::string& sFileName) const {
+    WriteFile(sFileName, jasc::Format(entries_, jasc::kEditorsHeader));
     return true;
 }
 

@@ -91,8 +91,8 @@ void AppendColour(std::string_view line, std::vector<gdi::RGBQUAD>& entries) {
 
 }  // namespace
 
-std::string Format(std::span<const gdi::RGBQUAD> entries) {
-    std::string text = "JASC\r\n0100\r\n" + std::to_string(entries.size());
+std::string Format(std::span<const gdi::RGBQUAD> entries, std::string_view header) {
+    std::string text = std::string(header) + "\r\n0100\r\n" + std::to_string(entries.size());
     for (const gdi::RGBQUAD& e : entries) {
         text += "\r\n";
         text += std::to_string(e.rgbRed);

@@ -12,7 +12,10 @@
 namespace sw::jasc {
 
 // The text of a palette, byte for byte as other programs expect it.
-std::string Format(std::span<const gdi::RGBQUAD> entries);
+// The header is the one this program has always written unless told:
+// "JASC-PAL" is the one other palette editors read.
+inline constexpr std::string_view kEditorsHeader = "JASC-PAL";
+std::string Format(std::span<const gdi::RGBQUAD> entries, std::string_view header = "JASC");
 
 // Appends one entry for every line of exactly three fields. Lines split only
 // at CR LF and fields only at single blanks, so anything else (header lines,

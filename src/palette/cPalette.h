@@ -57,6 +57,9 @@ public:
     // JASC text palette files; failures raise with source stillweave.cPalette.
     bool SaveToJASCFile(const std::string& sFileName) const;
     bool LoadFromJASCFile(const std::string& sFileName);
+    // The same file with the header other palette editors read ("JASC-PAL"),
+    // as the wizard's Save palette writes it.
+    bool SaveForPaletteEditors(const std::string& sFileName) const;
 
     // Copies the entries that fit into dest; the rest of dest is untouched.
     void CopyToRGBQuads(std::span<gdi::RGBQUAD> dest) const;

@@ -182,7 +182,7 @@ TEST_F(OptimalPalette, TheWorkedOutPaletteIsShownSavedAndLoadsBack) {
     EXPECT_EQ(request.kind, ui::FileDialogKind::Save);
     EXPECT_TRUE(request.overwritePrompt);
     EXPECT_EQ(request.filters[0].description, "Palette Files (*.PAL)");
-    std::string expected = "JASC\r\n0100\r\n" + std::to_string(optimal.size());
+    std::string expected = "JASC-PAL\r\n0100\r\n" + std::to_string(optimal.size());  // as other editors read it
     for (const Rgb& c : optimal) {
         expected += "\r\n" + std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
     }

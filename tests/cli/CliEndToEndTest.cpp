@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -353,6 +354,7 @@ TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
     std::filesystem::create_directory(folder_ + "/empty");
     std::filesystem::create_directory(folder_ + "/folder.pal");
     std::ofstream(folder_ + "/blank.pal") << "JASC-PAL\r\n0100\r\n0\r\n";
+    ASSERT_EQ(mkfifo((folder_ + "/fifo.pal").c_str(), 0600), 0);
     std::ofstream(folder_ + "/fake.bmp") << "not a bitmap";
     const struct {
         const char* arguments;
@@ -361,6 +363,9 @@ TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
         {"--dir pics --palette missing.pal out.avi",
          "stillweave-cli: Could not read the palette file missing.pal: File not found\n"},
         {"--dir pics --palette folder.pal out.avi", "Could not read the palette file folder.pal"},
+        {"--dir pics --palette fifo.pal out.avi",
+         "stillweave-cli: Could not read the palette file fifo.pal: Path/File access error\n"
+         "fifo.pal: not a regular file\n"},
         {"--dir pics --palette blank.pal out.avi", "blank.pal holds no palette colours."},
         {"--dir pics nowhere/out.avi", "stillweave-cli: Failed to open AVI file\n"},
         {"--dir nowhere out.avi", "There is no directory nowhere."},
@@ -368,13 +373,18 @@ TEST_F(CliEndToEndTest, FailuresPrintTheirDescriptionAndExitNonZero) {
         {"--strip missing.bmp --cells 1x1 out.avi", "There is no bitmap strip file missing.bmp."},
         {"--strip fake.bmp --cells 1x1 out.avi",
          "stillweave-cli: fake.bmp cannot be read as a bitmap: the file is not a bitmap\n"},
-        {"--dir pics --codec QQQQ out.avi", "Failed to create compressed AVI stream"},
+        {"--dir pics --codec QQQQ out.avi",
+         "stillweave-cli: no installed compressor has the code QQQQ; see --list-codecs\n"},
+        {"--strip strip.bmp --cells 20x1 out.avi",
+         "stillweave-cli: The strip strip.bmp is 10 x 6 pixels, too small for 20 x 1 cells: a cell needs "
+         "at least one pixel each way.\n"},
+        {"--strip strip.bmp --cells 1x7 out.avi", "is 10 x 6 pixels, too small for 1 x 7 cells"},
         {"--dir pics --codec MJPG --bpp 8 out.avi", "(MJPG) cannot write 8-bit frames: it takes 24-bit frames."},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(folder_ + "/out.avi");  // what a failed run may leave
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.status, 1) << c.arguments;
+        EXPECT_FALSE(Exists("out.avi")) << c.arguments;  // a failed run leaves no movie
         EXPECT_NE(outcome.err.find(c.message), std::string::npos)
             << c.arguments << ": " << outcome.err;
         EXPECT_EQ(outcome.err.find("usage:"), std::string::npos) << c.arguments;

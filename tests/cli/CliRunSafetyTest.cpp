@@ -3,17 +3,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "AviProbe.h"
 #include "FolderSnapshot.h"
 #include "Picture.h"
+#include "cli/CliOptions.h"
+#include "cli/Interruption.h"
+#include "cli/MovieRun.h"
 
 namespace sw::testing {
 namespace {
@@ -41,23 +47,50 @@ protected:
         return RunCommand("cd '" + folder_ + "' && '" STILLWEAVE_CLI "' " + arguments + " 2>&1");
     }
 
-    // Starts the program on many large frames, sends `signal` once its
-    // temporary file exists, and returns its exit status and standard error.
-    CommandResult Interrupt(int signal) const {
+    // Starts the program in the test folder, standard error to stderr.txt.
+    pid_t Start(std::vector<std::string> arguments) const {
         const pid_t child = fork();
         if (child == 0) {
             const int err = open((folder_ + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(err, STDERR_FILENO);
             if (chdir(folder_.c_str()) != 0) _exit(126);
-            execl(STILLWEAVE_CLI, STILLWEAVE_CLI, "-y", "--dir", many_.c_str(), "--bpp", "24", "--codec", "MJPG",
-                  "earlier.avi", static_cast<char*>(nullptr));
+            std::vector<char*> argv = {const_cast<char*>(STILLWEAVE_CLI)};
+            for (std::string& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execv(STILLWEAVE_CLI, argv.data());
             _exit(127);
         }
+        return child;
+    }
+
+    // Waits until the run's temporary movie holds frames: its file has grown
+    // past the headers and a first frame.
+    void WaitForFramesIn(pid_t child) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (HiddenFilesIn(folder_).empty() && std::chrono::steady_clock::now() < deadline) {
+        const auto written = [this] {
+            std::uintmax_t largest = 0;
+            for (const auto& entry : fs::directory_iterator(folder_)) {
+                if (entry.path().filename().string().front() == '.' && entry.is_regular_file()) {
+                    largest = std::max(largest, entry.file_size());
+                }
+            }
+            return largest;
+        };
+        const auto running = [child] {
+            siginfo_t info{};
+            return waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+        };
+        while (written() < (std::uintmax_t(1) << 20) && std::chrono::steady_clock::now() < deadline &&
+               running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // some frames in
+    }
+
+    // Starts the program on many large frames, sends `signal` once frames
+    // are being written, and returns its exit status and standard error.
+    CommandResult Interrupt(int signal) const {
+        const pid_t child = Start({"-y", "--dir", many_, "--bpp", "24", "--codec", "MJPG", "earlier.avi"});
+        WaitForFramesIn(child);
         kill(child, signal);
         int status = 0;
         waitpid(child, &status, 0);
@@ -96,6 +129,13 @@ TEST_F(CliRunSafetyTest, AnInputIsNeverTheOutput) {
     }
     // At 24 bits the palette file is not read, so it is no input.
     EXPECT_EQ(Run("-y --dir pics --bpp 24 --codec 'DIB ' --palette my.pal my.pal").status, 0);
+    // A built-in palette's name is no file, whatever file has that name.
+    for (const char* palette : {"16", "websafe", "optimal"}) {
+        for (int run = 0; run < 2; ++run) {  // the second finds the first's movie there
+            const CommandResult result = Run(std::string("-y --dir pics --palette ") + palette + " " + palette);
+            EXPECT_EQ(result.status, 0) << palette << " run " << run << ": " << result.out;
+        }
+    }
 }
 
 TEST_F(CliRunSafetyTest, ASignalCancelsTheRunAndKeepsTheEarlierMovie) {
@@ -114,6 +154,127 @@ TEST_F(CliRunSafetyTest, ASignalCancelsTheRunAndKeepsTheEarlierMovie) {
     }
     EXPECT_EQ(DecodeWithFfmpeg(folder_ + "/earlier.avi", 8, 6).size(), 3u);
     fs::remove_all(many_);
+}
+
+// Whether the process has its handler for SIGINT in place (the SigCgt mask
+// of /proc/PID/status), so a signal sent now is the program's to answer.
+bool CatchesInterrupt(pid_t child) {
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+        }
+    }
+    return false;
+}
+
+// Waits for the child to end, at most `seconds`; its wait status, or nothing.
+std::optional<int> WaitFor(pid_t child, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return status;
+}
+
+// A list typed at the terminal is still being read when Ctrl+C comes: the
+// program stops then, not when the input ends.
+TEST_F(CliRunSafetyTest, ASignalStopsReadingTheListFromStandardInput) {
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], STDIN_FILENO);
+        close(input[1]);
+        const int err = open((folder_ + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, STDERR_FILENO);
+        if (chdir(folder_.c_str()) != 0) _exit(126);
+        execl(STILLWEAVE_CLI, STILLWEAVE_CLI, "-y", "--list", "-", "listed.avi", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(input[0]);
+    ASSERT_EQ(write(input[1], "pics/f1.bmp\n", 12), 12);
+    while (!CatchesInterrupt(child)) std::this_thread::yield();
+    kill(child, SIGINT);
+    const std::optional<int> status = WaitFor(child, 30);
+    close(input[1]);  // the end of the list, for a program that waits for it
+    const int ended = status ? *status : WaitFor(child, 60).value_or(-1);
+    EXPECT_TRUE(status) << "the program read on until its input ended";
+    EXPECT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 128 + SIGINT) << ended;
+    EXPECT_FALSE(fs::exists(folder_ + "/listed.avi"));
+}
+
+// A second signal while the first is being answered ends the program at
+// once, by that signal, and nothing it made stays behind.
+TEST_F(CliRunSafetyTest, ASecondSignalEndsTheProgramAtOnce) {
+    many_ = MakeTempDirectory("climany");
+    WriteBmpFile(many_ + "/f0.bmp", PatternPicture(640, 480, 5));
+    for (int i = 1; i <= 2000; ++i) {
+        fs::create_hard_link(many_ + "/f0.bmp", many_ + "/f" + std::to_string(i) + ".bmp");
+    }
+    const FolderSnapshot before = SnapshotOf(folder_);
+    const pid_t child = Start({"-y", "--dir", many_, "--bpp", "24", "--codec", "DIB ", "earlier.avi"});
+    WaitForFramesIn(child);
+    kill(child, SIGINT);
+    kill(child, SIGTERM);
+    const int status = WaitFor(child, 120).value_or(-1);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    fs::remove(folder_ + "/stderr.txt");
+    EXPECT_TRUE(SnapshotOf(folder_) == before);  // no temporary file, the earlier movie as it was
+    fs::remove_all(many_);
+}
+
+// A signal during the colour analysis stops it: the second picture, which
+// cannot be read, is never reached.
+TEST_F(CliRunSafetyTest, ASignalStopsTheColourAnalysis) {
+    fs::create_directory(folder_ + "/bad");
+    WriteBmpFile(folder_ + "/bad/a1.bmp", PatternPicture(8, 6, 1));
+    std::ofstream(folder_ + "/bad/a2.bmp") << "junk";
+    const cli::ParsedArguments parsed =
+        cli::ParseArguments({"-y", "--dir", folder_ + "/bad", "--palette", "optimal", folder_ + "/bad.avi"});
+    ASSERT_TRUE(parsed.options);
+    const pid_t child = fork();
+    if (child == 0) {
+        cli::CatchInterruptions();
+        raise(SIGINT);  // noted; the run answers it where it next looks
+        std::ostringstream errors;
+        _exit(cli::MakeMovie(*parsed.options, errors, false));
+    }
+    const int status = WaitFor(child, 120).value_or(-1);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGINT) << status;
+    EXPECT_FALSE(fs::exists(folder_ + "/bad.avi"));
+}
+
+// The new movie reaches the disk before it takes the earlier one's name, and
+// the name reaches it after: a crash leaves one movie or the other, whole.
+// Writeback starts while frames are written, so the end has little to wait for.
+TEST_F(CliRunSafetyTest, TheMovieIsOnTheDiskBeforeItTakesTheName) {
+    if (RunCommand("command -v strace >/dev/null").status != 0) GTEST_SKIP() << "no strace";
+    fs::create_directory(folder_ + "/big");
+    WriteBmpFile(folder_ + "/big/f0.bmp", PatternPicture(640, 480, 5));
+    for (int i = 1; i <= 20; ++i) {  // 18 MB of frames
+        fs::create_hard_link(folder_ + "/big/f0.bmp", folder_ + "/big/f" + std::to_string(i) + ".bmp");
+    }
+    const CommandResult traced = RunCommand(
+        "cd '" + folder_ + "' && strace -f -qq -e trace=fsync,fdatasync,rename,renameat,renameat2,"
+        "sync_file_range -o trace.txt '" STILLWEAVE_CLI "' -y --dir big --bpp 24 --codec 'DIB ' earlier.avi 2>&1");
+    ASSERT_EQ(traced.status, 0) << traced.out;
+    std::ifstream trace(folder_ + "/trace.txt");
+    std::vector<std::string> calls;  // the calls' names in order
+    for (std::string line; std::getline(trace, line);) {
+        const size_t name = line.find_first_not_of("0123456789 ");
+        if (name != std::string::npos) calls.push_back(line.substr(name, line.find('(', name) - name));
+    }
+    const auto first = [&calls](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
+    const std::ptrdiff_t rename = std::min(first("rename"), std::min(first("renameat"), first("renameat2")));
+    ASSERT_LT(size_t(rename), calls.size()) << "no rename";
+    EXPECT_LT(first("sync_file_range"), rename);
+    EXPECT_LT(first("fsync"), rename);
+    EXPECT_NE(std::find(calls.begin() + rename, calls.end(), "fsync"), calls.end()) << "the folder";
 }
 
 TEST_F(CliRunSafetyTest, ASuccessfulRunReplacesTheEarlierMovie) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -43,6 +48,35 @@ TEST(JascSave, UncreatableFileRaisesWithThePaletteSource) {
         EXPECT_EQ(e.Detail(), dir.File("missing/x.pal") + ": No such file or directory");
     }
     EXPECT_EQ(palette.Count(), 2);
+}
+
+// A save that fails part way (the file size limit stands in for a full
+// disk) leaves the earlier file whole, and saving through a link replaces
+// the link's target and keeps the link.
+TEST(JascSave, AFailedSaveKeepsTheEarlierFileAndALinkStays) {
+    TempDir dir;
+    sw::cPalette small, large;
+    small.CreateMono();
+    large.CreateHalfTone();
+    ASSERT_TRUE(small.SaveToJASCFile(dir.File("kept.pal")));
+    const std::string earlier = dir.ReadBytes("kept.pal");
+
+    struct rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit before = limit;
+    limit.rlim_cur = 100;  // bytes: the 256-colour file is longer
+    void (*const previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_THROW(large.SaveToJASCFile(dir.File("kept.pal")), sw::Error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(dir.ReadBytes("kept.pal"), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")), {}), 1);  // no leftovers
+
+    std::filesystem::create_symlink("kept.pal", dir.File("link.pal"));
+    ASSERT_TRUE(large.SaveForPaletteEditors(dir.File("link.pal")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.pal")));
+    EXPECT_EQ(dir.ReadBytes("kept.pal").substr(0, 19), "JASC-PAL\r\n0100\r\n256");
 }
 
 TEST(JascRoundTrip, EveryStandardAndAnOddPaletteReadsBackTheSame) {
@@ -171,6 +205,7 @@ TEST(JascLoad, AnythingButAnOrdinaryFileIsRefusedWithoutReading) {
         } catch (const sw::Error& e) {
             EXPECT_EQ(e.Number(), 75) << path;
             EXPECT_EQ(e.Source(), "stillweave.cPalette");
+            EXPECT_EQ(e.Detail(), path + ": not a regular file");
         }
         EXPECT_EQ(palette.Count(), 0);
     }

@@ -1,5 +1,6 @@
 #include "platform/avifile/OutputFile.h"
 
+#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@ namespace {
 constexpr size_t kBufferBytes = size_t(4) << 20;
 // Blocks at least this large are written straight from the caller's memory.
 constexpr size_t kDirectBytes = size_t(256) << 10;
+// Written data is handed to the disk in steps of this many bytes.
+constexpr uint64_t kWritebackBytes = uint64_t(8) << 20;
 
 }  // namespace
 
@@ -66,6 +69,7 @@ bool OutputFile::Flush() {
     iovec part{buffer_.data(), buffer_.size()};
     const bool written = WriteGathered(&part, 1);
     buffer_.clear();
+    if (written) StartWriteback();
     return written;
 }
 
@@ -78,6 +82,9 @@ bool OutputFile::Append(const void* data, size_t size) {
         if (!Flush() || !WriteGathered(&part, 1)) {
             return false;
         }
+        position_ += size;
+        StartWriteback();
+        return true;
     } else {
         if (buffer_.size() + size > kBufferBytes && !Flush()) {
             return false;
@@ -108,6 +115,7 @@ bool OutputFile::AppendChunk(uint32_t id, const void* data, uint32_t size) {
         return false;
     }
     position_ += sizeof header + size + padBytes;
+    StartWriteback();
     return true;
 }
 
@@ -131,11 +139,22 @@ bool OutputFile::WriteAt(uint64_t offset, const void* data, size_t size) {
     return true;
 }
 
+// Asks the kernel to start writing what has been written so far, without
+// waiting for it, so the flush to the disk at the end finds little left to do.
+void OutputFile::StartWriteback() {
+    if (position_ - writebackStarted_ < kWritebackBytes) return;
+    ::sync_file_range(fd_, off64_t(writebackStarted_), off64_t(position_ - writebackStarted_),
+                      SYNC_FILE_RANGE_WRITE);
+    writebackStarted_ = position_;
+}
+
 bool OutputFile::Close() {
     if (fd_ < 0) {
         return false;
     }
-    const bool flushed = !failed_ && Flush();
+    // A new file is on the disk before it takes the old one's name, so a
+    // crash leaves one or the other whole, never an empty or partial movie.
+    const bool flushed = !failed_ && Flush() && (file_.TemporaryPath().empty() || ::fsync(fd_) == 0);
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     return flushed && closed && !failed_;

@@ -47,8 +47,11 @@ private:
 
     bool Close();
 
+    void StartWriteback();
+
     ReplacingFile file_;
     int fd_ = -1;
+    uint64_t writebackStarted_ = 0;  // bytes before this offset are on their way to the disk
     std::vector<uint8_t> buffer_;
     uint64_t position_ = 0;
     bool failed_ = false;

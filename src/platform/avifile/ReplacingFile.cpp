@@ -73,6 +73,15 @@ void TakeOverAttributes(int fd, const struct stat& replaced) {
 
 }  // namespace
 
+void SyncFolderOf(const std::string& path) {
+    const size_t end = FolderEnd(path);
+    const std::string folder = end == 0 ? "." : path.substr(0, end);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 ReplacingFile::~ReplacingFile() {
     Remove();
 }
@@ -113,6 +122,7 @@ int ReplacingFile::OpenBeside(const std::string& target) {
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             temporary_ = name;
+            note_.emplace(temporary_);
             if (exists) TakeOverAttributes(fd, existing);
             return fd;
         }
@@ -132,6 +142,8 @@ bool ReplacingFile::PutInPlace() {
         return false;
     }
     temporary_.clear();
+    note_.reset();
+    SyncFolderOf(target_);
     return true;
 }
 
@@ -139,6 +151,7 @@ void ReplacingFile::Remove() {
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
+        note_.reset();
     }
 }
 

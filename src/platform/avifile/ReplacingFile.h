@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/runtime/TemporaryFiles.h"
 
 namespace sw::avifile {
 
@@ -24,8 +27,9 @@ public:
     // in which no file can be made fail here, before anything is written.
     int Open(const char* path);
 
-    // Once the descriptor is closed: renames the temporary file over the
-    // target. On failure the temporary file is removed.
+    // Once the descriptor is flushed to the disk and closed: renames the
+    // temporary file over the target and flushes the folder, so the new name
+    // survives a crash. On failure the temporary file is removed.
     bool PutInPlace();
     // Removes the temporary file; the target keeps what it held.
     void Remove();
@@ -38,6 +42,10 @@ private:
 
     std::string target_;
     std::string temporary_;
+    std::optional<rt::TemporaryFileNote> note_;  // removed by a signal that ends the program
 };
+
+// Flushes the folder holding the path to the disk: a rename in it is kept.
+void SyncFolderOf(const std::string& path);
 
 }  // namespace sw::avifile
