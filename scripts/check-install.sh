@@ -29,8 +29,8 @@ desktop=$(ls "$share"/applications/*.desktop)
 id=$(basename "$desktop" .desktop)
 for file in bin/stillweave bin/stillweave-cli "share/metainfo/$id.metainfo.xml" \
             "share/icons/hicolor/scalable/apps/$id.svg" "share/icons/hicolor/48x48/apps/$id.png" \
-            "share/icons/hicolor/256x256/apps/$id.png" share/man/man1/stillweave.1 \
-            share/man/man1/stillweave-cli.1 share/doc/stillweave/LICENSE \
+            "share/icons/hicolor/256x256/apps/$id.png" share/man/man1/stillweave.1.gz \
+            share/man/man1/stillweave-cli.1.gz share/doc/stillweave/LICENSE \
             share/bash-completion/completions/stillweave-cli; do
   [ -e "$prefix/usr/$file" ] || fail "not installed: $file"
 done
@@ -39,8 +39,9 @@ grep -q "^Icon=$id\$" "$desktop" || fail "the desktop entry's icon is not $id"
 step "validate $id.desktop and its metadata"
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
-for page in "$share"/man/man1/stillweave*.1; do
-  warnings=$(groff -man -ww -z "$page" 2>&1)
+! ls "$share"/man/man1/*.1 >/dev/null 2>&1 || fail "a man page is installed without gzip"
+for page in "$share"/man/man1/stillweave*.1.gz; do
+  warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
 

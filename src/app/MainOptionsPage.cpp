@@ -1,5 +1,7 @@
 #include "app/MainOptionsPage.h"
 
+#include <filesystem>
+
 #include "app/DialogRefusals.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
@@ -21,11 +23,14 @@ MainOptionsPage::MainOptionsPage(frmStillweave& form) : form_(form) {
     form_.cmdPick->Click = [this] { cmdPick_Click(); };
 }
 
+// The dialog opens where the output already is, not in the folder the
+// program happened to start in.
 void MainOptionsPage::cmdPick_Click() {
     cCommonDialog dialog;
     std::string filename, fileTitle, filter = "AVI Files (*.AVI)|*.AVI|All Files (*.*)|*.*";
     int32_t filterIndex = 1, flags = 0;
-    if (!dialog.VBGetSaveFileName(filename, fileTitle, true, filter, filterIndex, "", "", "AVI",
+    const std::string folder = std::filesystem::path(form_.txtAVIFile->Text()).parent_path().string();
+    if (!dialog.VBGetSaveFileName(filename, fileTitle, true, filter, filterIndex, folder, "", "AVI",
                                   &form_, flags)) {
         ShowFileDialogRefusal(&form_);
         return;

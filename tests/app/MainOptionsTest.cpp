@@ -58,6 +58,7 @@ TEST_F(MainOptions, TheCheckReadsTheDurationAndStoresTheThreeSettings) {
 TEST_F(MainOptions, PickAsksForAnAviFileAndNamesAnEmptyStream) {
     dialogs_.files->Push(ui::FileDialogAnswer::Choose("/out/Walk.Cycle.AVI"));
     form_->txtName->SetText("");
+    form_->txtAVIFile->SetText("/tmp/movies/earlier.avi");
     form_->cmdPick->click();
     ASSERT_EQ(dialogs_.files->Requests().size(), 1u);
     const ui::FileDialogRequest& request = dialogs_.files->Requests()[0];
@@ -71,6 +72,7 @@ TEST_F(MainOptions, PickAsksForAnAviFileAndNamesAnEmptyStream) {
     EXPECT_EQ(request.defaultExt, "AVI");
     EXPECT_EQ(request.title, "");
     EXPECT_EQ(request.owner, form_.get());
+    EXPECT_EQ(request.directory, "/tmp/movies");  // where the output is
     EXPECT_EQ(form_->txtAVIFile->Text(), "/out/Walk.Cycle.AVI");
     EXPECT_EQ(form_->txtName->Text(), "Walk");
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,17 @@ TEST(ManPage, DescribesEveryOption) {
                               item.rfind(shortItem, 0) == 0);
         }
         EXPECT_TRUE(found) << option.longName;
+    }
+}
+
+// The wizard's page names every palette, the dithering and the palette
+// file forms it reads.
+TEST(ManPage, TheWizardsPageNamesPalettesDitheringAndFileForms) {
+    std::ifstream page(STILLWEAVE_MAN_PAGE);
+    const std::string text{std::istreambuf_iterator<char>(page), {}};
+    for (const char* words : {"Optimal (from the images)", "Dithering", "Floyd\\(enSteinberg", "Ordered",
+                              "JASC\\-PAL", ".gpl", ".act", "Save palette..."}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words;
     }
 }
 
