@@ -109,14 +109,17 @@ TEST_F(OptimalPaletteRun, DitheringKeepsTheLevelOfAGrey) {
     }
 }
 
-// Without --dither, or with none, the movie is the one it always was.
+// Without --dither, or with none, the movie is the one it always was: the
+// very bytes the program wrote before dithering existed, kept as their hash.
 TEST_F(OptimalPaletteRun, NoDitheringIsByteIdentical) {
-    Convert("-seed 3 -size 40x30 plasma:fractal -depth 8 '" + folder_ + "/pics/a.png'");
-    ASSERT_EQ(Run("--dir pics --palette websafe --name x --codec 'DIB ' plain.avi").status, 0);
-    ASSERT_EQ(Run("--dir pics --palette websafe --name x --dither none --codec 'DIB ' none.avi")
-                  .status,
-              0);
-    EXPECT_EQ(ReadBytes(folder_ + "/plain.avi"), ReadBytes(folder_ + "/none.avi"));
+    WriteBmpFile(folder_ + "/pics/a.bmp", PatternPicture(40, 30, 3));
+    const char* const kEarlierMovie = "71e36cb72f4c6309a85a5064a57fba81187d529f4018c9783191381829638478";
+    for (const char* dither : {"", " --dither none"}) {
+        ASSERT_EQ(Run(std::string("--dir pics --palette websafe --name x --codec 'DIB '") + dither +
+                      " plain.avi").status, 0);
+        const CommandResult hash = RunCommand("sha256sum '" + folder_ + "/plain.avi'");
+        EXPECT_EQ(hash.out.substr(0, 64), kEarlierMovie) << "dithering:" << dither;
+    }
 }
 
 }  // namespace

@@ -146,9 +146,12 @@ TEST(Rle8Encoder, RoundTripsRunsLiteralsAndTheirBoundaries) {
     }
 }
 
-TEST(Rle8Encoder, NeverAsLongAsTheUncompressedFrame) {
-    // Three equal pixels a row in 3 rows encode to 10 bytes before the end
-    // code, 12 with it: exactly 3 rows of 4 bytes unless the encoder pads.
+// A compressed frame exactly as long as the uncompressed one is taken for an
+// uncompressed frame by decoders, so the encoder never gives that length
+// (ExpectRoundTrip checks it). Three equal pixels a row in 3 rows encode to
+// 10 bytes before the end code, 12 with it: exactly 3 rows of 4 bytes unless
+// the encoder pads.
+TEST(Rle8Encoder, NeverExactlyAsLongAsTheUncompressedFrame) {
     for (int32_t height = 1; height <= 8; ++height) {
         ExpectRoundTrip(Make(3, height, [](int32_t, int32_t y) { return uint8_t(y); }),
                         "height " + std::to_string(height));
