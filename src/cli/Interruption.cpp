@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <initializer_list>
@@ -13,15 +14,16 @@ namespace sw::cli {
 namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-volatile std::sig_atomic_t pending = 0;
+// Any of the program's threads may take a signal, so two can arrive at once:
+// the exchange makes exactly one of them the first.
+std::atomic<int> pending{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // The first signal is noted for the run to stop between frames; the second
 // means the user will not wait for that.
 extern "C" void NoteInterruption(int signal) {
-    if (pending == 0) {
-        pending = signal;
-        return;
-    }
+    int none = 0;
+    if (pending.compare_exchange_strong(none, signal)) return;
     rt::RemoveTemporaryFiles();
     ::signal(signal, SIG_DFL);
     ::raise(signal);

@@ -207,7 +207,8 @@ TEST_F(CliRunSafetyTest, ASignalStopsReadingTheListFromStandardInput) {
 }
 
 // A second signal while the first is being answered ends the program at
-// once, by that signal, and nothing it made stays behind.
+// once, by a signal, and nothing it made stays behind. (Two threads may take
+// the two signals at the same moment, so either may count as the second.)
 TEST_F(CliRunSafetyTest, ASecondSignalEndsTheProgramAtOnce) {
     many_ = MakeTempDirectory("climany");
     WriteBmpFile(many_ + "/f0.bmp", PatternPicture(640, 480, 5));
@@ -220,7 +221,8 @@ TEST_F(CliRunSafetyTest, ASecondSignalEndsTheProgramAtOnce) {
     kill(child, SIGINT);
     kill(child, SIGTERM);
     const int status = WaitFor(child, 120).value_or(-1);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && (WTERMSIG(status) == SIGTERM || WTERMSIG(status) == SIGINT))
+        << status;
     fs::remove(folder_ + "/stderr.txt");
     EXPECT_TRUE(SnapshotOf(folder_) == before);  // no temporary file, the earlier movie as it was
     fs::remove_all(many_);
