@@ -135,11 +135,26 @@ class ArgumentReader {
             return options_.output +
                    " would be the output: end the movie's name in .avi or give it with -o";
         }
-        return CheckPairs();
+        const std::string problem = CheckPairs();
+        if (problem.empty() && !Seen("--fit") && !SizeOptionsGiven().empty()) {
+            options_.shape.fit = frames::Fit::Contain;
+        }
+        return problem;
+    }
+
+    std::vector<std::string> SizeOptionsGiven() const {
+        std::vector<std::string> given;
+        for (const char* name : {"--size", "--width", "--height", "--scale"}) {
+            if (Seen(name)) given.push_back(name);
+        }
+        return given;
     }
 
     std::string CheckPairs() const {
         if (Seen("--ms") && Seen("--fps")) return "--ms and --fps cannot go together";
+        if (const auto sizes = SizeOptionsGiven(); sizes.size() > 1) {
+            return sizes[0] + " and " + sizes[1] + " cannot go together";
+        }
         if (Seen("--overwrite") && Seen("--no-overwrite")) {
             return "--overwrite and --no-overwrite cannot go together";
         }

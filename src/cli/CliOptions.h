@@ -8,6 +8,7 @@
 #include "quantise/Dithering.h"
 
 #include "avi/StreamHeader.h"
+#include "frames/FrameShape.h"
 
 namespace sw::cli {
 
@@ -38,6 +39,9 @@ struct CliOptions {
     std::string palette = "16";               // --palette: 16, halftone, websafe, optimal[:N] or a file
     int32_t optimalColours = 0;               // N of --palette optimal[:N]; 0 for other palettes
     quantise::Dithering dither = quantise::Dithering::None;  // --dither
+    // --size, --width, --height, --scale, --fit, --background, --scale-filter;
+    // a size without --fit letterboxes (contain).
+    frames::FrameShape shape;
     bool quiet = false;                       // -q: no progress line
     Overwrite overwrite = Overwrite::Ask;
     std::string output;  // -o, or the last argument; "-" is standard output

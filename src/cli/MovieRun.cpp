@@ -116,7 +116,7 @@ std::vector<std::string> NamedFiles(const CliOptions& options) {
     return paths;
 }
 
-FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
+FrameSequencer SourceSequencer(const CliOptions& options, std::ostream& errors) {
     if (options.source != CliOptions::Source::Directory &&
         options.source != CliOptions::Source::Strip) {
         return FrameSequencer::ForFiles(NamedFiles(options));
@@ -144,6 +144,12 @@ FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
         errors << "stillweave-cli: " << warning << '\n';
     }
     return FrameSequencer::ForStrip(std::move(strip), options.cellsX, options.cellsY);
+}
+
+FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
+    FrameSequencer sequencer = SourceSequencer(options, errors);
+    sequencer.SetShape(options.shape);
+    return sequencer;
 }
 
 // The wizard's page checks, in the wizard's words, before anything is opened.

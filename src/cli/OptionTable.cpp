@@ -5,6 +5,7 @@
 #include "avi/FourCC.h"
 #include "cli/FrameRateText.h"
 #include "cli/PictureFiles.h"
+#include "frames/ShapeText.h"
 
 namespace sw::cli {
 namespace {
@@ -143,6 +144,49 @@ std::string SetDither(const std::string& value, CliOptions& options) {
     return {};
 }
 
+std::string SetSize(const std::string& value, CliOptions& options) {
+    const auto size = frames::ParseFrameSize(value);
+    if (!size) return "is not a frame size, as 1280x720, 720p, 1080p or 4k";
+    options.shape.size = {frames::SizeRequest::Kind::Exact, size->width, size->height};
+    return {};
+}
+
+template <frames::SizeRequest::Kind kind>
+std::string SetSide(const std::string& value, CliOptions& options) {
+    const auto side = PositiveNumber(value);
+    if (!side || *side > frames::kMaxFrameSide) return "is not a whole number of pixels from 1 to 16384";
+    options.shape.size = {kind, *side, *side};
+    return {};
+}
+
+std::string SetScale(const std::string& value, CliOptions& options) {
+    const auto scale = frames::ParseScale(value);
+    if (!scale) return "is not a scale, as 50%, 2x or 4x";
+    options.shape.size = *scale;
+    return {};
+}
+
+std::string SetFit(const std::string& value, CliOptions& options) {
+    const auto fit = frames::ParseFit(value);
+    if (!fit) return "is not contain, cover, stretch or none";
+    options.shape.fit = *fit;
+    return {};
+}
+
+std::string SetBackground(const std::string& value, CliOptions& options) {
+    const auto colour = frames::ParseColour(value);
+    if (!colour) return "is not a colour, as black, white or #20A0FF";
+    options.shape.background = *colour;
+    return {};
+}
+
+std::string SetScaleFilter(const std::string& value, CliOptions& options) {
+    const auto filter = frames::ParseScaleFilter(value);
+    if (!filter) return "is not nearest, area, bicubic or lanczos";
+    options.shape.filter = *filter;
+    return {};
+}
+
 std::string SetQuiet(const std::string&, CliOptions& options) {
     options.quiet = true;
     return {};
@@ -185,6 +229,20 @@ constexpr OptionSpec kOptions[] = {
      "8-bit palette (default 16); optimal: from pictures", SetPalette},
     {"--dither", 0, "none|fs|ordered", Group::Movie,
      "8 bits: nearest (default), Floyd-Steinberg, Bayer", SetDither},
+    {"--size", 0, "WxH|720p|1080p|4k", Group::Movie,
+     "frame size (default: the first picture's)", SetSize},
+    {"--width", 0, "W", Group::Movie, "frame width; height from the first's aspect",
+     SetSide<frames::SizeRequest::Kind::Width>},
+    {"--height", 0, "H", Group::Movie, "frame height; width from the first's aspect",
+     SetSide<frames::SizeRequest::Kind::Height>},
+    {"--scale", 0, "50%|2x|4x", Group::Movie, "frame size as the first picture's times a factor",
+     SetScale},
+    {"--fit", 0, "contain|cover|stretch|none", Group::Movie,
+     "how pictures fill the frame (default contain)", SetFit},
+    {"--background", 0, "COLOUR", Group::Movie, "around letterboxed pictures (default black)",
+     SetBackground},
+    {"--scale-filter", 0, "nearest|area|bicubic|lanczos", Group::Movie,
+     "how pictures are scaled (default lanczos)", SetScaleFilter},
     {"--overwrite", 'y', nullptr, Group::Run, "replace an existing output without asking",
      SetOverwrite<CliOptions::Overwrite::Always>},
     {"--no-overwrite", 'n', nullptr, Group::Run, "never replace an existing output",

@@ -166,6 +166,7 @@ class SampledFrames {
         std::vector<std::string> chosen;
         for (const int32_t n : sample) chosen.push_back(files[size_t(n - 1)]);
         files_.emplace(FrameSequencer::ForFiles(std::move(chosen)));
+        files_->SetShape(frames.Shape());  // the colours of the frames, borders and all
     }
 
     // Frame n of the source, n growing from call to call.

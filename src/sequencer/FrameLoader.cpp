@@ -5,8 +5,12 @@
 
 namespace sw {
 
-FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead)
-    : paths_(std::move(paths)), ahead_(ahead < 1 ? 1 : ahead), thread_([this] { Run(); }) {}
+FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
+                         std::shared_ptr<frames::FrameShaper> shaper)
+    : paths_(std::move(paths)),
+      ahead_(ahead < 1 ? 1 : ahead),
+      shaper_(std::move(shaper)),
+      thread_([this] { Run(); }) {}
 
 FrameLoader::~FrameLoader() {
     {
@@ -36,7 +40,7 @@ void FrameLoader::Run() {
         }
         FramePicture loaded;
         try {
-            loaded = LoadFramePicture(path);
+            loaded = LoadFramePicture(path, shaper_.get());
         } catch (const std::bad_alloc&) {
             loaded.failure = gdi::LoadFailure::kOutOfMemory;
         }

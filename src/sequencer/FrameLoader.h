@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,7 +20,9 @@ namespace sw {
 // belongs to the caller's thread): it hands over plain pictures.
 class FrameLoader {
   public:
-    FrameLoader(std::vector<std::string> paths, size_t ahead);
+    // Each picture goes through `shaper` (when given) on the loading thread.
+    FrameLoader(std::vector<std::string> paths, size_t ahead,
+                std::shared_ptr<frames::FrameShaper> shaper = nullptr);
     // Stops the thread: it finishes at most the file in hand.
     ~FrameLoader();
     FrameLoader(const FrameLoader&) = delete;
@@ -34,6 +37,7 @@ class FrameLoader {
 
     const std::vector<std::string> paths_;
     const size_t ahead_;
+    const std::shared_ptr<frames::FrameShaper> shaper_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<FramePicture> ready_;

@@ -1,12 +1,24 @@
 #include "sequencer/FramePicture.h"
 
+#include "frames/FrameShaper.h"
 #include "platform/pictures/Picture.h"
 
 namespace sw {
 
-FramePicture LoadFramePicture(const std::string& path) {
+FramePicture LoadFramePicture(const std::string& path, frames::FrameShaper* shaper) {
     FramePicture frame;
-    frame.picture = pictures::DecodePictureFile(path, &frame.failure);
+    if (!shaper || shaper->Shape().Unchanged()) {
+        frame.picture = pictures::DecodePictureFile(path, &frame.failure);
+        return frame;
+    }
+    const auto needed = [shaper](pictures::PictureSize size) {
+        const frames::Size least = shaper->DecodeSizeFor({size.width, size.height});
+        return pictures::PictureSize{least.width, least.height};
+    };
+    frame.picture = shaper->Shaped(pictures::DecodePictureFile(path, &frame.failure, needed));
+    if (!frame.picture && frame.failure == gdi::LoadFailure::kNone) {
+        frame.failure = gdi::LoadFailure::kTooLarge;  // no memory for the frame
+    }
     return frame;
 }
 

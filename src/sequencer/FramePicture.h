@@ -6,6 +6,10 @@
 
 namespace sw {
 
+namespace frames {
+class FrameShaper;
+}
+
 // One frame file decoded into plain memory: the single decoding step of the
 // frame loader, safe on any thread (it makes no drawing handles).
 struct FramePicture {
@@ -15,6 +19,8 @@ struct FramePicture {
     gdi::LoadFailure failure = gdi::LoadFailure::kNone;
 };
 
-FramePicture LoadFramePicture(const std::string& path);
+// With a shaper the picture comes out as the frame it makes (decoded no
+// larger than that frame needs).
+FramePicture LoadFramePicture(const std::string& path, frames::FrameShaper* shaper = nullptr);
 
 }  // namespace sw

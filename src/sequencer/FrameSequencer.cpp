@@ -1,8 +1,10 @@
 #include "sequencer/FrameSequencer.h"
 
+#include "frames/FrameShaper.h"
 #include "gdi/ScopedSelection.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/Paths.h"
 #include "sequencer/FrameLoader.h"
@@ -17,7 +19,8 @@ constexpr size_t kFramesAhead = 2;
 
 }  // namespace
 
-FrameSequencer::FrameSequencer(Kind kind) : kind_(kind) {}
+FrameSequencer::FrameSequencer(Kind kind)
+    : kind_(kind), shaper_(std::make_shared<frames::FrameShaper>(frames::FrameShape{})) {}
 FrameSequencer::FrameSequencer(FrameSequencer&&) noexcept = default;
 FrameSequencer& FrameSequencer::operator=(FrameSequencer&&) noexcept = default;
 FrameSequencer::~FrameSequencer() = default;
@@ -94,8 +97,18 @@ std::vector<std::string> FrameSequencer::InputFiles() {
     return paths;
 }
 
+void FrameSequencer::SetShape(const frames::FrameShape& shape) {
+    StopLoading();
+    shaper_ = std::make_shared<frames::FrameShaper>(shape);
+}
+
+const frames::FrameShape& FrameSequencer::Shape() const {
+    return shaper_->Shape();
+}
+
 void FrameSequencer::Start() {
     StopLoading();
+    shaper_->Restart();
     if (kind_ == Kind::Files) {
         return;  // the list was given, not taken
     }
@@ -122,7 +135,7 @@ std::unique_ptr<cBmp> FrameSequencer::LoadFile(size_t index) {
     if (!loader_) {
         std::vector<std::string> paths;
         for (size_t i = index; i < files_.size(); ++i) paths.push_back(directory_ + files_[i]);
-        loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead);
+        loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_);
     }
     FramePicture loaded = loader_->Take();
     auto frame = std::make_unique<cBmp>();
@@ -146,6 +159,7 @@ std::unique_ptr<cBmp> FrameSequencer::CutCell(int32_t index) {
     }
     const int32_t cellX = (index % cellsX_) * cellWidth_;
     const int32_t cellY = (index / cellsX_) * cellHeight_;
+    if (!shaper_->Shape().Unchanged()) return CutShapedCell(cellX, cellY);
 
     auto frame = std::make_unique<cBmp>();
     frame->Create(cellWidth_, cellHeight_);
@@ -155,6 +169,24 @@ std::unique_ptr<cBmp> FrameSequencer::CutCell(int32_t index) {
         sourceDC_->PaintPicture(cellDC_->hdc(), 0, 0, cellWidth_, cellHeight_, cellX, cellY,
                                 cellWidth_, cellHeight_);
     }
+    return frame;
+}
+
+// The cell copied into plain memory and made into its frame (a strip has
+// no loading thread: this happens on the caller's).
+std::unique_ptr<cBmp> FrameSequencer::CutShapedCell(int32_t cellX, int32_t cellY) {
+    gdi::Picture cell = gdi::NewBgrxPicture(cellWidth_, cellHeight_);
+    auto frame = std::make_unique<cBmp>();
+    if (!cell) throw UnreadablePictureError(stripFile_, gdi::LoadFailure::kTooLarge);
+    const gdi::HDC surface = gdi::CreateSurfaceDC(cell.top, cell.width, cell.height, int32_t(cell.pitch));
+    {
+        const ScopedSelection source(*sourceDC_, strip_);
+        gdi::BitBlt(surface, 0, 0, cellWidth_, cellHeight_, sourceDC_->hdc(), cellX, cellY,
+                    gdi::SRCCOPY);
+    }
+    gdi::DeleteDC(surface);
+    frame->Init(gdi::BitmapFromPicture(shaper_->Shaped(std::move(cell))));
+    if (!frame->hBmp()) throw UnreadablePictureError(stripFile_, gdi::LoadFailure::kTooLarge);
     return frame;
 }
 

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "frames/FrameShape.h"
+
 namespace sw {
+
+namespace frames {
+class FrameShaper;
+}
 
 class cBmp;
 class cMemDC;
@@ -78,6 +84,11 @@ class FrameSequencer {
     // arrives as a bitmap, so its file is the caller's to add.
     std::vector<std::string> InputFiles();
 
+    // The size and fit of every frame: each picture (or cell) is made into
+    // its frame on the loading thread. Today's frames when never set.
+    void SetShape(const frames::FrameShape& shape);
+    const frames::FrameShape& Shape() const;
+
     // Number of the last frame given, 0 before the first.
     int32_t Position() const { return position_; }
 
@@ -92,9 +103,11 @@ class FrameSequencer {
     void Start();
     std::unique_ptr<cBmp> LoadFile(size_t index);
     std::unique_ptr<cBmp> CutCell(int32_t index);
+    std::unique_ptr<cBmp> CutShapedCell(int32_t cellX, int32_t cellY);
 
     Kind kind_;
     int32_t position_ = 0;
+    std::shared_ptr<frames::FrameShaper> shaper_;
 
     // Directory source: the directory with a trailing '/', and its listing.
     // File list: no directory, and the paths.

@@ -57,6 +57,31 @@ TEST(CliOptions, EveryOptionIsTaken) {
     EXPECT_EQ(fps.options->frameRate, (avi::FrameRate{30000, 1001}));
 }
 
+// A frame size letterboxes unless --fit says otherwise; no size keeps today's frames.
+TEST(CliOptions, FrameShape) {
+    using frames::Fit;
+    const struct {
+        Args args;
+        frames::SizeRequest size;
+        Fit fit;
+    } cases[] = {
+        {{}, {}, Fit::None},
+        {{"--size", "1080p"}, {frames::SizeRequest::Kind::Exact, 1920, 1080}, Fit::Contain},
+        {{"--width", "640", "--fit", "cover"}, {frames::SizeRequest::Kind::Width, 640, 640}, Fit::Cover},
+        {{"--height=480"}, {frames::SizeRequest::Kind::Height, 480, 480}, Fit::Contain},
+        {{"--scale", "50%"}, {frames::SizeRequest::Kind::Scale, 0, 0, 50, 100}, Fit::Contain},
+        {{"--fit", "stretch"}, {}, Fit::Stretch},
+    };
+    for (const auto& c : cases) {
+        Args args = c.args;
+        args.insert(args.end(), {"--dir", "d", "o.avi"});
+        const ParsedArguments parsed = ParseArguments(args);
+        ASSERT_TRUE(parsed.options) << Joined(args) << parsed.error;
+        EXPECT_EQ(parsed.options->shape.size, c.size) << Joined(args);
+        EXPECT_EQ(parsed.options->shape.fit, c.fit) << Joined(args);
+    }
+}
+
 // Every way of writing an option and its value gives the same options.
 TEST(CliOptions, ConventionalForms) {
     const struct {
@@ -230,6 +255,23 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
         {{"--dir", "d", "o.avi", "-o"}, "-o needs a value"},
         {{"--dir", "d", "--quiet=yes", "o.avi"}, "--quiet takes no value"},
         {{"--list-codecs", "o.avi"}, "--list-codecs stands alone"},
+        {{"--dir", "d", "--size", "1280", "o.avi"},
+         "--size \"1280\" is not a frame size, as 1280x720, 720p, 1080p or 4k"},
+        {{"--dir", "d", "--width", "0", "o.avi"},
+         "--width \"0\" is not a whole number of pixels from 1 to 16384"},
+        {{"--dir", "d", "--height", "20000", "o.avi"},
+         "--height \"20000\" is not a whole number of pixels from 1 to 16384"},
+        {{"--dir", "d", "--scale", "2", "o.avi"}, "--scale \"2\" is not a scale, as 50%, 2x or 4x"},
+        {{"--dir", "d", "--fit", "fill", "o.avi"},
+         "--fit \"fill\" is not contain, cover, stretch or none"},
+        {{"--dir", "d", "--background", "mauve", "o.avi"},
+         "--background \"mauve\" is not a colour, as black, white or #20A0FF"},
+        {{"--dir", "d", "--scale-filter", "bilinear", "o.avi"},
+         "--scale-filter \"bilinear\" is not nearest, area, bicubic or lanczos"},
+        {{"--dir", "d", "--width", "640", "--size", "720p", "o.avi"},
+         "--size and --width cannot go together"},
+        {{"--dir", "d", "--scale", "2x", "--height", "480", "o.avi"},
+         "--height and --scale cannot go together"},
         {{"--dir", "d", "--list-codecs"}, "--list-codecs stands alone"},
     };
     for (const auto& c : cases) {

@@ -5,7 +5,8 @@
 
 namespace sw::pictures {
 
-gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why) {
+gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why,
+                               const SizeNeeded& needed) {
     char magic[2] = {};
     {
         std::ifstream file(path, std::ios::binary);
@@ -16,7 +17,7 @@ gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why) {
         file.read(magic, 2);
     }
     const bool bitmap = (magic[0] == 'B' && magic[1] == 'M') || HasExtension(path, "bmp");
-    return bitmap ? gdi::DecodeBmpFile(path, why) : ReadPicture(path, why);
+    return bitmap ? gdi::DecodeBmpFile(path, why) : ReadPicture(path, why, needed);
 }
 
 }  // namespace sw::pictures

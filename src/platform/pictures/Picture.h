@@ -11,6 +11,7 @@
 // and PNM through our own decoders.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/gdi/Gdi.h"
@@ -35,16 +36,27 @@ inline constexpr gdi::LoadFailure kTooLarge = gdi::LoadFailure::kTooLarge;
 // the map, a sample above the maximum): the headers and the data contradict.
 inline constexpr gdi::LoadFailure kBadPixels = gdi::LoadFailure::kDamaged;
 
+// The smallest size a caller needs of a picture whose upright size is
+// given: a reader that can shrink while decoding (JPEG, by powers of two)
+// decodes at the smallest such size at least this large.
+struct PictureSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+using SizeNeeded = std::function<PictureSize(PictureSize)>;
+
 // Any picture file: a file named .bmp or starting with "BM" is read by the
 // drawing layer's BMP reader alone (gdi::DecodeBmpFile); anything else by
 // ReadPicture. On failure the picture is empty and `why` says why.
-gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why = nullptr);
+gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why = nullptr,
+                               const SizeNeeded& needed = {});
 
 // The formats other than BMP, first picture of the file. JPEG and TIFF
 // orientation tags are applied, so the picture comes out upright;
 // transparent and partly transparent pixels are laid over black; 16-bit
 // channels are rounded to 8. The size is checked against the cap before any
 // pixel is decoded. BMP files are refused as kNotAPicture.
-gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why = nullptr);
+gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why = nullptr,
+                         const SizeNeeded& needed = {});
 
 }  // namespace sw::pictures

@@ -88,7 +88,24 @@ gdi::LoadFailure ReadWholeFile(const std::string& path, bool targa, QByteArray& 
     return bytes.size() == file.size() ? gdi::LoadFailure::kNone : kCannotOpen;
 }
 
-gdi::Picture ReadWithQt(const QByteArray& bytes, gdi::LoadFailure* why) {
+// Asks a JPEG reader for its picture shrunk by the largest power of two (up
+// to 8, what libjpeg scales by while decoding) that keeps it at least the
+// size needed. The size asked is the stored one, before turning upright.
+void ShrinkWhileDecoding(QImageReader& reader, QSize stored, const SizeNeeded& needed) {
+    if (!needed || reader.format() != "jpeg" || !stored.isValid()) return;
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = turned ? stored.transposed() : stored;
+    const PictureSize want = needed({upright.width(), upright.height()});
+    const QSize least = turned ? QSize(want.height, want.width) : QSize(want.width, want.height);
+    int divisor = 8;
+    while (divisor > 1 && (stored.width() / divisor < least.width() ||
+                           stored.height() / divisor < least.height())) {
+        divisor /= 2;
+    }
+    if (divisor > 1) reader.setScaledSize(stored / divisor);
+}
+
+gdi::Picture ReadWithQt(const QByteArray& bytes, gdi::LoadFailure* why, const SizeNeeded& needed) {
     const detail::Completeness complete = detail::CheckCompleteness(Bytes(bytes), size_t(bytes.size()));
     if (complete == detail::Completeness::kTooLarge) return Failed(why, kTooLarge);
     if (complete == detail::Completeness::kEndsEarly) return Failed(why, kCutShort);
@@ -102,6 +119,7 @@ gdi::Picture ReadWithQt(const QByteArray& bytes, gdi::LoadFailure* why) {
     if (!reader.canRead() || reader.format() == "bmp") return Failed(why, kNotAPicture);
     const QSize size = reader.size();
     if (size.isValid() && !WithinCap(size.width(), size.height())) return Failed(why, kTooLarge);
+    ShrinkWhileDecoding(reader, size, needed);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         // The header was read; what stopped the pixels is their data.
@@ -114,7 +132,7 @@ gdi::Picture ReadWithQt(const QByteArray& bytes, gdi::LoadFailure* why) {
 
 }  // namespace
 
-gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why) {
+gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why, const SizeNeeded& needed) {
     QByteArray bytes;
     // TGA has no signature to recognise it by, so its name decides.
     const bool targa = HasExtension(path, "tga");
@@ -125,7 +143,7 @@ gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why) {
     const size_t size = size_t(bytes.size());
     if (targa) return detail::DecodeTarga(Bytes(bytes), size, why);
     if (detail::LooksLikePnm(Bytes(bytes), size)) return detail::DecodePnm(Bytes(bytes), size, why);
-    return ReadWithQt(bytes, why);
+    return ReadWithQt(bytes, why, needed);
 }
 
 }  // namespace sw::pictures

@@ -1,0 +1,149 @@
+#include "frames/Resample.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+extern "C" {
+#include <libavutil/mem.h>
+#include <libswscale/swscale.h>
+}
+
+namespace sw::frames {
+namespace {
+
+int32_t BytesPerPixel(const gdi::Picture& picture) {
+    return picture.packed ? 3 : 4;
+}
+
+// One colour channel of a rectangle, a byte a pixel, rows `stride` apart.
+class Plane {
+  public:
+    Plane(int32_t width, int32_t height)
+        : width_(width), height_(height), stride_((width + 63) & ~63),
+          bytes_(static_cast<uint8_t*>(av_malloc(size_t(stride_) * size_t(height)))) {
+        if (!bytes_) throw std::bad_alloc();
+    }
+    uint8_t* Row(int32_t y) const { return bytes_.get() + ptrdiff_t(y) * stride_; }
+    uint8_t* Data() const { return bytes_.get(); }
+    int32_t Stride() const { return stride_; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+  private:
+    struct Free {
+        void operator()(uint8_t* bytes) const { av_free(bytes); }
+    };
+    int32_t width_;
+    int32_t height_;
+    int32_t stride_;
+    std::unique_ptr<uint8_t, Free> bytes_;
+};
+
+Plane ChannelOf(const gdi::Picture& source, Rect from, int32_t channel) {
+    Plane plane(from.width, from.height);
+    const int32_t step = BytesPerPixel(source);
+    for (int32_t y = 0; y < from.height; ++y) {
+        const uint8_t* in = source.Row(from.y + y) + ptrdiff_t(from.x) * step + channel;
+        uint8_t* out = plane.Row(y);
+        for (int32_t x = 0; x < from.width; ++x) out[x] = in[ptrdiff_t(x) * step];
+    }
+    return plane;
+}
+
+int SwscaleFlags(ScaleFilter filter) {
+    const int exact = SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
+    switch (filter) {
+        case ScaleFilter::Area:
+            return SWS_AREA | exact;
+        case ScaleFilter::Bicubic:
+            return SWS_BICUBIC | exact;
+        default:
+            return SWS_LANCZOS | exact;
+    }
+}
+
+Plane ScaledPlane(const Plane& source, int32_t width, int32_t height, ScaleFilter filter) {
+    SwsContext* context = sws_getContext(source.Width(), source.Height(), AV_PIX_FMT_GRAY8, width,
+                                         height, AV_PIX_FMT_GRAY8, SwscaleFlags(filter), nullptr,
+                                         nullptr, nullptr);
+    if (!context) throw std::bad_alloc();
+    Plane scaled(width, height);
+    const uint8_t* const in[] = {source.Data()};
+    const int inStride[] = {source.Stride()};
+    uint8_t* const out[] = {scaled.Data()};
+    const int outStride[] = {scaled.Stride()};
+    sws_scale(context, in, inStride, 0, source.Height(), out, outStride);
+    sws_freeContext(context);
+    return scaled;
+}
+
+// The part of `to` inside the frame, and how far it starts into `to`.
+struct Clipped {
+    Rect inFrame;
+    int32_t skipX = 0;
+    int32_t skipY = 0;
+};
+
+Clipped ClipToFrame(Rect to, const gdi::Picture& frame) {
+    const int32_t left = std::max(to.x, 0);
+    const int32_t top = std::max(to.y, 0);
+    const int32_t right = std::min(to.x + to.width, frame.width);
+    const int32_t bottom = std::min(to.y + to.height, frame.height);
+    if (right <= left || bottom <= top) return {};
+    return {{left, top, right - left, bottom - top}, left - to.x, top - to.y};
+}
+
+// Source pixel (x, y) of `from` into the frame as display format.
+uint32_t PixelAt(const gdi::Picture& source, int32_t x, int32_t y) {
+    const uint8_t* pixel = source.Row(y) + ptrdiff_t(x) * BytesPerPixel(source);
+    return 0xFF000000u | (uint32_t(pixel[2]) << 16) | (uint32_t(pixel[1]) << 8) | pixel[0];
+}
+
+void DrawNearest(const gdi::Picture& source, Rect from, gdi::Picture& frame, Rect to,
+                 const Clipped& clip) {
+    std::vector<int32_t> columns(size_t(clip.inFrame.width));
+    for (int32_t x = 0; x < clip.inFrame.width; ++x) {
+        const int64_t centre = 2 * int64_t(x + clip.skipX) + 1;
+        columns[size_t(x)] = from.x + int32_t(centre * from.width / (2 * int64_t(to.width)));
+    }
+    for (int32_t y = 0; y < clip.inFrame.height; ++y) {
+        const int64_t centre = 2 * int64_t(y + clip.skipY) + 1;
+        const int32_t row = from.y + int32_t(centre * from.height / (2 * int64_t(to.height)));
+        auto* out = reinterpret_cast<uint32_t*>(frame.Row(clip.inFrame.y + y)) + clip.inFrame.x;
+        for (int32_t x = 0; x < clip.inFrame.width; ++x) {
+            out[x] = PixelAt(source, columns[size_t(x)], row);
+        }
+    }
+}
+
+void DrawFiltered(const gdi::Picture& source, Rect from, gdi::Picture& frame, Rect to,
+                  const Clipped& clip, ScaleFilter filter) {
+    for (int32_t channel = 0; channel < 3; ++channel) {
+        const Plane scaled =
+            ScaledPlane(ChannelOf(source, from, channel), to.width, to.height, filter);
+        for (int32_t y = 0; y < clip.inFrame.height; ++y) {
+            const uint8_t* in = scaled.Row(clip.skipY + y) + clip.skipX;
+            uint8_t* out = frame.Row(clip.inFrame.y + y) + ptrdiff_t(clip.inFrame.x) * 4 + channel;
+            for (int32_t x = 0; x < clip.inFrame.width; ++x) out[ptrdiff_t(x) * 4] = in[x];
+        }
+    }
+}
+
+}  // namespace
+
+void DrawScaled(const gdi::Picture& source, Rect from, gdi::Picture& frame, Rect to,
+                ScaleFilter filter) {
+    const Clipped clip = ClipToFrame(to, frame);
+    if (clip.inFrame.width < 1 || from.width < 1 || from.height < 1) return;
+    const bool sameSize = from.width == to.width && from.height == to.height;
+    if (sameSize || filter == ScaleFilter::Nearest) {
+        DrawNearest(source, from, frame, to, clip);  // same size: a plain copy
+    } else {
+        DrawFiltered(source, from, frame, to, clip, filter);
+    }
+}
+
+}  // namespace sw::frames
