@@ -86,6 +86,20 @@ void cStillweave::StreamAdd(cBmp& cImage) {
     RememberingErrors([&] { WriteFrame(cImage, nextSample_); });
 }
 
+void cStillweave::StreamRepeat() {
+    if (!compressedStream_) {
+        RaiseError(kNoOpenStream);
+    }
+    ++nextSample_;
+    RememberingErrors([&] {
+        errno = 0;
+        if (avifile::AVIStreamWrite(compressedStream_, nextSample_, 1, nullptr, 0, 0, nullptr,
+                                    nullptr) < 0) {
+            RaiseError(kWriteFailed, errno);
+        }
+    });
+}
+
 void cStillweave::StreamClose() {
     errno = 0;
     const bool completed = ReleaseAll() >= 0;

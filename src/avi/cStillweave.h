@@ -92,6 +92,10 @@ class cStillweave {
     void StreamCreate(cBmp& cFirstImage);
     // Writes cImage as the next sample; raises code 11 with no open stream.
     void StreamAdd(cBmp& cImage);
+    // Writes an empty sample, which players show as the frame before it
+    // again (a held picture costs no space); raises code 11 with no open
+    // stream.
+    void StreamRepeat();
     // Releases the streams and the file, completing it on disk. Harmless when
     // nothing is open; settings and the frame list stay. When completing the
     // file fails although no error was raised while writing it, raises the

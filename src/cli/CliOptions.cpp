@@ -152,6 +152,9 @@ class ArgumentReader {
 
     std::string CheckPairs() const {
         if (Seen("--ms") && Seen("--fps")) return "--ms and --fps cannot go together";
+        for (const char* rate : {"--ms", "--fps"}) {
+            if (Seen("--length") && Seen(rate)) return std::string("--length and ") + rate + " cannot go together";
+        }
         if (const auto sizes = SizeOptionsGiven(); sizes.size() > 1) {
             return sizes[0] + " and " + sizes[1] + " cannot go together";
         }
@@ -163,9 +166,20 @@ class ArgumentReader {
         if (Seen("--start-number") && !Seen("--pattern")) {
             return "--start-number goes with --pattern";
         }
-        if (Seen("--sort") && options_.files.empty() && !Seen("--list")) {
+        if (const std::string problem = CheckOrder(); !problem.empty()) return problem;
+        return {};
+    }
+
+    // Name orders belong to sources given in an order of their own; times
+    // order any source of files.
+    std::string CheckOrder() const {
+        const bool byName = options_.order == frames::PictureOrder::Natural ||
+                            options_.order == frames::PictureOrder::Given;
+        if (byName && options_.files.empty() && !Seen("--list")) {
             return "--sort goes with picture files or --list";
         }
+        if (Seen("--strip") && Seen("--sort")) return "--sort does not go with --strip";
+        if (Seen("--strip") && Seen("--reverse")) return "--reverse does not go with --strip";
         return {};
     }
 

@@ -9,6 +9,8 @@
 
 #include "avi/StreamHeader.h"
 #include "frames/FrameShape.h"
+#include "frames/PictureOrder.h"
+#include "frames/Timing.h"
 
 namespace sw::cli {
 
@@ -30,7 +32,10 @@ struct CliOptions {
     std::string pattern;                      // --pattern, as frame%04d.bmp
     std::optional<int32_t> startNumber;       // --start-number
     std::string listFile;                     // --list; "-" is standard input
-    bool sortNaturally = false;               // --sort natural: files and lists sorted
+    // --sort; the source's own order when absent (as given; a directory's
+    // and a pattern's by name and number).
+    std::optional<frames::PictureOrder> order;
+    bool reverse = false;                     // --reverse
     int32_t frameMs = 40;                     // --ms
     std::optional<avi::FrameRate> frameRate;  // --fps; frameMs's rate when absent
     std::optional<std::string> name;          // --name; the output's base name when absent
@@ -42,6 +47,8 @@ struct CliOptions {
     // --size, --width, --height, --scale, --fit, --background, --scale-filter;
     // a size without --fit letterboxes (contain).
     frames::FrameShape shape;
+    // --every, --repeat, --bounce, --hold-first, --hold-last, --length
+    frames::Timing timing;
     bool quiet = false;                       // -q: no progress line
     Overwrite overwrite = Overwrite::Ask;
     std::string output;  // -o, or the last argument; "-" is standard output

@@ -81,7 +81,7 @@ std::vector<std::string> PatternFiles(const CliOptions& options) {
     return paths;
 }
 
-std::vector<std::string> ListedFiles(const std::string& listFile) {
+FileList ListedFiles(const std::string& listFile) {
     if (listFile == "-") {
         const std::optional<std::string> text = ReadUnlessInterrupted(STDIN_FILENO);
         if (!text) throw Interrupted{};
@@ -98,28 +98,29 @@ std::vector<std::string> ListedFiles(const std::string& listFile) {
     return ReadFileList(list);
 }
 
-// The picture files of a file list, a list file or a pattern, in their order.
-std::vector<std::string> NamedFiles(const CliOptions& options) {
+// The picture files of a file list, a list file or a pattern, in their
+// order, with a list's durations.
+FileList NamedFiles(const CliOptions& options) {
     if (options.source == CliOptions::Source::Pattern) {
-        return PatternFiles(options);
+        return {PatternFiles(options), {}};
     }
-    std::vector<std::string> paths =
-        options.source == CliOptions::Source::List ? ListedFiles(options.listFile) : options.files;
-    if (options.sortNaturally) {
-        SortNaturally(paths);
-    }
-    for (const std::string& path : paths) {
+    FileList files = options.source == CliOptions::Source::List ? ListedFiles(options.listFile)
+                                                                : FileList{options.files, {}};
+    for (const std::string& path : files.paths) {
         if (!IsRegularFile(path)) {
             throw RunFailure{"There is no picture file " + path + "."};
         }
     }
-    return paths;
+    return files;
 }
 
-FrameSequencer SourceSequencer(const CliOptions& options, std::ostream& errors) {
+FrameSequencer SourceSequencer(const CliOptions& options, std::ostream& errors,
+                               std::map<std::string, int64_t>& durations) {
     if (options.source != CliOptions::Source::Directory &&
         options.source != CliOptions::Source::Strip) {
-        return FrameSequencer::ForFiles(NamedFiles(options));
+        FileList files = NamedFiles(options);
+        durations = std::move(files.durations);
+        return FrameSequencer::ForFiles(std::move(files.paths));
     }
     if (options.source == CliOptions::Source::Directory) {
         if (!rt::DirectoryExists(options.directory)) {
@@ -147,8 +148,21 @@ FrameSequencer SourceSequencer(const CliOptions& options, std::ostream& errors) 
 }
 
 FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
-    FrameSequencer sequencer = SourceSequencer(options, errors);
+    std::map<std::string, int64_t> durations;
+    FrameSequencer sequencer = SourceSequencer(options, errors, durations);
     sequencer.SetShape(options.shape);
+    if (!options.timing.Plain() || !durations.empty()) {
+        const double frameMs = options.frameRate ? 1000.0 * options.frameRate->scale / options.frameRate->rate
+                                                 : double(options.frameMs);
+        sequencer.SetTiming(options.timing, frameMs, std::move(durations));
+    }
+    if (options.order || options.reverse) {
+        const bool listed = options.source == CliOptions::Source::Directory ||
+                            options.source == CliOptions::Source::Pattern;
+        sequencer.SetOrder(
+            options.order.value_or(listed ? frames::PictureOrder::Natural : frames::PictureOrder::Given),
+            options.reverse);
+    }
     return sequencer;
 }
 
@@ -283,7 +297,10 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
             piped = UseTemporaryFile(writer);
         }
         FrameSequencer sequencer = MakeSequencer(options, errors);
-        RefuseInputAsOutput(options, sequencer);
+        RefuseInputAsOutput(options, sequencer);  // lists the pictures, in their order
+        if (!sequencer.UndatedPictures().empty()) {
+            errors << "stillweave-cli: " << UndatedWarning(sequencer.UndatedPictures()) << '\n';
+        }
         if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
             UseOptimalPalette(writer, sequencer, options.optimalColours);
         }

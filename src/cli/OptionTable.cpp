@@ -6,6 +6,7 @@
 #include "cli/FrameRateText.h"
 #include "cli/PictureFiles.h"
 #include "frames/ShapeText.h"
+#include "frames/TimeText.h"
 
 namespace sw::cli {
 namespace {
@@ -80,8 +81,17 @@ std::string SetList(const std::string& value, CliOptions& options) {
 }
 
 std::string SetSort(const std::string& value, CliOptions& options) {
-    if (value != "given" && value != "natural") return "is not given or natural";
-    options.sortNaturally = value == "natural";
+    using Order = frames::PictureOrder;
+    if (value == "given") options.order = Order::Given;
+    else if (value == "natural") options.order = Order::Natural;
+    else if (value == "taken") options.order = Order::Taken;
+    else if (value == "modified") options.order = Order::Modified;
+    else return "is not natural, given, taken or modified";
+    return {};
+}
+
+std::string SetReverse(const std::string&, CliOptions& options) {
+    options.reverse = true;
     return {};
 }
 
@@ -187,6 +197,28 @@ std::string SetScaleFilter(const std::string& value, CliOptions& options) {
     return {};
 }
 
+// Sets one of the timing's durations.
+template <std::optional<int64_t> frames::Timing::*field>
+std::string SetDuration(const std::string& value, CliOptions& options) {
+    const auto ms = frames::ParseDuration(value);
+    if (!ms) return "is not a duration, as 30s, 2.5s, 500ms or 1:30";
+    options.timing.*field = ms;
+    return {};
+}
+
+template <int32_t frames::Timing::*field>
+std::string SetCount(const std::string& value, CliOptions& options) {
+    const auto count = PositiveNumber(value);
+    if (!count || *count > 10000) return "is not a whole number from 1 to 10000";
+    options.timing.*field = *count;
+    return {};
+}
+
+std::string SetBounce(const std::string&, CliOptions& options) {
+    options.timing.bounce = true;
+    return {};
+}
+
 std::string SetQuiet(const std::string&, CliOptions& options) {
     options.quiet = true;
     return {};
@@ -215,12 +247,24 @@ constexpr OptionSpec kOptions[] = {
      SetStartNumber},
     {"--list", 0, "FILE", Group::Source, "picture files, one a line; - reads standard input",
      SetList},
-    {"--sort", 0, "given|natural", Group::Pictures,
-     "order of picture files and --list (default given)", SetSort},
+    {"--sort", 0, "natural|given|taken|modified", Group::Pictures,
+     "by name, as given, capture or file time", SetSort},
+    {"--reverse", 0, nullptr, Group::Pictures, "the pictures in the opposite order", SetReverse},
     {"--output", 'o', "FILE", Group::Movie, "the movie to write; - for standard output", SetOutput},
     {"--ms", 0, "N", Group::Movie, "milliseconds a frame, a whole number (default 40)", SetFrameMs},
     {"--fps", 0, "RATE", Group::Movie, "frames a second, as 25, 29.97, 30000/1001 or ntsc",
      SetFrameRate},
+    {"--length", 0, "DURATION", Group::Movie, "the whole movie, as 30s or 1:30; sets the rate",
+     SetDuration<&frames::Timing::length>},
+    {"--hold-first", 0, "DURATION", Group::Movie, "how long the first picture stays, as 2s",
+     SetDuration<&frames::Timing::holdFirst>},
+    {"--hold-last", 0, "DURATION", Group::Movie, "how long the last picture stays, as 3s",
+     SetDuration<&frames::Timing::holdLast>},
+    {"--every", 0, "N", Group::Pictures, "every Nth picture only", SetCount<&frames::Timing::every>},
+    {"--repeat", 0, "N", Group::Movie, "each picture N frames (2: on twos)",
+     SetCount<&frames::Timing::repeat>},
+    {"--bounce", 0, nullptr, Group::Movie, "forward, then back without repeating the ends",
+     SetBounce},
     {"--name", 0, "TEXT", Group::Movie, "stream name (default: the output's base name)", SetName},
     {"--bpp", 0, "8|24", Group::Movie, "bits per pixel (default 8)", SetDepth},
     {"--codec", 0, "FOURCC", Group::Movie, "the compressor (default: suggested for the depth)",

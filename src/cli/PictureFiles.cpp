@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <istream>
 
-#include "platform/runtime/DirectoryListing.h"
+#include "frames/TimeText.h"
 
 namespace sw::cli {
 namespace {
@@ -68,19 +68,24 @@ std::vector<std::string> ExpandPattern(const NumberedPattern& pattern,
     return paths;
 }
 
-std::vector<std::string> ReadFileList(std::istream& list) {
-    std::vector<std::string> paths;
+FileList ReadFileList(std::istream& list) {
+    FileList files;
     for (std::string line; std::getline(list, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) paths.push_back(std::move(line));
+        if (line.empty()) continue;
+        const size_t blank = line.find_last_of(" \t");
+        // A bare number could be a name's last word: a duration has its unit.
+        const std::string last = blank == std::string::npos ? "" : line.substr(blank + 1);
+        const bool unit = last.find_first_of("s:") != std::string::npos;
+        const std::optional<int64_t> duration = unit ? frames::ParseDuration(last) : std::nullopt;
+        if (duration) {
+            line.erase(line.find_last_not_of(" \t", blank) + 1);
+            if (line.empty()) continue;
+            files.durations[line] = *duration;
+        }
+        files.paths.push_back(std::move(line));
     }
-    return paths;
-}
-
-void SortNaturally(std::vector<std::string>& paths) {
-    std::stable_sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
-        return rt::NaturalLess(a, b);
-    });
+    return files;
 }
 
 bool IsRegularFile(const std::string& path) {

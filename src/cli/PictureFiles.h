@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,18 @@ constexpr int64_t kStartSearch = 5;
 std::vector<std::string> ExpandPattern(const NumberedPattern& pattern,
                                        std::optional<int32_t> startNumber);
 
+// The paths of a list file and the durations some of them are given.
+struct FileList {
+    std::vector<std::string> paths;
+    std::map<std::string, int64_t> durations;  // milliseconds, by path
+};
+
 // One path per line of the text; a carriage return before the line break is
 // dropped and empty lines are skipped, so lists written on any system work.
-std::vector<std::string> ReadFileList(std::istream& list);
-
-// The paths in natural order (frame2 before frame10), as a directory lists.
-void SortNaturally(std::vector<std::string>& paths);
+// A line may end in a duration after a blank or tab ("frame.png 2s", as
+// --length takes it): how long that picture stays. A last word that is no
+// duration belongs to the path.
+FileList ReadFileList(std::istream& list);
 
 // True for an existing regular file (a link to one counts).
 bool IsRegularFile(const std::string& path);

@@ -43,4 +43,13 @@ std::vector<std::string> StripRemainderWarnings(int32_t stripWidth, int32_t stri
     return warnings;
 }
 
+std::string UndatedWarning(const std::vector<std::string>& files) {
+    const bool one = files.size() == 1;
+    std::string text = std::to_string(files.size()) +
+                       (one ? " picture has no capture time; it is placed by its file date: "
+                            : " pictures have no capture time; they are placed by their file dates: ");
+    for (size_t i = 0; i < files.size(); ++i) text += (i > 0 ? ", " : "") + files[i];
+    return text;
+}
+
 }  // namespace sw::cli

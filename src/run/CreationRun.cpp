@@ -37,13 +37,17 @@ bool CreationRun::Start() {
             state_ = State::NoFrames;
             return false;
         }
-        frameTotal_ = sequencer_.FrameCount();  // from the listing frame 1 took
+        frameTotal_ = int32_t(sequencer_.MovieFrameCount());  // from the listing frame 1 took
         state_ = State::Running;
         frameWidth_ = frame->Width();
         frameHeight_ = frame->Height();
         firstOddSize_.reset();
+        if (const auto& rate = sequencer_.LengthRate()) {
+            writer_.SetExactFrameRate(avi::FrameRate{rate->rate, rate->scale});
+        }
         writer_.StreamCreate(*frame);
         framesDone_ = 1;
+        WriteRepeats(*frame);
         firstFrameDone_ = Clock::now();
         return true;
     });
@@ -57,8 +61,24 @@ bool CreationRun::Step() {
         NoteSize(*frame);
         writer_.StreamAdd(*frame);
         ++framesDone_;
+        WriteRepeats(*frame);
         return true;
     });
+}
+
+// A picture held for more than one frame: empty samples after it, which
+// players show as it again. Players end a movie at its last real frame, so
+// the last picture's last repeat is the frame itself.
+void CreationRun::WriteRepeats(cBmp& frame) {
+    const bool last = sequencer_.Position() == sequencer_.FrameCount();
+    for (int32_t repeat = sequencer_.RepeatsOfLastFrame(); repeat > 0; --repeat) {
+        if (last && repeat == 1) {
+            writer_.StreamAdd(frame);
+        } else {
+            writer_.StreamRepeat();
+        }
+        ++framesDone_;
+    }
 }
 
 bool CreationRun::Finish() {

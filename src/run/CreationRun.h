@@ -72,6 +72,7 @@ private:
     bool Guarded(Work work);
     bool Finish();
     void NoteSize(const cBmp& frame);
+    void WriteRepeats(cBmp& frame);
     void Discard(State outcome);
 
     cStillweave& writer_;

@@ -1,12 +1,15 @@
 #include "sequencer/FrameSequencer.h"
 
 #include "frames/FrameShaper.h"
+#include "frames/TimeText.h"
 #include "gdi/ScopedSelection.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/pictures/PictureFormats.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeErrors.h"
 #include "sequencer/FrameLoader.h"
 #include "sequencer/UnreadablePicture.h"
 
@@ -34,7 +37,7 @@ FrameSequencer FrameSequencer::ForDirectory(std::string directory) {
 FrameSequencer FrameSequencer::ForFiles(std::vector<std::string> paths) {
     FrameSequencer sequencer(Kind::Files);
     sequencer.files_ = std::move(paths);
-    sequencer.listed_ = true;
+    sequencer.Start();
     return sequencer;
 }
 
@@ -63,7 +66,8 @@ std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
         StopLoading();
         return nullptr;
     }
-    return kind_ == Kind::Strip ? CutCell(position_ - 1) : LoadFile(size_t(position_ - 1));
+    return kind_ == Kind::Strip ? CutCell(plan_[size_t(position_ - 1)].source)
+                                : LoadFile(size_t(position_ - 1));
 }
 
 std::unique_ptr<cBmp> FrameSequencer::Next() {
@@ -71,30 +75,65 @@ std::unique_ptr<cBmp> FrameSequencer::Next() {
 }
 
 int32_t FrameSequencer::FrameCount() {
-    if (kind_ != Kind::Strip) {
-        if (!listed_) {
-            Start();
-        }
-        return int32_t(files_.size());
-    }
-    if (cellWidth_ < 1 || cellHeight_ < 1) {
+    // A strip without whole cells is measured again: it may be loaded since.
+    if (!listed_ || (kind_ == Kind::Strip && (cellWidth_ < 1 || cellHeight_ < 1))) {
         Start();
     }
-    if (cellWidth_ < 1 || cellHeight_ < 1) {
-        return 0;
-    }
-    return cellsX_ * cellsY_;  // at most the strip's pixel count
+    return int32_t(plan_.size());
+}
+
+int64_t FrameSequencer::MovieFrameCount() {
+    FrameCount();
+    return frames::FramePlan{plan_, {}}.Frames();
+}
+
+int32_t FrameSequencer::RepeatsOfLastFrame() const {
+    const bool given = position_ >= 1 && size_t(position_) <= plan_.size();
+    return given ? plan_[size_t(position_ - 1)].frames - 1 : 0;
 }
 
 std::vector<std::string> FrameSequencer::InputFiles() {
     std::vector<std::string> paths;
     if (kind_ != Kind::Strip) {
         FrameCount();  // lists a directory when it was not yet
-        for (const std::string& file : files_) {
-            paths.push_back(directory_ + file);
-        }
+        for (const frames::PlannedPicture& picture : plan_) paths.push_back(PathOf(picture));
     }
     return paths;
+}
+
+std::string FrameSequencer::PathOf(const frames::PlannedPicture& picture) const {
+    return directory_ + files_[size_t(picture.source)];
+}
+
+void FrameSequencer::SetTiming(const frames::Timing& timing, double frameMs,
+                               std::map<std::string, int64_t> ownDurations) {
+    StopLoading();
+    timing_ = timing;
+    frameMs_ = frameMs;
+    ownDurations_ = std::move(ownDurations);
+    if (kind_ == Kind::Files) Plan();
+    else listed_ = false;
+}
+
+void FrameSequencer::Plan() {
+    const int32_t pictures =
+        kind_ == Kind::Strip ? (cellWidth_ > 0 && cellHeight_ > 0 ? cellsX_ * cellsY_ : 0)
+                             : int32_t(files_.size());
+    std::vector<std::optional<int64_t>> own;
+    for (const std::string& file : files_) {
+        const auto found = ownDurations_.find(directory_ + file);
+        own.push_back(found == ownDurations_.end() ? std::nullopt
+                                                   : std::optional<int64_t>(found->second));
+    }
+    frames::FramePlan plan = frames::PlanPictures(pictures, own, timing_, frameMs_);
+    plan_ = std::move(plan.pictures);
+    lengthRate_ = plan.rate;
+    if (timing_.length && !plan.rate && !plan_.empty()) {
+        throw Error(rt::kInvalidArgument, SourceOf("FrameSequencer"),
+                    "The movie length of " + frames::SecondsText(*timing_.length) +
+                        " leaves no time for the pictures beside the holds and the pictures' "
+                        "own durations; make it longer.");
+    }
 }
 
 void FrameSequencer::SetShape(const frames::FrameShape& shape) {
@@ -106,20 +145,41 @@ const frames::FrameShape& FrameSequencer::Shape() const {
     return shaper_->Shape();
 }
 
+void FrameSequencer::SetOrder(frames::PictureOrder order, bool reverse) {
+    StopLoading();
+    order_ = order;
+    reverse_ = reverse;
+    if (kind_ == Kind::Files) {  // a list is taken once, as given
+        ApplyOrder();
+        Plan();
+    } else {
+        listed_ = false;
+    }
+}
+
+void FrameSequencer::ApplyOrder() {
+    if (!order_ || kind_ == Kind::Strip) return;
+    std::vector<std::string> paths;
+    for (const std::string& file : files_) paths.push_back(directory_ + file);
+    frames::OrderedPictures ordered = frames::OrderPictures(std::move(paths), *order_, reverse_);
+    files_.clear();
+    for (const std::string& path : ordered.paths) files_.push_back(path.substr(directory_.size()));
+    undated_ = std::move(ordered.undated);
+}
+
 void FrameSequencer::Start() {
     StopLoading();
     shaper_->Restart();
-    if (kind_ == Kind::Files) {
-        return;  // the list was given, not taken
-    }
     if (kind_ == Kind::Directory) {
         files_ = pictures::ListPictureFiles(directory_);
-        listed_ = true;
-        return;
+        ApplyOrder();
+    } else if (kind_ == Kind::Strip) {
+        const bool usable = strip_ && cellsX_ > 0 && cellsY_ > 0;
+        cellWidth_ = usable ? strip_->Width() / cellsX_ : 0;
+        cellHeight_ = usable ? strip_->Height() / cellsY_ : 0;
     }
-    const bool usable = strip_ && cellsX_ > 0 && cellsY_ > 0;
-    cellWidth_ = usable ? strip_->Width() / cellsX_ : 0;
-    cellHeight_ = usable ? strip_->Height() / cellsY_ : 0;
+    listed_ = true;
+    Plan();  // a list's order was applied when it was set
 }
 
 void FrameSequencer::StopLoading() {
@@ -127,21 +187,21 @@ void FrameSequencer::StopLoading() {
 }
 
 std::string FrameSequencer::FileOfLastFrame() const {
-    const bool given = kind_ != Kind::Strip && position_ >= 1 && size_t(position_) <= files_.size();
-    return given ? directory_ + files_[size_t(position_ - 1)] : std::string();
+    const bool given = kind_ != Kind::Strip && position_ >= 1 && size_t(position_) <= plan_.size();
+    return given ? PathOf(plan_[size_t(position_ - 1)]) : std::string();
 }
 
 std::unique_ptr<cBmp> FrameSequencer::LoadFile(size_t index) {
     if (!loader_) {
         std::vector<std::string> paths;
-        for (size_t i = index; i < files_.size(); ++i) paths.push_back(directory_ + files_[i]);
+        for (size_t i = index; i < plan_.size(); ++i) paths.push_back(PathOf(plan_[i]));
         loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_);
     }
     FramePicture loaded = loader_->Take();
     auto frame = std::make_unique<cBmp>();
     frame->Init(gdi::BitmapFromPicture(std::move(loaded.picture)));
     if (!frame->hBmp()) {
-        throw UnreadablePictureError(directory_ + files_[index], loaded.failure);
+        throw UnreadablePictureError(PathOf(plan_[index]), loaded.failure);
     }
     return frame;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frames/FrameShape.h"
+#include "frames/PictureOrder.h"
+#include "frames/Timing.h"
 
 namespace sw {
 
@@ -89,6 +93,25 @@ class FrameSequencer {
     void SetShape(const frames::FrameShape& shape);
     const frames::FrameShape& Shape() const;
 
+    // The order of a directory's or a list's pictures (a directory's by
+    // name when never set; a list's as given), applied to every listing.
+    void SetOrder(frames::PictureOrder order, bool reverse);
+    // Ordered by capture time: the pictures that have none (full paths).
+    const std::vector<std::string>& UndatedPictures() const { return undated_; }
+
+    // Every Nth picture, each N frames, bouncing, held first and last
+    // pictures, a movie length, and pictures' own durations (full paths:
+    // a list's second column), at `frameMs` a frame. Frame n is then the
+    // nth picture of the movie, which stays RepeatsOfLastFrame more frames.
+    void SetTiming(const frames::Timing& timing, double frameMs,
+                   std::map<std::string, int64_t> ownDurations = {});
+    // The frames after the last frame given that repeat it.
+    int32_t RepeatsOfLastFrame() const;
+    // The movie's frames, repeats counted.
+    int64_t MovieFrameCount();
+    // With a movie length: the rate that gives it, once frame 1 is given.
+    const std::optional<frames::ExactRate>& LengthRate() const { return lengthRate_; }
+
     // Number of the last frame given, 0 before the first.
     int32_t Position() const { return position_; }
 
@@ -101,6 +124,9 @@ class FrameSequencer {
     explicit FrameSequencer(Kind kind);
 
     void Start();
+    void ApplyOrder();
+    void Plan();
+    std::string PathOf(const frames::PlannedPicture& picture) const;
     std::unique_ptr<cBmp> LoadFile(size_t index);
     std::unique_ptr<cBmp> CutCell(int32_t index);
     std::unique_ptr<cBmp> CutShapedCell(int32_t cellX, int32_t cellY);
@@ -114,6 +140,14 @@ class FrameSequencer {
     std::string directory_;
     std::vector<std::string> files_;
     bool listed_ = false;
+    std::optional<frames::PictureOrder> order_;
+    bool reverse_ = false;
+    std::vector<std::string> undated_;
+    frames::Timing timing_;
+    double frameMs_ = 40;
+    std::map<std::string, int64_t> ownDurations_;
+    std::vector<frames::PlannedPicture> plan_;  // the movie's pictures, from the listing
+    std::optional<frames::ExactRate> lengthRate_;
     std::unique_ptr<FrameLoader> loader_;  // reading from the frame after the last one given
 
     // Strip source.

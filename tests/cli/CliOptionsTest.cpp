@@ -149,7 +149,7 @@ TEST(CliOptions, PictureSources) {
         EXPECT_EQ(parsed.options->source, c.source) << Joined(c.args);
         EXPECT_EQ(parsed.options->files, c.files) << Joined(c.args);
         EXPECT_EQ(parsed.options->output, c.output) << Joined(c.args);
-        EXPECT_FALSE(parsed.options->sortNaturally) << Joined(c.args);
+        EXPECT_FALSE(parsed.options->order) << Joined(c.args);  // the source's own
     }
     const ParsedArguments pattern =
         ParseArguments({"--pattern", "f%d.bmp", "--start-number", "7", "w.avi"});
@@ -159,7 +159,7 @@ TEST(CliOptions, PictureSources) {
     const ParsedArguments list = ParseArguments({"--list", "l.txt", "--sort", "natural", "w.avi"});
     ASSERT_TRUE(list.options) << list.error;
     EXPECT_EQ(list.options->listFile, "l.txt");
-    EXPECT_TRUE(list.options->sortNaturally);
+    EXPECT_EQ(list.options->order, frames::PictureOrder::Natural);
 }
 
 TEST(CliOptions, ActionsWhereverTheyStand) {
@@ -206,7 +206,7 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
          "--start-number \"-1\" is not a whole number of 0 or more"},
         {{"--dir", "d", "--start-number", "1", "o.avi"}, "--start-number goes with --pattern"},
         {{"--list", "", "o.avi"}, "--list \"\" is not a file name"},
-        {{"--list", "l.txt", "--sort", "name", "o.avi"}, "--sort \"name\" is not given or natural"},
+        {{"--list", "l.txt", "--sort", "name", "o.avi"}, "--sort \"name\" is not natural, given, taken or modified"},
         {{"--dir", "d", "--sort", "natural", "o.avi"}, "--sort goes with picture files or --list"},
         {{"--dir", "d", "--strip", "s.bmp", "--cells", "1x1", "o.avi"},
          "--dir and --strip cannot go together"},
@@ -268,6 +268,21 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
          "--background \"mauve\" is not a colour, as black, white or #20A0FF"},
         {{"--dir", "d", "--scale-filter", "bilinear", "o.avi"},
          "--scale-filter \"bilinear\" is not nearest, area, bicubic or lanczos"},
+        {{"--strip", "s.png", "--cells", "2x2", "--sort", "taken", "o.avi"},
+         "--sort does not go with --strip"},
+        {{"--strip", "s.png", "--cells", "2x2", "--reverse", "o.avi"},
+         "--reverse does not go with --strip"},
+        {{"--dir", "d", "--length", "30s", "--ms", "40", "o.avi"},
+         "--length and --ms cannot go together"},
+        {{"--dir", "d", "--fps", "25", "--length", "1:30", "o.avi"},
+         "--length and --fps cannot go together"},
+        {{"--dir", "d", "--length", "0s", "o.avi"},
+         "--length \"0s\" is not a duration, as 30s, 2.5s, 500ms or 1:30"},
+        {{"--dir", "d", "--hold-last", "long", "o.avi"},
+         "--hold-last \"long\" is not a duration, as 30s, 2.5s, 500ms or 1:30"},
+        {{"--dir", "d", "--every", "0", "o.avi"}, "--every \"0\" is not a whole number from 1 to 10000"},
+        {{"--dir", "d", "--repeat", "2.5", "o.avi"},
+         "--repeat \"2.5\" is not a whole number from 1 to 10000"},
         {{"--dir", "d", "--width", "640", "--size", "720p", "o.avi"},
          "--size and --width cannot go together"},
         {{"--dir", "d", "--scale", "2x", "--height", "480", "o.avi"},

@@ -8,6 +8,7 @@
 
 #include "AviProbe.h"
 #include "cli/PictureFiles.h"
+#include "frames/PictureOrder.h"
 
 namespace sw::cli {
 namespace {
@@ -86,13 +87,24 @@ TEST_F(PatternFilesTest, SequencesStopAtTheFirstGap) {
 
 TEST(PictureFiles, ListsAreOnePathALine) {
     std::istringstream list("b.bmp\r\n\nshots/a b.bmp\n\r\n -c.bmp\nlast.bmp");
-    EXPECT_EQ(ReadFileList(list),
+    EXPECT_EQ(ReadFileList(list).paths,
               (std::vector<std::string>{"b.bmp", "shots/a b.bmp", " -c.bmp", "last.bmp"}));
     std::vector<std::string> paths = {"s/frame10.bmp", "s/Frame2.bmp", "s/frame1.bmp",
                                       "r/frame9.bmp"};
-    SortNaturally(paths);
+    paths = frames::OrderPictures(paths, frames::PictureOrder::Natural, false).paths;
     EXPECT_EQ(paths, (std::vector<std::string>{"r/frame9.bmp", "s/frame1.bmp", "s/Frame2.bmp",
                                                "s/frame10.bmp"}));
+}
+
+// A second column gives a picture's own duration; a last word that is no
+// duration stays part of the name.
+TEST(PictureFiles, ListsGiveDurations) {
+    std::istringstream list("a.png 2s\r\nb c.png\t1:30\nd 5.png\ne.png  250ms\nf.png 2x\ng 7\n  3s\n");
+    const FileList files = ReadFileList(list);
+    EXPECT_EQ(files.paths,
+              (std::vector<std::string>{"a.png", "b c.png", "d 5.png", "e.png", "f.png 2x", "g 7"}));
+    EXPECT_EQ(files.durations,
+              (std::map<std::string, int64_t>{{"a.png", 2000}, {"b c.png", 90000}, {"e.png", 250}}));
 }
 
 }  // namespace

@@ -72,9 +72,33 @@ AviMuxer& MuxerOf(StreamObject& stream) {
     return own->file->muxer;
 }
 
-// Writes the finished packets as their samples; the last one's size.
+// An empty sample waiting in line behind packets still to come is kept as
+// -(sample + 1).
+int32_t EmptyMark(int64_t sample) {
+    return int32_t(-sample - 1);
+}
+
+int64_t SampleOf(int32_t entry) {
+    return entry < 0 ? -int64_t(entry) - 1 : entry;
+}
+
+// Writes the empty samples at the front of the line.
+int32_t WriteEmpties(StreamObject& stream) {
+    while (!stream.samples.empty() && stream.samples.front() < 0) {
+        const int32_t status =
+            MuxerOf(stream).WriteSample(int32_t(SampleOf(stream.samples.front())), nullptr, 0, false);
+        stream.samples.pop_front();
+        if (status < 0) return status;
+    }
+    return AVIERR_OK;
+}
+
+// Writes the finished packets as their samples, and the empty samples
+// between them, in order; the last packet's size.
 int32_t WriteDone(StreamObject& stream, int32_t* bytesWritten) {
-    while (!stream.done.empty() && !stream.samples.empty()) {
+    for (int32_t empties = WriteEmpties(stream);; empties = WriteEmpties(stream)) {
+        if (empties < 0) return empties;
+        if (stream.done.empty() || stream.samples.empty()) break;
         const vcm::Packet& packet = stream.done.front();
         *bytesWritten = int32_t(packet.data.size());
         const int32_t status = MuxerOf(stream).WriteSample(stream.samples.front(), packet.data.data(),
@@ -85,6 +109,19 @@ int32_t WriteDone(StreamObject& stream, int32_t* bytesWritten) {
             return status;
         }
     }
+    return AVIERR_OK;
+}
+
+// An empty sample: players show the frame before it again. It waits for
+// the packets of earlier samples still inside the compressor.
+int32_t WriteEmptySample(StreamObject& stream, int32_t start) {
+    AviMuxer& muxer = MuxerOf(stream);
+    if (stream.passThrough || stream.samples.empty()) return muxer.WriteSample(start, nullptr, 0, false);
+    const int64_t at = AviMuxer::Position(start, SampleOf(stream.samples.back()) + 1);
+    if (at < 0 || at > INT32_MAX) {
+        return AVIERR_BADPARAM;
+    }
+    stream.samples.push_back(EmptyMark(at));
     return AVIERR_OK;
 }
 
@@ -168,7 +205,8 @@ int32_t WriteCompressed(StreamObject& stream, int32_t start, const void* buffer,
         return muxer.WriteSample(start, buffer, stream.input->frameBytes, true);
     }
     // A sample's place is checked now, though its packet may come later.
-    const int64_t next = stream.samples.empty() ? muxer.SampleCount() : stream.samples.back() + 1;
+    const int64_t next =
+        stream.samples.empty() ? muxer.SampleCount() : SampleOf(stream.samples.back()) + 1;
     const int64_t at = AviMuxer::Position(start, next);
     if (at < 0 || at > INT32_MAX) {
         return AVIERR_BADPARAM;
@@ -309,7 +347,9 @@ int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const 
         return AVIERR_BADPARAM;
     }
     int32_t status;
-    if (object->source) {
+    if (object->source && buffer == nullptr) {
+        status = object->begun ? WriteEmptySample(*object, start) : AVIERR_BADFORMAT;
+    } else if (object->source) {
         status = WriteCompressed(*object, start, buffer, size_t(size), flags, &written);
     } else {
         written = size;

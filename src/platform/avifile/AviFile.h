@@ -112,6 +112,9 @@ int32_t AVIStreamSetFormat(PAVISTREAM stream, int32_t position, const void* form
 
 // Writes one sample at start (or after the last when start is -1). A start
 // past the end leaves empty samples in between; earlier starts are refused.
+// No buffer (and size 0) writes an empty sample, which players take as the
+// frame before it again; on a compressed stream it keeps its place behind
+// the frames still inside the compressor.
 int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const void* buffer,
                        int32_t size, uint32_t flags, int32_t* samplesWritten,
                        int32_t* bytesWritten);

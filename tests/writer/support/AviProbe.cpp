@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -74,9 +75,12 @@ AviFacts ReadAviFacts(const std::string& path) {
     return facts;
 }
 
-std::vector<Picture> DecodeWithFfmpeg(const std::string& path, int32_t width, int32_t height) {
+namespace {
+
+std::vector<Picture> DecodeFrames(const std::string& path, int32_t width, int32_t height,
+                                  const std::string& options) {
     const CommandResult result = RunCommand("/usr/bin/ffmpeg -v error -nostdin -i '" + path +
-                                            "' -f rawvideo -pix_fmt bgr24 - 2>/dev/null");
+                                            "' " + options + " -f rawvideo -pix_fmt bgr24 - 2>/dev/null");
     if (result.status != 0) throw std::runtime_error("ffmpeg could not decode " + path);
     const size_t frameBytes = size_t(width) * height * 3;
     std::vector<Picture> frames;
@@ -87,6 +91,39 @@ std::vector<Picture> DecodeWithFfmpeg(const std::string& path, int32_t width, in
         frames.push_back(std::move(frame));
     }
     return frames;
+}
+
+}  // namespace
+
+std::vector<Picture> DecodeWithFfmpeg(const std::string& path, int32_t width, int32_t height) {
+    return DecodeFrames(path, width, height, "");
+}
+
+std::vector<Picture> DecodeAsShownByFfmpeg(const std::string& path, int32_t width, int32_t height,
+                                           const std::string& rate) {
+    return DecodeFrames(path, width, height, "-vf fps=" + rate);
+}
+
+double FfprobeDuration(const std::string& path) {
+    const CommandResult result =
+        RunCommand("ffprobe -v error -show_entries format=duration -of csv=p=0 '" + path + "'");
+    return result.status == 0 ? std::stod(result.out) : -1.0;
+}
+
+double GStreamerEndTime(const std::string& path) {
+    const CommandResult result = RunCommand(
+        "gst-launch-1.0 -v filesrc location='" + path +
+        "' ! avidemux ! decodebin ! identity silent=false ! fakesink 2>&1 | "
+        "grep -o 'pts: [0-9:.]*, duration: [0-9:.]*' | tail -1");
+    int hours = 0, minutes = 0, durationHours = 0, durationMinutes = 0;
+    double seconds = 0, durationSeconds = 0;
+    if (result.status != 0 ||
+        std::sscanf(result.out.c_str(), "pts: %d:%d:%lf, duration: %d:%d:%lf", &hours, &minutes,
+                    &seconds, &durationHours, &durationMinutes, &durationSeconds) != 6) {
+        return -1.0;
+    }
+    return hours * 3600.0 + minutes * 60.0 + seconds + durationHours * 3600.0 +
+           durationMinutes * 60.0 + durationSeconds;
 }
 
 CommandResult RunCommand(const std::string& command) {

@@ -30,6 +30,18 @@ AviFacts ReadAviFacts(const std::string& path);
 // Frames decoded by ffmpeg into 24-bit pictures (every frame of the stream).
 std::vector<Picture> DecodeWithFfmpeg(const std::string& path, int32_t width, int32_t height);
 
+// The frames a player shows at `rate` frames a second (ffmpeg's fps filter
+// holds each frame until the next one's time: an empty sample shows the
+// frame before it again), and the movie's duration in seconds as ffprobe
+// reads it.
+std::vector<Picture> DecodeAsShownByFfmpeg(const std::string& path, int32_t width, int32_t height,
+                                           const std::string& rate);
+double FfprobeDuration(const std::string& path);
+
+// When the last frame GStreamer decodes (avidemux, decodebin) ends, in
+// seconds: its time plus its duration; -1 when it fails.
+double GStreamerEndTime(const std::string& path);
+
 // Output of a shell command and its exit status.
 struct CommandResult {
     int status = -1;
