@@ -7,8 +7,10 @@
 # usage: bench/compare.sh [STILLWEAVE-CLI]
 #   STILLWEAVE-CLI  defaults to build/src/cli/stillweave-cli beside this folder
 #   RUNS=n          timed runs of each tool per case after one warm-up (5)
-#   SIZES="..."     which input sets to use: 480 and/or 1080 (both)
-#   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs)
+#   SIZES="..."     which input sets to use: 480 and/or 1080 (both), stills (100 camera-sized
+#                   6000x4000 JPEGs, only for the fit1080 case; not run unless asked)
+#   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs;
+#                   fit1080 with SIZES=stills)
 #   OPENCV=0        leave OpenCV out (it needs Debian's python3-opencv)
 #   BEFORE=path     another stillweave-cli (an older build) as one more peer
 #
@@ -47,12 +49,16 @@ make_inputs() {
                  -frames:v 300 -pix_fmt bgr24 "$dir/f%04d.bmp" ;;
         1080) ffmpeg -v error -nostdin -f lavfi -i mandelbrot=size=1920x1080:rate=25 \
                  -frames:v 100 -pix_fmt bgr24 "$dir/f%04d.bmp" ;;
+        stills) ffmpeg -v error -nostdin -f lavfi -i testsrc2=size=6000x4000:rate=25 \
+                 -frames:v 100 -q:v 3 "$dir/f%04d.jpg" ;;
         *) echo "compare.sh: unknown size $size" >&2; exit 2 ;;
     esac
     # The first 60 frames again, to show that memory does not grow with the count.
     mkdir -p "$work/few$size"
     local n
-    for n in $(seq -f %04g 1 60); do ln -s "$dir/f$n.bmp" "$work/few$size/f$n.bmp"; done
+    local ext
+    ext=$(input_ext "$size")
+    for n in $(seq -f %04g 1 60); do ln -s "$dir/f$n.$ext" "$work/few$size/f$n.$ext"; done
 }
 
 # The websafe palette as Stillweave writes it, as a 16x16 image for paletteuse.
@@ -74,14 +80,18 @@ sw_args() {  # case -> stillweave-cli options
         zmbv) echo "--bpp 8 --palette websafe --codec ZMBV" ;;
         optimal) echo "--bpp 8 --palette optimal --dither none --codec DIB" ;;
         optimal-fs) echo "--bpp 8 --palette optimal --dither fs --codec DIB" ;;
+        fit1080) echo "--bpp 24 --size 1080p --fit stretch --codec DIB" ;;
     esac
 }
+
+# Camera stills are JPEGs; the other sets bitmaps.
+input_ext() { case $1 in stills) echo jpg ;; *) echo bmp ;; esac; }
 
 # The peers a case is compared with, one row each.
 peers() {  # case
     if [[ -n $before ]]; then echo before; fi
     case $1 in
-        rgb24 | websafe | mjpeg | optimal*) echo ffmpeg ;;
+        rgb24 | websafe | mjpeg | optimal* | fit1080) echo ffmpeg ;;
         mjpeg-defaults)
             echo ffmpeg
             if ((opencv)); then echo opencv-ffmpeg opencv-mjpeg; fi ;;
@@ -108,9 +118,12 @@ run_stillweave() {  # program case input-dir output
 }
 
 run_ffmpeg() {  # case input-dir output
-    local -a head=("${measured[@]}" ffmpeg -v error -nostdin -framerate 25 -i "$2/f%04d.bmp")
+    local ext=bmp
+    [[ $1 == fit1080 ]] && ext=jpg
+    local -a head=("${measured[@]}" ffmpeg -v error -nostdin -framerate 25 -i "$2/f%04d.$ext")
     case $1 in
         rgb24) "${head[@]}" -c:v rawvideo -pix_fmt bgr24 "$3" ;;
+        fit1080) "${head[@]}" -vf scale=1920:1080:flags=lanczos -c:v rawvideo -pix_fmt bgr24 "$3" ;;
         websafe) "${head[@]}" -i "$work/websafe.png" -lavfi paletteuse=dither=none \
                      -c:v rawvideo -pix_fmt pal8 "$3" ;;
         # Stillweave's Motion JPEG default: a fixed quantiser of 3, 4:2:0.
@@ -133,7 +146,7 @@ run_ffmpeg_two_passes() {  # input-dir output dither
 }
 
 run_floor() {  # input-dir output
-    "${measured[@]}" sh -c 'cat "$1"/*.bmp >"$2"' floor "$1" "$2"
+    "${measured[@]}" sh -c 'cat "$1"/f* >"$2"' floor "$1" "$2"
 }
 
 # --- measuring -----------------------------------------------------------------
@@ -162,7 +175,8 @@ median() {  # column file
 
 maximum() { sort -n -k "$1" "$2" | tail -n 1 | awk -v c="$1" '{ print $c }'; }
 
-psnr() {  # movie input-dir -> average PSNR in dB over RGB
+psnr() {  # movie input-dir -> average PSNR in dB over RGB ("–" for resized frames)
+    [[ -f $2/f0001.bmp ]] || { echo "–"; return; }
     ffmpeg -nostdin -i "$1" -framerate 25 -i "$2/f%04d.bmp" \
         -lavfi '[0:v]format=rgb24[a];[1:v]format=rgb24[b];[a][b]psnr' -f null - 2>&1 |
         sed -n 's/.*PSNR.* average:\([0-9.inf]*\).*/\1/p' | tail -n 1 |
@@ -181,7 +195,7 @@ peak() { div "$(maximum 2 "$1")" 1024; }  # tally -> MiB
 measure() {  # case size
     local kase=$1 size=$2 in=$work/in$2 out=$work/out
     local frames tool round
-    frames=$(find "$in" -name '*.bmp' | wc -l)
+    frames=$(find "$in" -name 'f*' | wc -l)
     local -a tools
     read -ra tools <<<"stillweave $(peers "$kase" | tr '\n' ' ')"
     for tool in "${tools[@]}" floor; do : >"$work/t.$tool"; done
@@ -220,7 +234,7 @@ measure() {  # case size
     rm -f "$out".*
 }
 
-frame_size() { case $1 in 480) echo 640×480 ;; 1080) echo 1920×1080 ;; esac; }
+frame_size() { case $1 in 480) echo 640×480 ;; 1080) echo 1920×1080 ;; stills) echo "6000×4000 JPEG" ;; esac; }
 
 # --- the run -------------------------------------------------------------------
 
@@ -232,8 +246,11 @@ echo "| case | frames | Stillweave s | fps | peer | peer s | fps | speed-up (pee
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for size in $sizes; do
     make_inputs "$size"
-    [[ -f $work/websafe.png ]] || make_palette_image "$size"
+    [[ $size == stills || -f $work/websafe.png ]] || make_palette_image "$size"
     for kase in $cases; do
+        # The stills go with the one case that resizes, and only they.
+        if [[ $size == stills ]]; then [[ $kase == fit1080 ]] || continue
+        elif [[ $kase == fit1080 ]]; then continue; fi
         measure "$kase" "$size"
     done
     rm -rf "$work/in$size" "$work/few$size"

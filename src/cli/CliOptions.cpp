@@ -162,7 +162,12 @@ class ArgumentReader {
             return "--overwrite and --no-overwrite cannot go together";
         }
         if (Seen("--cells") && !Seen("--strip")) return "--cells goes with --strip";
-        if (Seen("--strip") && !Seen("--cells")) return "--strip needs --cells";
+        if (Seen("--strip") && !Seen("--cells") && !Seen("--cell-size")) {
+            return "--strip needs --cells";
+        }
+        for (const char* sheet : {"--cell-size", "--margin", "--spacing", "--skip-empty"}) {
+            if (Seen(sheet) && !Seen("--strip")) return std::string(sheet) + " goes with --strip";
+        }
         if (Seen("--start-number") && !Seen("--pattern")) {
             return "--start-number goes with --pattern";
         }

@@ -10,6 +10,7 @@
 #include "avi/StreamHeader.h"
 #include "frames/FrameShape.h"
 #include "frames/PictureOrder.h"
+#include "frames/SheetGrid.h"
 #include "frames/Timing.h"
 
 namespace sw::cli {
@@ -28,6 +29,9 @@ struct CliOptions {
     std::string stripFile;  // --strip
     int32_t cellsX = 1;     // --cells XxY
     int32_t cellsY = 1;
+    // --margin, --spacing, --cell-size (and --cells' counts)
+    frames::SheetLayout sheet;
+    bool skipEmpty = false;                   // --skip-empty
     std::vector<std::string> files;           // picture files given as arguments
     std::string pattern;                      // --pattern, as frame%04d.bmp
     std::optional<int32_t> startNumber;       // --start-number

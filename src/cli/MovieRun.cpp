@@ -134,17 +134,21 @@ FrameSequencer SourceSequencer(const CliOptions& options, std::ostream& errors,
     auto strip = std::make_shared<cBmp>();
     strip->Load(options.stripFile);
     RaiseIfUnreadable(*strip, options.stripFile);
-    if (options.cellsX > strip->Width() || options.cellsY > strip->Height()) {
-        throw RunFailure{"The strip " + options.stripFile + " is " + std::to_string(strip->Width()) +
-                         " x " + std::to_string(strip->Height()) + " pixels, too small for " +
-                         std::to_string(options.cellsX) + " x " + std::to_string(options.cellsY) +
-                         " cells: a cell needs at least one pixel each way."};
+    if (options.sheet.Plain()) {
+        if (options.cellsX > strip->Width() || options.cellsY > strip->Height()) {
+            throw RunFailure{"The strip " + options.stripFile + " is " + std::to_string(strip->Width()) +
+                             " x " + std::to_string(strip->Height()) + " pixels, too small for " +
+                             std::to_string(options.cellsX) + " x " + std::to_string(options.cellsY) +
+                             " cells: a cell needs at least one pixel each way."};
+        }
+        for (const std::string& warning : StripRemainderWarnings(strip->Width(), strip->Height(),
+                                                                 options.cellsX, options.cellsY)) {
+            errors << "stillweave-cli: " << warning << '\n';
+        }
     }
-    for (const std::string& warning :
-         StripRemainderWarnings(strip->Width(), strip->Height(), options.cellsX, options.cellsY)) {
-        errors << "stillweave-cli: " << warning << '\n';
-    }
-    return FrameSequencer::ForStrip(std::move(strip), options.cellsX, options.cellsY);
+    FrameSequencer sequencer = FrameSequencer::ForStrip(std::move(strip), options.cellsX, options.cellsY);
+    sequencer.SetSheetLayout(options.sheet, options.skipEmpty);
+    return sequencer;
 }
 
 FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {

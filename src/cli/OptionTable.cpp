@@ -58,6 +58,30 @@ std::string SetCells(const std::string& value, CliOptions& options) {
     if (!x || !y) return "is not two positive whole numbers, as 4x2";
     options.cellsX = *x;
     options.cellsY = *y;
+    options.sheet.cellsX = *x;
+    options.sheet.cellsY = *y;
+    return {};
+}
+
+std::string SetCellSize(const std::string& value, CliOptions& options) {
+    const auto size = frames::ParseFrameSize(value);
+    if (!size || value.find_first_of("xX") == std::string::npos) {
+        return "is not a cell size in pixels, as 32x32";
+    }
+    options.sheet.cellSize = *size;
+    return {};
+}
+
+template <int32_t frames::SheetLayout::*field>
+std::string SetSheetPixels(const std::string& value, CliOptions& options) {
+    const auto pixels = WholeNumber(value);
+    if (!pixels || *pixels > 16384) return "is not a whole number of pixels from 0 to 16384";
+    options.sheet.*field = *pixels;
+    return {};
+}
+
+std::string SetSkipEmpty(const std::string&, CliOptions& options) {
+    options.skipEmpty = true;
     return {};
 }
 
@@ -241,6 +265,14 @@ constexpr OptionSpec kOptions[] = {
     {"--strip", 0, "FILE", Group::Source, "one picture strip, cut into the cells of --cells",
      SetStrip},
     {"--cells", 0, "XxY", Group::Pictures, "the strip's columns and rows, as 4x2", SetCells},
+    {"--cell-size", 0, "WxH", Group::Pictures, "the strip's cells in pixels; the counts follow",
+     SetCellSize},
+    {"--margin", 0, "N", Group::Pictures, "pixels around the strip's cells (default 0)",
+     SetSheetPixels<&frames::SheetLayout::margin>},
+    {"--spacing", 0, "N", Group::Pictures, "pixels between the strip's cells (default 0)",
+     SetSheetPixels<&frames::SheetLayout::spacing>},
+    {"--skip-empty", 0, nullptr, Group::Pictures, "no frames for the strip's cells of one colour",
+     SetSkipEmpty},
     {"--pattern", 0, "PATTERN", Group::Source, "numbered files, as f%04d.bmp, to the first gap",
      SetPattern},
     {"--start-number", 0, "N", Group::Pictures, "the first number of --pattern (default: 0 to 4)",

@@ -2,6 +2,7 @@
 
 #include "frames/FrameShaper.h"
 #include "frames/TimeText.h"
+#include "frames/SheetGrid.h"
 #include "gdi/ScopedSelection.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
@@ -66,7 +67,7 @@ std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
         StopLoading();
         return nullptr;
     }
-    return kind_ == Kind::Strip ? CutCell(plan_[size_t(position_ - 1)].source)
+    return kind_ == Kind::Strip ? CutCell(cells_[size_t(plan_[size_t(position_ - 1)].source)])
                                 : LoadFile(size_t(position_ - 1));
 }
 
@@ -117,8 +118,7 @@ void FrameSequencer::SetTiming(const frames::Timing& timing, double frameMs,
 
 void FrameSequencer::Plan() {
     const int32_t pictures =
-        kind_ == Kind::Strip ? (cellWidth_ > 0 && cellHeight_ > 0 ? cellsX_ * cellsY_ : 0)
-                             : int32_t(files_.size());
+        kind_ == Kind::Strip ? int32_t(cells_.size()) : int32_t(files_.size());
     std::vector<std::optional<int64_t>> own;
     for (const std::string& file : files_) {
         const auto found = ownDurations_.find(directory_ + file);
@@ -174,12 +174,75 @@ void FrameSequencer::Start() {
         files_ = pictures::ListPictureFiles(directory_);
         ApplyOrder();
     } else if (kind_ == Kind::Strip) {
-        const bool usable = strip_ && cellsX_ > 0 && cellsY_ > 0;
-        cellWidth_ = usable ? strip_->Width() / cellsX_ : 0;
-        cellHeight_ = usable ? strip_->Height() / cellsY_ : 0;
+        MeasureCells();
     }
     listed_ = true;
     Plan();  // a list's order was applied when it was set
+}
+
+void FrameSequencer::SetSheetLayout(const frames::SheetLayout& layout, bool skipEmpty) {
+    layout_ = layout;
+    skipEmpty_ = skipEmpty;
+    listed_ = false;
+}
+
+// The strip's cells, and which of them make frames.
+void FrameSequencer::MeasureCells() {
+    cells_.clear();
+    const bool usable = strip_ && strip_->Width() > 0 && strip_->Height() > 0;
+    if (layout_.Plain() || !usable) {
+        const bool counted = usable && cellsX_ > 0 && cellsY_ > 0;
+        cellWidth_ = counted ? strip_->Width() / cellsX_ : 0;
+        cellHeight_ = counted ? strip_->Height() / cellsY_ : 0;
+    } else {
+        const auto grid = frames::GridOf({strip_->Width(), strip_->Height()}, layout_);
+        if (const auto* problem = std::get_if<std::string>(&grid)) {
+            throw Error(rt::kInvalidArgument, SourceOf("FrameSequencer"), *problem + ".");
+        }
+        const auto& cells = std::get<frames::SheetGrid>(grid);
+        cellsX_ = cells.cellsX;
+        cellsY_ = cells.cellsY;
+        cellWidth_ = cells.cellWidth;
+        cellHeight_ = cells.cellHeight;
+        margin_ = cells.margin;
+        spacing_ = cells.spacing;
+    }
+    if (cellWidth_ < 1 || cellHeight_ < 1) return;
+    const gdi::Picture sheet = skipEmpty_ ? SheetPixels() : gdi::Picture{};
+    for (int32_t cell = 0; cell < cellsX_ * cellsY_; ++cell) {
+        if (!sheet || !FlatCell(sheet, cell)) cells_.push_back(cell);
+    }
+}
+
+// The whole strip in plain memory, for looking at its cells.
+gdi::Picture FrameSequencer::SheetPixels() {
+    gdi::Picture sheet = gdi::NewBgrxPicture(strip_->Width(), strip_->Height());
+    if (!sheet) return sheet;
+    if (!sourceDC_) sourceDC_ = std::make_shared<cMemDC>();
+    if (!sourceDC_->hdc()) sourceDC_->Create();
+    const gdi::HDC surface =
+        gdi::CreateSurfaceDC(sheet.top, sheet.width, sheet.height, int32_t(sheet.pitch));
+    {
+        const ScopedSelection source(*sourceDC_, strip_);
+        gdi::BitBlt(surface, 0, 0, sheet.width, sheet.height, sourceDC_->hdc(), 0, 0, gdi::SRCCOPY);
+    }
+    gdi::DeleteDC(surface);
+    return sheet;
+}
+
+// A cell of one colour (a transparent one is laid over black, so it is
+// one colour too): the unused tail of a sheet.
+bool FrameSequencer::FlatCell(const gdi::Picture& sheet, int32_t cell) const {
+    const int32_t left = margin_ + (cell % cellsX_) * (cellWidth_ + spacing_);
+    const int32_t top = margin_ + (cell / cellsX_) * (cellHeight_ + spacing_);
+    const uint32_t first = reinterpret_cast<const uint32_t*>(sheet.Row(top))[left];
+    for (int32_t y = top; y < top + cellHeight_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(sheet.Row(y));
+        for (int32_t x = left; x < left + cellWidth_; ++x) {
+            if (row[x] != first) return false;
+        }
+    }
+    return true;
 }
 
 void FrameSequencer::StopLoading() {
@@ -217,8 +280,8 @@ std::unique_ptr<cBmp> FrameSequencer::CutCell(int32_t index) {
         cellDC_ = std::make_unique<cMemDC>();
         cellDC_->Create();
     }
-    const int32_t cellX = (index % cellsX_) * cellWidth_;
-    const int32_t cellY = (index / cellsX_) * cellHeight_;
+    const int32_t cellX = margin_ + (index % cellsX_) * (cellWidth_ + spacing_);
+    const int32_t cellY = margin_ + (index / cellsX_) * (cellHeight_ + spacing_);
     if (!shaper_->Shape().Unchanged()) return CutShapedCell(cellX, cellY);
 
     auto frame = std::make_unique<cBmp>();

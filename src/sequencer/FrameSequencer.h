@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "frames/FrameShape.h"
+#include "platform/gdi/Picture.h"
 #include "frames/PictureOrder.h"
+#include "frames/SheetGrid.h"
 #include "frames/Timing.h"
 
 namespace sw {
@@ -112,6 +114,13 @@ class FrameSequencer {
     // With a movie length: the rate that gives it, once frame 1 is given.
     const std::optional<frames::ExactRate>& LengthRate() const { return lengthRate_; }
 
+    // A strip cut as a sprite sheet: margin, spacing and the cell size or
+    // counts (what the layout does not give comes from ForStrip's counts);
+    // with `skipEmpty` cells of one colour make no frame. A grid that does
+    // not fit the strip stops frame 1 with the run time's invalid-argument
+    // error, giving the numbers.
+    void SetSheetLayout(const frames::SheetLayout& layout, bool skipEmpty);
+
     // Number of the last frame given, 0 before the first.
     int32_t Position() const { return position_; }
 
@@ -126,6 +135,9 @@ class FrameSequencer {
     void Start();
     void ApplyOrder();
     void Plan();
+    void MeasureCells();
+    gdi::Picture SheetPixels();
+    bool FlatCell(const gdi::Picture& sheet, int32_t cell) const;
     std::string PathOf(const frames::PlannedPicture& picture) const;
     std::unique_ptr<cBmp> LoadFile(size_t index);
     std::unique_ptr<cBmp> CutCell(int32_t index);
@@ -157,6 +169,11 @@ class FrameSequencer {
     int32_t cellsY_ = 0;
     int32_t cellWidth_ = 0;
     int32_t cellHeight_ = 0;
+    int32_t margin_ = 0;
+    int32_t spacing_ = 0;
+    frames::SheetLayout layout_;
+    bool skipEmpty_ = false;
+    std::vector<int32_t> cells_;  // the cells that make frames, row by row
     std::shared_ptr<cMemDC> sourceDC_;
     std::unique_ptr<cMemDC> cellDC_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <cstring>
 #include <filesystem>
 
@@ -112,6 +114,35 @@ TEST(AviFailures, UnknownCompressorIsRefusedWhenTheStreamIsMade) {
     EXPECT_FALSE(compressed);
     EXPECT_EQ(AVIStreamRelease(video), 1);  // the caller's file reference is left
     EXPECT_EQ(AVIFileRelease(file), 0);
+}
+
+// Empty samples (a held picture) keep their places behind the frames a
+// threaded compressor still holds; an earlier place is refused as for frames.
+TEST(AviFailures, EmptySamplesKeepTheirPlacesAndEarlierOnesAreRefused) {
+    TempFolder folder;
+    OpenMovie movie(folder.File("held.avi"), "MJPG");
+    ASSERT_EQ(movie.SetFormat(24), AVIERR_OK);
+    const auto empty = [&movie](int32_t sample) {
+        return AVIStreamWrite(movie.compressed, sample, 1, nullptr, 0, 0, nullptr, nullptr);
+    };
+    ASSERT_EQ(movie.Write(0, MakeFrame(24, 8, 8, 0)), AVIERR_OK);
+    ASSERT_EQ(empty(1), AVIERR_OK);
+    ASSERT_EQ(movie.Write(2, MakeFrame(24, 8, 8, 2)), AVIERR_OK);
+    ASSERT_EQ(empty(-1), AVIERR_OK);
+    ASSERT_EQ(empty(4), AVIERR_OK);
+    ASSERT_EQ(movie.Write(5, MakeFrame(24, 8, 8, 5)), AVIERR_OK);
+    EXPECT_EQ(empty(5), AVIERR_BADPARAM);
+    EXPECT_EQ(movie.Close(), 0);
+    const std::string packets = RunCommand("ffprobe -v error -show_entries packet=pts,size -of csv=p=0 '" +
+                                           folder.File("held.avi") + "'");
+    // Each real frame at its own time; the empty samples only move the next one on.
+    std::istringstream lines(packets);
+    std::vector<std::string> times;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(line.substr(line.find(',') + 1), "0") << line;
+        times.push_back(line.substr(0, line.find(',')));
+    }
+    EXPECT_EQ(times, (std::vector<std::string>{"0", "2", "5"}));
 }
 
 TEST(AviFailures, ShortFramesAndEarlierSamplesAreRefused) {
