@@ -18,9 +18,9 @@ Side SideOf(int32_t pixels, std::optional<int32_t> cells, std::optional<int32_t>
             int32_t margin, int32_t spacing, const char* wide) {
     const int64_t room = int64_t(pixels) - 2 * int64_t(margin);
     Side side;
-    if (cells && !cell) {
-        side.cells = *cells;
-        const int64_t size = (room - int64_t(*cells - 1) * spacing) / *cells;
+    if (!cell) {
+        side.cells = cells.value_or(1);
+        const int64_t size = (room - int64_t(side.cells - 1) * spacing) / side.cells;
         side.cell = size > 0 ? int32_t(size) : 0;
     } else {
         side.cell = *cell;
@@ -47,8 +47,12 @@ Side SideOf(int32_t pixels, std::optional<int32_t> cells, std::optional<int32_t>
 }  // namespace
 
 std::variant<SheetGrid, std::string> GridOf(Size sheet, const SheetLayout& layout) {
-    const auto cellWidth = layout.cellSize ? std::optional<int32_t>(layout.cellSize->width) : std::nullopt;
-    const auto cellHeight = layout.cellSize ? std::optional<int32_t>(layout.cellSize->height) : std::nullopt;
+    std::optional<int32_t> cellWidth;
+    std::optional<int32_t> cellHeight;
+    if (layout.cellSize) {
+        cellWidth = layout.cellSize->width;
+        cellHeight = layout.cellSize->height;
+    }
     const Side across =
         SideOf(sheet.width, layout.cellsX, cellWidth, layout.margin, layout.spacing, "wide");
     if (!across.problem.empty()) return across.problem;
