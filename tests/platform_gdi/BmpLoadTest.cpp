@@ -7,6 +7,7 @@
 
 #include "BmpWriter.h"
 #include "GdiTestSupport.h"
+#include "platform/gdi/BmpSize.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Picture.h"
 
@@ -148,13 +149,48 @@ TEST(BmpLoad, BrokenFilesGiveNullAndTheReason) {
         {"side over the cap", Mangled(rle, 18, 2000000), LoadFailure::kTooLarge},
         {"run-length picture far larger than its codes", Mangled(Mangled(rle, 18, 5000), 22, 5000), LoadFailure::kDamaged},
     };
+    const std::string dir = TempDir("broken");
     for (const Case& c : cases) {
         LoadFailure why = LoadFailure::kNone;
         const HBITMAP bitmap = LoadBitmapFromMemory(c.bytes.data(), c.bytes.size(), &why);
         EXPECT_FALSE(bitmap) << c.name;
         EXPECT_EQ(why, c.reason) << c.name << ": " << LoadFailureText(why);
         DeleteObject(bitmap);
+        // A folder scan reads only the headers and the file's length, and
+        // refuses each file as the decoder does.
+        SaveFile(dir + "/f.bmp", c.bytes);
+        why = LoadFailure::kNone;
+        EXPECT_FALSE(ReadBmpSize(dir + "/f.bmp", &why)) << c.name;
+        EXPECT_EQ(why, c.reason) << c.name << " (headers only): " << LoadFailureText(why);
     }
+}
+
+// The size from the headers alone is the size the decoder gives, for every
+// form and for files far longer than the part of them read.
+TEST(BmpLoad, TheHeadersAloneGiveTheDecodedSize) {
+    const std::string dir = TempDir("size");
+    std::mt19937 random(4);
+    const BmpLayout layouts[] = {
+        {.name = "core", .headerSize = 12, .bitsPerPixel = 8},
+        {.name = "v5", .headerSize = 124, .bitsPerPixel = 32},
+        {.name = "top-down", .bitsPerPixel = 24, .topDown = true},
+        {.name = "large", .bitsPerPixel = 24, .width = 1920, .height = 1080},
+        {.name = "short table", .bitsPerPixel = 4, .colours = 3, .width = 33, .height = 2},
+    };
+    for (const BmpLayout& layout : layouts) {
+        const std::string path = dir + "/" + layout.name + ".bmp";
+        SaveFile(path, WriteBmp(layout, random));
+        LoadFailure why = LoadFailure::kOutOfMemory;
+        const auto size = ReadBmpSize(path, &why);
+        ASSERT_TRUE(size) << layout.name << ": " << LoadFailureText(why);
+        EXPECT_EQ(why, LoadFailure::kNone);
+        const Picture picture = DecodeBmpFile(path);
+        EXPECT_EQ(size->width, picture.width) << layout.name;
+        EXPECT_EQ(size->height, picture.height) << layout.name;
+    }
+    LoadFailure why = LoadFailure::kNone;
+    EXPECT_FALSE(ReadBmpSize(dir + "/missing.bmp", &why));
+    EXPECT_EQ(why, LoadFailure::kCannotOpen);
 }
 
 TEST(BmpLoad, LastRowWithoutPaddingStillLoads) {

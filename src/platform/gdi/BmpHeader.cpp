@@ -89,11 +89,17 @@ size_t ReadInfoHeader(const uint8_t* data, size_t size, uint32_t headerSize, Bmp
 }  // namespace
 
 std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size, LoadFailure* why) {
+    return ParseBmpHeaders(data, size, size, why);
+}
+
+std::optional<BmpLayout> ParseBmpHeaders(const uint8_t* data, size_t size, size_t fileSize,
+                                         LoadFailure* why) {
+    size = std::min(size, fileSize);
     const auto refuse = [why](LoadFailure reason) -> std::optional<BmpLayout> {
         if (why) *why = reason;
         return std::nullopt;
     };
-    if (size == 0) return refuse(LoadFailure::kEmpty);
+    if (fileSize == 0) return refuse(LoadFailure::kEmpty);
     if (!data || size < 2 || data[0] != 'B' || data[1] != 'M') return refuse(LoadFailure::kNotAPicture);
     if (size < kFileHeaderSize + 4) return refuse(LoadFailure::kCutShort);
     const uint32_t headerSize = U32(data + kFileHeaderSize);
@@ -129,11 +135,11 @@ std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size, LoadFailure*
         layout.colours[i] = RGBQUAD{e[0], e[1], e[2], 0};
     }
     if (layout.bitsPerPixel <= 8 && layout.colours.empty())
-        return refuse(tableLimit < size ? LoadFailure::kDamaged : LoadFailure::kCutShort);
+        return refuse(tableLimit < fileSize ? LoadFailure::kDamaged : LoadFailure::kCutShort);
 
     layout.pixelOffset = offBits != 0 ? offBits : tableStart + layout.colours.size() * entrySize;
-    if (layout.pixelOffset > size) return refuse(LoadFailure::kCutShort);
-    layout.pixelBytes = size - layout.pixelOffset;
+    if (layout.pixelOffset > fileSize) return refuse(LoadFailure::kCutShort);
+    layout.pixelBytes = fileSize - layout.pixelOffset;
     layout.stride = size_t(DibStride(layout.width, layout.bitsPerPixel));
     const bool compressed = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
     const int64_t pixels = int64_t(layout.width) * layout.height;

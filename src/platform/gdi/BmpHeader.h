@@ -34,4 +34,11 @@ struct BmpLayout {
 // `why`, when given, receives the reason for a refusal.
 std::optional<BmpLayout> ParseBmp(const uint8_t* data, size_t size, LoadFailure* why = nullptr);
 
+// The same from the first `size` bytes of a file of `fileSize` bytes (the
+// headers and colour table; a few KiB are plenty): only those bytes are
+// read, and the pixel data is counted from the file's size, not looked at.
+// pixelBytes is then what the file holds, not what `data` holds.
+std::optional<BmpLayout> ParseBmpHeaders(const uint8_t* data, size_t size, size_t fileSize,
+                                         LoadFailure* why = nullptr);
+
 }  // namespace sw::gdi::detail

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/gdi/BitmapStore.h"
 #include "platform/gdi/BmpDecode.h"
 #include "platform/gdi/BmpHeader.h"
+#include "platform/gdi/BmpSize.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Picture.h"
 
@@ -119,6 +121,30 @@ Picture DecodeBmpFile(const std::string& path, LoadFailure* why) {
     if (!file.bytes) return {};
     const uint8_t* data = file.bytes.get();
     return Decode(std::move(file.bytes), data, file.size, why);
+}
+
+std::optional<PictureSize> ReadBmpSize(const std::string& path, LoadFailure* why) {
+    Say(why, LoadFailure::kNone);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        Say(why, LoadFailure::kCannotOpen);
+        if (fd >= 0) ::close(fd);
+        return std::nullopt;
+    }
+    // The longest headers (124 bytes) and a full colour table fit in 2 KiB.
+    uint8_t head[2048];
+    size_t got = 0;
+    while (got < sizeof head) {
+        const ssize_t n = ::read(fd, head + got, sizeof head - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    const auto layout = ParseBmpHeaders(head, got, size_t(std::max<off_t>(status.st_size, 0)), why);
+    if (!layout) return std::nullopt;
+    return PictureSize{layout->width, layout->height};
 }
 
 HBITMAP LoadBitmapFromMemory(const uint8_t* data, size_t size, LoadFailure* why) {
