@@ -2,15 +2,19 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <new>
 
 #include "app/AfterCreate.h"
 #include "app/ImageSourcePage.h"
+#include "app/MainOptionsPage.h"
 #include "app/VideoOptionsPage.h"
 #include "app/preview/PreviewPanel.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
+#include "avi/FrameFormat.h"
 #include "avi/cStillweave.h"
+#include "checks/InputChecks.h"
 #include "gdi/cBmp.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/runtime/Error.h"
@@ -26,6 +30,17 @@ namespace {
 
 // The wizard's optimal palette has as many colours as an 8-bit frame holds.
 constexpr int kOptimalColours = 256;
+
+// "12 s", "0.32 s": milliseconds as seconds, without trailing zeros.
+std::string SecondsText(int64_t milliseconds) {
+    std::string text = std::to_string(milliseconds / 1000);
+    if (const int64_t part = milliseconds % 1000; part != 0) {
+        std::string fraction = std::to_string(1000 + part).substr(1);
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        text += "." + fraction;
+    }
+    return text + " s";
+}
 
 }  // namespace
 
@@ -43,9 +58,21 @@ bool CreatePage::ValidateSourceImages(std::string& message, QWidget*& focusContr
         return false;
     }
     BuildSummary();
+    WarnOfPadding();
     form_.Preview().Refresh();
     form_.Finished().Withdraw();  // the settings may have changed since
     return true;
+}
+
+// The frames break the compressor's size rule: the writer pads them, and
+// the user learns it before Create.
+void CreatePage::WarnOfPadding() {
+    const auto size = form_.Page2().FrameSize();
+    if (!size) return;
+    if (const auto padding = FrameSizePadding(form_.Catalogue(), form_.Writer().VideoHandlerFourCC(),
+                                              size->width, size->height)) {
+        ui::MsgBox(&form_, "Warning: " + *padding, ui::MessageIcon::Exclamation);
+    }
 }
 
 bool CreatePage::ValidateStrip(std::string& message, QWidget*& focusControl) {
@@ -89,17 +116,58 @@ bool CreatePage::ValidateStrip(std::string& message, QWidget*& focusControl) {
 void CreatePage::BuildSummary() {
     const cStillweave& writer = form_.Writer();
     const std::string crlf = "\r\n";
-    std::string summary = "Filename: " + writer.Filename() + crlf + "Name: " + writer.Name() +
-                          crlf + "Frame Length: " + std::to_string(writer.FrameDuration()) + crlf +
-                          "Bits/pixel: " + std::to_string(writer.bitsPerPixel()) + crlf +
-                          "Handler: " + cStillweave::FourCCToString(writer.VideoHandlerFourCC()) +
-                          crlf + crlf + "Image source: ";
-    if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
-        summary += "Bitmap Strip" + crlf + "\t" + form_.txtBitmapStrip->Text();
-    } else {
-        summary += "Directory " + crlf + "\t" + form_.txtDirectory->Text();
+    // A path too long for the label is shortened in its middle, so the lines
+    // after it are never pushed out of sight; the full text is the label's
+    // accessible description.
+    const QFontMetrics metrics(form_.lblSummary->font());
+    const int width = form_.lblSummary->width();
+    const auto fit = [&](const std::string& text, int room) {
+        return metrics.elidedText(QString::fromStdString(text), Qt::ElideMiddle, room).toStdString();
+    };
+    const std::string filenameLine = "Filename: " + writer.Filename();
+    const std::string nameLine = "Name: " + writer.Name();
+    std::string full = filenameLine + crlf + nameLine + crlf;
+    std::string summary = fit(filenameLine, width) + crlf + fit(nameLine, width) + crlf;
+    std::string tail = "Frame Length: " + std::to_string(writer.FrameDuration()) + crlf +
+                       "Bits/pixel: " + std::to_string(writer.bitsPerPixel()) + crlf +
+                       "Handler: " + cStillweave::FourCCToString(writer.VideoHandlerFourCC()) +
+                       crlf + crlf + "Image source: ";
+    const bool strip = form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
+    tail += strip ? "Bitmap Strip" + crlf + "\t" : "Directory " + crlf + "\t";
+    const std::string source = strip ? form_.txtBitmapStrip->Text() : form_.txtDirectory->Text();
+    // A tab moves the path on by the label's tab stop (80 pixels at most).
+    full += tail + source;
+    summary += tail + fit(source, width - 80);
+    for (const std::string& line : MovieLines()) {
+        full += crlf + line;
+        summary += crlf + fit(line, width);
     }
     form_.lblSummary->SetCaption(summary);
+    form_.lblSummary->setAccessibleDescription(QString::fromStdString(full));
+}
+
+// Below the settings: what the movie will hold, worked out from them.
+std::vector<std::string> CreatePage::MovieLines() {
+    std::vector<std::string> lines;
+    const cStillweave& writer = form_.Writer();
+    const bool strip = form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
+    const int64_t frames = form_.Page2().FrameCount();
+    std::string line = "Frames: " + std::to_string(frames);
+    if (strip) line += " (" + form_.txtXCells->Text() + " x " + form_.txtYCells->Text() + " cells)";
+    if (const auto size = form_.Page2().FrameSize()) {
+        const int32_t multiple = writer.PadToMultiple();
+        const int32_t width = avi::PaddedSide(size->width, multiple);
+        const int32_t height = avi::PaddedSide(size->height, multiple);
+        line += " of " + std::to_string(width) + " x " + std::to_string(height);
+        if (width != size->width || height != size->height) line += " (padded)";
+    }
+    line += ", " + SecondsText(frames * writer.FrameDuration());
+    if (writer.bitsPerPixel() == 8) {
+        line += "; palette " + form_.cboPalette->currentText().toStdString() + ", dithering " +
+                form_.cboDithering->currentText().toStdString();
+    }
+    lines.push_back(line);
+    return lines;
 }
 
 void CreatePage::StartSequence() {
@@ -138,6 +206,7 @@ void CreatePage::cmdCreate_Click() {
                    ui::MessageIcon::Exclamation);
         return;
     }
+    if (!form_.Page0().MayWriteOutput()) return;
     form_.Finished().Withdraw();
     CreationRun run(form_.Writer(), *sequencer_);
     QElapsedTimer clock;

@@ -46,6 +46,8 @@ public:
 
 private:
     bool ValidateStrip(std::string& message, QWidget*& focusControl);
+    void WarnOfPadding();
+    std::vector<std::string> MovieLines();
     void StartSequence();
     // The file among the run's inputs that the output would overwrite.
     std::optional<std::string> InputAtOutput();

@@ -9,6 +9,7 @@
 #include "app/VideoOptionsPage.h"
 #include "app/frmStillweave.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ui/MessageBox.h"
 
 namespace sw {
 namespace {
@@ -42,6 +43,12 @@ void DesktopSources::OpenTyped(const std::string& path) {
         form_.cboImageSource->SetListIndex(ImageSourcePage::kStrip);
         form_.txtBitmapStrip->SetText(absolute);
         form_.Page2().CommitBitmapStrip();
+    }
+    // Started from a menu or a file manager, nobody sees standard error.
+    if (!rt::PathAttributes(absolute)) {
+        ui::MsgBox(&form_, "There is no folder or picture " + absolute +
+                               ": it stays in the box on page 2 for you to change.",
+                   ui::MessageIcon::Exclamation);
     }
 }
 

@@ -17,7 +17,8 @@ public:
     explicit DesktopSources(frmStillweave& form);
 
     // A folder becomes the directory source, anything else the picture strip,
-    // as if its path were typed on page 2 and taken up. The page stays.
+    // as if its path were typed on page 2 and taken up. The page stays. A
+    // path that is not there stays typed in the strip's box, and a box says so.
     void OpenTyped(const std::string& path);
 
     // Whether a drop of this path would be taken on the current page.

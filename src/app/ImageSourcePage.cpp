@@ -50,18 +50,32 @@ std::string UnreadableFilesText(const std::vector<std::string>& names) {
     return text;
 }
 
+std::string SizeText(Size size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
+// Names the first picture of another size, as the command line does, and
+// where such a picture goes in its frame.
+std::string MixedSizesText(const std::string& name, Size size, Size first) {
+    return "Warning: the images in this directory have different sizes: " + name + " is " +
+           SizeText(size) + ", the first image " + SizeText(first) +
+           "; every frame keeps the first size, with the picture at its top left.";
+}
+
 }  // namespace
 
 ImageSourcePage::ImageSourcePage(frmStillweave& form) : form_(form) {
     form_.cboImageSource->Click = [this] { cboImageSource_Click(); };
     form_.cmdPickDirectory->Click = [this] { cmdPickDirectory_Click(); };
+    // Enter takes up a new path and stays; on a path already taken up it
+    // goes on to the window (Next).
     form_.txtDirectory->KeyPress = [this](int& key) {
-        if (key == 13) CommitDirectory();
+        if (key == 13 && CommitDirectory()) key = 0;
     };
     form_.txtDirectory->LostFocus = [this] { CommitDirectory(); };
     form_.cmdPickBitmapStrip->Click = [this] { cmdPickBitmapStrip_Click(); };
     form_.txtBitmapStrip->KeyPress = [this](int& key) {
-        if (key == 13) CommitBitmapStrip();
+        if (key == 13 && CommitBitmapStrip()) key = 0;
     };
     form_.txtBitmapStrip->LostFocus = [this] { CommitBitmapStrip(); };
     form_.txtXCells->Change = [this] { ShowStripPreview(); };
@@ -118,9 +132,11 @@ void ImageSourcePage::cmdPickDirectory_Click() {
     LoadDirectory();
 }
 
-void ImageSourcePage::CommitDirectory() {
+bool ImageSourcePage::CommitDirectory() {
     const std::string text = form_.txtDirectory->Text();
-    if (text != form_.txtDirectory->Tag && rt::DirectoryExists(text)) LoadDirectory();
+    if (text == form_.txtDirectory->Tag || !rt::DirectoryExists(text)) return false;
+    LoadDirectory();
+    return true;
 }
 
 void ImageSourcePage::LoadDirectory() {
@@ -135,7 +151,7 @@ void ImageSourcePage::LoadDirectory() {
     sizes.reserve(names.size());
     std::vector<std::string> unreadable;
     std::optional<Size> first;
-    bool mixed = false;
+    std::optional<size_t> firstOdd;  // the first picture of another size than the first
     int64_t widest = 0, totalHeight = 0;
     for (const std::string& name : names) {
         cBmp image;
@@ -146,16 +162,20 @@ void ImageSourcePage::LoadDirectory() {
             continue;
         }
         if (!first) first = sizes.back();
-        mixed = mixed || image.Width() != first->width || image.Height() != first->height;
+        if (!firstOdd && (image.Width() != first->width || image.Height() != first->height)) {
+            firstOdd = sizes.size() - 1;
+        }
         widest = std::max<int64_t>(widest, image.Width());
         totalHeight += image.Height();
     }
+    firstPicture_ = first;
+    pictureCount_ = int64_t(names.size());
     if (!unreadable.empty()) {
         ui::MsgBox(&form_, UnreadableFilesText(unreadable), ui::MessageIcon::Exclamation);
     }
-    if (mixed) {
-        ui::MsgBox(&form_, Tr("Warning: the images in this directory have different sizes."),
-                   ui::MessageIcon::Information);
+    if (firstOdd) {
+        ui::MsgBox(&form_, MixedSizesText(names[*firstOdd], sizes[*firstOdd], *first),
+                   ui::MessageIcon::Exclamation);
     }
 
     const std::shared_ptr<cBmp>& stacked = form_.SourceBitmap();
@@ -183,6 +203,27 @@ void ImageSourcePage::LoadDirectory() {
     ShowDirectoryPreview();
 }
 
+std::optional<Size> ImageSourcePage::FrameSize() const {
+    if (form_.cboImageSource->ListIndex() == kDirectory) {
+        return loaded_ == kDirectory ? firstPicture_ : std::nullopt;
+    }
+    const auto cellsX = rt::ToLong(form_.txtXCells->Text());
+    const auto cellsY = rt::ToLong(form_.txtYCells->Text());
+    const cBmp& strip = *form_.SourceBitmap();
+    if (loaded_ != kStrip || !cellsX || !cellsY || *cellsX <= 0 || *cellsY <= 0 ||
+        strip.Width() / *cellsX == 0 || strip.Height() / *cellsY == 0) {
+        return std::nullopt;
+    }
+    return Size{int32_t(strip.Width() / *cellsX), int32_t(strip.Height() / *cellsY)};
+}
+
+int64_t ImageSourcePage::FrameCount() const {
+    if (form_.cboImageSource->ListIndex() == kDirectory) return pictureCount_;
+    const auto cellsX = rt::ToLong(form_.txtXCells->Text());
+    const auto cellsY = rt::ToLong(form_.txtYCells->Text());
+    return cellsX && cellsY && *cellsX > 0 && *cellsY > 0 ? int64_t(*cellsX) * *cellsY : 0;
+}
+
 void ImageSourcePage::ShowDirectoryPreview() {
     ui::PictureBox& box = *form_.picDirectoryPreview;
     box.Cls();
@@ -204,9 +245,11 @@ void ImageSourcePage::cmdPickBitmapStrip_Click() {
     LoadBitmapStrip();
 }
 
-void ImageSourcePage::CommitBitmapStrip() {
+bool ImageSourcePage::CommitBitmapStrip() {
     const std::string text = form_.txtBitmapStrip->Text();
-    if (text != form_.txtBitmapStrip->Tag && rt::FileExists(text)) LoadBitmapStrip();
+    if (text == form_.txtBitmapStrip->Tag || !rt::FileExists(text)) return false;
+    LoadBitmapStrip();
+    return true;
 }
 
 void ImageSourcePage::LoadBitmapStrip() {

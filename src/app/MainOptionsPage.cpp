@@ -8,7 +8,7 @@
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
 #include "dialogs/cCommonDialog.h"
-#include "platform/runtime/NumberText.h"
+#include "platform/ui/MessageBox.h"
 
 namespace sw {
 
@@ -36,6 +36,7 @@ void MainOptionsPage::cmdPick_Click() {
         return;
     }
     form_.txtAVIFile->SetText(filename);
+    confirmedOutput_ = filename;  // the dialog asked before replacing it
     if (form_.txtName->Text().empty()) form_.txtName->SetText(FileBaseName(filename));
 }
 
@@ -45,19 +46,22 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
         focusControl = form_.txtAVIFile;
         return false;
     }
+    if (const auto problem = OutputFolderProblem(form_.txtAVIFile->Text())) {
+        message = *problem;
+        focusControl = form_.txtAVIFile;
+        return false;
+    }
     if (const auto problem = StreamNameProblem(form_.txtName->Text())) {
         message = *problem;
         focusControl = form_.txtName;
         return false;
     }
-    const auto duration = rt::ToLong(form_.txtFrameDuration->Text());
-    if (!duration || *duration <= 0) {
-        message = Tr("Frame duration must be entered.");
-        focusControl = form_.txtFrameDuration;
-        return false;
-    }
-    if (const auto problem = FrameDurationProblem(*duration)) {
-        message = *problem;
+    const std::string typed = form_.txtFrameDuration->Text();
+    std::string problem;
+    const auto duration = FrameDurationFromText(typed, problem);
+    if (!duration) {
+        const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
+        message = blank ? Tr("Frame duration must be entered.") : problem;
         focusControl = form_.txtFrameDuration;
         return false;
     }
@@ -66,6 +70,20 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
     writer.SetName(form_.txtName->Text());
     writer.SetFrameDuration(*duration);
     return true;
+}
+
+bool MainOptionsPage::MayWriteOutput() {
+    const std::string output = form_.Writer().Filename();
+    const bool confirmed = output == confirmedOutput_;
+    confirmedOutput_.clear();
+    // Only a file's contents can be lost (through a link too): a folder the
+    // writer refuses, and a device or pipe it writes in place.
+    std::error_code error;
+    if (confirmed || !std::filesystem::is_regular_file(output, error)) return true;
+    if (ui::AskYesNo(&form_, output + " already exists. Do you want to replace it?")) return true;
+    form_.ReturnToPage(0);
+    ui::SetFocusTo(form_.txtAVIFile);
+    return false;
 }
 
 }  // namespace sw

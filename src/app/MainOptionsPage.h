@@ -19,9 +19,15 @@ public:
 
     void cmdPick_Click();
     bool ValidateMainOptions(std::string& message, QWidget*& focusControl);
+    // Whether the movie may be written to the output file: true when nothing
+    // is there, when the Save dialog just confirmed this very path, or when
+    // the user agrees to replace it. On No the wizard goes back to page 0
+    // with the focus in the output box. A confirmation counts once.
+    bool MayWriteOutput();
 
 private:
     frmStillweave& form_;
+    std::string confirmedOutput_;  // the path the Save dialog last confirmed
 };
 
 }  // namespace sw

@@ -1,5 +1,6 @@
 #include "app/PreviewGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sw {
@@ -29,16 +30,29 @@ Size FitWithin(int32_t w, int32_t h, int32_t boxWidth, int32_t boxHeight) {
     return {static_cast<int32_t>(width), static_cast<int32_t>(height)};
 }
 
+namespace {
+
+int64_t PaletteRows(int32_t count) { return (int64_t(std::max(count, 0)) + 15) / 16; }
+
+int64_t Rounded(double twips) { return std::llround(twips); }
+
+}  // namespace
+
 Size PaletteCellSize(double innerWidthTwips, double innerHeightTwips, int32_t count) {
-    const auto round = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
-    const int32_t cellWidth = round(innerWidthTwips) / 16;
-    const int32_t cellHeight = count <= 16 ? 16 : round(innerHeightTwips) / (count / 16);
-    return {cellWidth, cellHeight};
+    const int64_t cellWidth = Rounded(innerWidthTwips) / 16;
+    const int64_t rows = std::max<int64_t>(PaletteRows(count), 1);
+    const int64_t cellHeight = std::min(cellWidth, Rounded(innerHeightTwips) / rows);
+    return {int32_t(cellWidth), int32_t(std::max<int64_t>(cellHeight, 0))};
 }
 
 int32_t PaletteTop(double innerHeightTwips, int32_t count, int32_t cellHeight) {
-    const int64_t rows = (int64_t(count) + 15) / 16;
-    const int64_t spare = std::llround(innerHeightTwips) - rows * cellHeight;
+    const int64_t spare = Rounded(innerHeightTwips) - PaletteRows(count) * cellHeight;
+    return spare > 0 ? int32_t(spare / 2) : 0;
+}
+
+int32_t PaletteLeft(double innerWidthTwips, int32_t count, int32_t cellWidth) {
+    const int64_t columns = std::min<int64_t>(std::max(count, 0), 16);
+    const int64_t spare = Rounded(innerWidthTwips) - columns * cellWidth;
     return spare > 0 ? int32_t(spare / 2) : 0;
 }
 

@@ -47,9 +47,14 @@ VideoOptionsPage::VideoOptionsPage(frmStillweave& form) : form_(form) {
 void VideoOptionsPage::cboBitsPerPixel_Click() {
     ui::DropDownList& depths = *form_.cboBitsPerPixel;
     const int32_t bits = depths.ItemData(depths.ListIndex());
+    // A compressor the user chose stays when it takes the new depth; only one
+    // that cannot is replaced by the manager's suggestion.
     cVideoHandlers& catalogue = form_.Catalogue();
-    const int32_t suggested = catalogue.SuggestedVideoHandlerFourCC(bits);
-    form_.cboHandler->SetListIndex(catalogue.IndexForFourCC(suggested) - 1);
+    const int32_t chosen = form_.cboHandler->ListIndex();
+    if (chosen < 0 || !catalogue.TakesDepth(catalogue.Handler(chosen + 1)->FourCC(), bits)) {
+        const int32_t suggested = catalogue.SuggestedVideoHandlerFourCC(bits);
+        form_.cboHandler->SetListIndex(catalogue.IndexForFourCC(suggested) - 1);
+    }
 
     const bool paletteApplies = depths.ListIndex() == 0;
     EnablePaletteControls(paletteApplies);
@@ -178,9 +183,11 @@ bool VideoOptionsPage::ReadPaletteFile(cPalette& palette, const std::string& fil
     try {
         palettefile::Load(palette, filename);
     } catch (const Error& error) {
-        // The palette keeps what the load left in it; the user learns why
-        // and where.
-        ui::MsgBox(&form_, error.DescriptionAndDetail(), ui::MessageIcon::Exclamation);
+        // The palette keeps what the load left in it; the user learns which
+        // file, and why and where in it, rather than the run-time error's name.
+        const std::string why = error.Detail().empty() ? error.Description() : error.Detail();
+        ui::MsgBox(&form_, "The palette file " + filename + " was not loaded: " + why,
+                   ui::MessageIcon::Exclamation);
         return false;
     }
     if (palette.Count() == 0) {
@@ -205,14 +212,11 @@ void VideoOptionsPage::ShowPalettePreview() {
     const cPalette* palette = ShownPalette();
     if (palette) {
         const int32_t count = palette->Count();
-        // The worked-out palette's count is seldom a multiple of 16: its rows
-        // share the height with its last, short row, so every colour shows.
-        const int32_t laidOut =
-            form_.cboPalette->ListIndex() == kOptimal ? (count + 15) / 16 * 16 : count;
-        const Size cell = PaletteCellSize(box.ScaleWidth(), box.ScaleHeight(), laidOut);
-        const double first = PaletteTop(box.ScaleHeight(), laidOut, cell.height);
+        const Size cell = PaletteCellSize(box.ScaleWidth(), box.ScaleHeight(), count);
+        const double first = PaletteTop(box.ScaleHeight(), count, cell.height);
+        const double firstLeft = PaletteLeft(box.ScaleWidth(), count, cell.width);
         for (int32_t i = 0; i < count; ++i) {
-            const double left = double(i % 16) * cell.width;
+            const double left = firstLeft + double(i % 16) * cell.width;
             const double top = first + double(i / 16) * cell.height;
             box.FilledBox(left, top, left + cell.width, top + cell.height,
                           QColor(palette->Red(i), palette->Green(i), palette->Blue(i)));
@@ -264,6 +268,7 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
     }
     writer.SetbitsPerPixel(bits);
     writer.SetVideoHandlerFourCC(fourCC);
+    writer.SetPadToMultiple(form_.Catalogue().SizeMultiple(fourCC));
     return true;
 }
 

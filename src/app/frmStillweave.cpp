@@ -1,7 +1,10 @@
 #include "app/frmStillweave.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 
 #include "app/AfterCreate.h"
 #include "app/Artwork.h"
@@ -21,6 +24,7 @@
 #include "gdi/cMemDC.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Twips.h"
 
 namespace sw {
 
@@ -29,6 +33,8 @@ const std::array<std::string, frmStillweave::PageCount> frmStillweave::PageTitle
     TrLater("Set Source Images"), TrLater("Create Your AVI")};
 
 frmStillweave::frmStillweave() {
+    // Every twip of the layout grows with the desktop's font.
+    ui::SetLayoutScale(ui::DesktopFontScale());
     SetCaption(Tr("Orvalis DV (Kestrin Edition) - Stillweave"));
     SetSizeTwips(7215, 5130);
     setWindowIcon(MakeWindowIcon());
@@ -141,11 +147,19 @@ void frmStillweave::ShowPage(int direction) {
         QWidget* focusControl = nullptr;
         if (!ValidatePage(currentPage_, message, focusControl)) {
             ui::SetFocusTo(focusControl);
-            ui::MsgBox(this, message, ui::MessageIcon::Information);
+            ui::MsgBox(this, message, ui::MessageIcon::Exclamation);
             return;
         }
         target = currentPage_ + 1;
     }
+    MoveToPage(target);
+}
+
+void frmStillweave::ReturnToPage(int page) {
+    if (page < currentPage_) MoveToPage(page);
+}
+
+void frmStillweave::MoveToPage(int target) {
     if (target == currentPage_ || target < 0 || target >= PageCount) return;
 
     ui::PictureBox* page = picTab[target];
@@ -157,6 +171,23 @@ void frmStillweave::ShowPage(int direction) {
     lblStage->SetCaption(Tr(PageTitles[currentPage_].c_str()));
     cmdBack->setEnabled(currentPage_ > 0);
     cmdNext->setEnabled(currentPage_ < PageCount - 1);
+    // Next is disabled on the last page, and the focus would fall on
+    // whatever follows it (Cancel): Create takes it, so Enter creates.
+    if (currentPage_ == PageCount - 1) cmdCreate->setFocus();
+}
+
+void frmStillweave::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
+        ui::Window::keyPressEvent(event);
+        return;
+    }
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QAbstractButton* target = focused ? focused
+                              : currentPage_ == PageCount - 1 ? static_cast<QAbstractButton*>(cmdCreate)
+                                                              : cmdNext;
+    if (target->isEnabled() && target->isVisible()) target->click();
+    event->accept();
 }
 
 void frmStillweave::dragEnterEvent(QDragEnterEvent* event) {

@@ -37,6 +37,8 @@ public:
 
     // Direction -1 for Back, +1 for Next.
     void ShowPage(int direction);
+    // Goes straight back to an earlier page, without checks, as Back does.
+    void ReturnToPage(int page);
     // The check of the page being left. The outputs are set only on failure.
     bool ValidatePage(int page, std::string& message, QWidget*& focusControl);
 
@@ -118,6 +120,9 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Enter presses Next (Create on the last page), or the button that has
+    // the focus; a text box that takes Enter for itself keeps it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();
@@ -130,6 +135,7 @@ private:
     void Load();
     void FillLists();
     void ReleaseObjects();
+    void MoveToPage(int target);
 
     int currentPage_ = -1;
     std::unique_ptr<cStillweave> writer_;

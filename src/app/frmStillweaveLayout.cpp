@@ -55,7 +55,7 @@ ui::PictureBox* MakeBox(QWidget* parent, double left, double top, double width, 
 QFont ControlFont(double points, bool bold = false) {
     QFont font;
     font.setFamilies({"Tahoma", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * ui::LayoutScale());
     font.setBold(bold);
     return font;
 }
@@ -184,13 +184,14 @@ void frmStillweave::BuildPage3() {
     QWidget* page = picTab[3];
     lblInfo[9] = MakeLabel(page, Tr("Ready to create your AVI."), 45, 60, 5355, 255);
     tabSummary = new QTabWidget(page);
-    ui::PlaceTwips(tabSummary, 45, 330, 5355, 2130);
+    // Nine lines: the settings, the source and what the movie will hold.
+    ui::PlaceTwips(tabSummary, 45, 330, 5355, 2250);
     auto* summary = new QWidget;
-    lblSummary = MakeLabel(summary, Tr("Summary:"), 480, 60, 4695, 1650);
+    lblSummary = MakeLabel(summary, Tr("Summary:"), 60, 30, 5175, 1815);
     tabSummary->addTab(summary, QString::fromStdString(Tr("Summary")));
     tabSummary->addTab(BuildPreviewTab(), QString::fromStdString(Tr("Preview")));
     lblInfo[11] = MakeLabel(page, Tr("Click Create to build the AVI and write it to the file:"), 60,
-                            2520, 5355, 255);
+                            2610, 5355, 255);
     cmdCreate = MakeButton(page, Tr("&Create"), 1860, 2880, 1395, 435);
     lblProgress = MakeLabel(page, "", 60, 3450, 2655, 255);
     lblTimeLeft = MakeLabel(page, "", 2715, 3450, 2655, 255);

@@ -68,8 +68,8 @@ void cStillweave::StreamCreate(cBmp& cFirstImage) {
     ReleaseAll();  // what a failed earlier StreamCreate may still hold
     errorRaised_ = false;
     nextSample_ = 0;
-    width_ = cFirstImage.Width();
-    height_ = cFirstImage.Height();
+    width_ = avi::PaddedSide(cFirstImage.Width(), padToMultiple_);
+    height_ = avi::PaddedSide(cFirstImage.Height(), padToMultiple_);
     RememberingErrors([&] {
         OpenFile();
         CreateVideoStream(uint32_t(frames_.Count()));

@@ -79,7 +79,12 @@ class cStillweave {
     quantise::Dithering Dithering() const { return dithering_; }
     void SetDithering(quantise::Dithering dithering) { dithering_ = dithering; }
     void SetPalette(std::shared_ptr<cPalette> palette) { palette_ = std::move(palette); }
-    // Frame size; StreamCreate takes it from the first image, while
+    // Frame sides are made multiples of this (a compressor's size rule) by
+    // black columns on the right and rows at the bottom; the pictures stay
+    // at the top left, unscaled. 1, the default, keeps the first image's size.
+    int32_t PadToMultiple() const { return padToMultiple_; }
+    void SetPadToMultiple(int32_t multiple) { padToMultiple_ = multiple; }
+    // Frame size; StreamCreate takes it from the first image (padded), while
     // CreateFromCollection uses it as set.
     int32_t Width() const { return width_; }
     void SetWidth(int32_t lWidth) { width_ = lWidth; }
@@ -167,6 +172,7 @@ class cStillweave {
     std::shared_ptr<cPalette> palette_;
     quantise::Dithering dithering_ = quantise::Dithering::None;
     int32_t width_ = 0;
+    int32_t padToMultiple_ = 1;
     int32_t height_ = 0;
 
     avifile::PAVIFILE file_{};

@@ -21,12 +21,28 @@ constexpr size_t kStreamNameBytes = 64;
 constexpr int32_t kLongestFrameMs = 199999999;
 
 std::optional<std::string> StreamNameProblem(const std::string& name);
-// For a duration already known to be a whole number above 0.
-std::optional<std::string> FrameDurationProblem(int32_t milliseconds);
+// For a duration already known to be a whole number.
+std::optional<std::string> FrameDurationProblem(int64_t milliseconds);
+// The frame duration as typed: a whole number of milliseconds from 1 to
+// kLongestFrameMs, blanks around it allowed. Nothing when the text is not
+// one; `problem` then says what is allowed and what was typed, so 12.5 is
+// never taken as 12 and 40fps is not called missing.
+std::optional<int32_t> FrameDurationFromText(const std::string& text, std::string& problem);
 // Whether the listed compressor can take the depth, naming the depths it
 // takes; a code the catalogue does not list passes (the writer refuses it).
 std::optional<std::string> DepthProblem(const cVideoHandlers& catalogue, int32_t fourCC,
                                         int32_t bitsPerPixel);
+// The movie's folder must exist and take new files (the movie is written
+// beside its final name and renamed), and the path must not name a folder.
+std::optional<std::string> OutputFolderProblem(const std::string& output);
+// The compressor's size rule, when frames of w x h break it: "H.264 needs
+// even frame sizes; the frames are 91 x 60".
+std::optional<std::string> FrameSizeProblem(const cVideoHandlers& catalogue, int32_t fourCC,
+                                            int32_t width, int32_t height);
+// The same, followed by what the writer does about it: it pads the frames
+// with black columns on the right and rows at the bottom, never crops them.
+std::optional<std::string> FrameSizePadding(const cVideoHandlers& catalogue, int32_t fourCC,
+                                            int32_t width, int32_t height);
 // An 8-bit movie needs a palette with at least one colour.
 std::optional<std::string> PaletteProblem(const cPalette* palette, int32_t bitsPerPixel);
 

@@ -196,6 +196,7 @@ void Configure(cStillweave& writer, const CliOptions& options) {
     writer.SetExactFrameRate(options.frameRate);
     writer.SetbitsPerPixel(options.bitsPerPixel);
     writer.SetVideoHandlerFourCC(fourCC);
+    writer.SetPadToMultiple(catalogue.SizeMultiple(fourCC));
     if (options.bitsPerPixel == 8) {
         writer.SetDithering(options.dither);
         if (options.optimalColours == 0) writer.SetPalette(MakePalette(options.palette));
@@ -245,13 +246,25 @@ void WarnOfOddSize(std::ostream& errors, const CreationRun& run, bool showProgre
            << '\n';
 }
 
+// Said once a run, when the compressor's size rule made the writer pad the
+// first frame's size.
+void WarnOfPadding(std::ostream& errors, const cStillweave& writer, const CreationRun& run) {
+    if (run.FrameWidth() == writer.Width() && run.FrameHeight() == writer.Height()) return;
+    if (const auto padding = FrameSizePadding(cVideoHandlers(), writer.VideoHandlerFourCC(),
+                                              run.FrameWidth(), run.FrameHeight())) {
+        errors << "stillweave-cli: Warning: " << *padding << '\n';
+    }
+}
+
 // The creation run of the wizard, one frame in memory at a time, stopped at a
 // frame boundary when a signal asks. The exit status for that signal, or 0.
 int WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& errors,
                 bool showProgress) {
     CreationRun run(writer, sequencer);
     bool warned = false;
-    for (bool going = run.Start(); going; going = run.Step()) {
+    bool going = run.Start();
+    if (run.FramesDone() > 0) WarnOfPadding(errors, writer, run);
+    for (; going; going = run.Step()) {
         if (!warned && run.FirstOddSize()) {
             WarnOfOddSize(errors, run, showProgress);
             warned = true;

@@ -78,6 +78,14 @@ int32_t cVideoHandlers::SuggestedVideoHandlerFourCC(int32_t bitsPerPixel) const 
     return int32_t(info.fccHandler);
 }
 
+int32_t cVideoHandlers::SizeMultiple(int32_t lFourCC) const {
+    const vcm::HIC hic = manager_.Open(kCompressorType, uint32_t(lFourCC), vcm::ICMODE_QUERY);
+    if (!hic) return 1;
+    const int32_t multiple = manager_.SizeMultiple(hic);
+    manager_.Close(hic);
+    return multiple > 0 ? multiple : 1;
+}
+
 bool cVideoHandlers::TakesDepth(int32_t lFourCC, int32_t bitsPerPixel) const {
     // No frame size: the question is about the depth alone, as for the
     // suggestion, so no encoder needs opening.

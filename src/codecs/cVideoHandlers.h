@@ -34,6 +34,10 @@ public:
     // it would refuse at Create is known while the user chooses.
     bool TakesDepth(int32_t lFourCC, int32_t bitsPerPixel) const;
 
+    // The compressor's size rule: frame sides must be multiples of this (1
+    // for any size, 2 for even sizes); 1 for a code no compressor has.
+    int32_t SizeMultiple(int32_t lFourCC) const;
+
     std::string FourCCToString(int32_t lFourCC) const;
     int32_t FourCCFromString(std::string_view sString) const;
 

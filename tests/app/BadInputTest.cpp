@@ -139,7 +139,7 @@ TEST_F(BadInput, ValuesAreRefusedOnTheirOwnPage) {
         ClickNext();
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].text, c.message);
-        EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Information);
+        EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
         EXPECT_EQ(Messages()[0].focusAtShow, c.focus(*form_));
         EXPECT_EQ(form_->CurrentPage(), c.page);
     }
@@ -168,9 +168,13 @@ TEST_F(BadInput, PaletteFilesThatFailAreNamed) {
         {"notes.pal", "nothing-here\n",
          (folder_ / "notes.pal") + " holds no palette colours: the palette stays as it was.", 16},
         {"walk.pal", "JASC-PAL\r\n0100\r\n2\r\n1 2 3\r\n300 0 0\r\n",
-         "Overflow\nin line 5 of walk.pal: 300 is not a colour value from 0 to 255", 2},
+         "The palette file " + (folder_ / "walk.pal") +
+             " was not loaded: in line 5 of walk.pal: 300 is not a colour value from 0 to 255",
+         2},
         {"words.pal", "JASC-PAL\r\n0100\r\n1\r\nred green blue\r\n",
-         "Type mismatch\nin line 4 of words.pal: red is not a number", 1},
+         "The palette file " + (folder_ / "words.pal") +
+             " was not loaded: in line 4 of words.pal: red is not a number",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -190,17 +194,21 @@ TEST_F(BadInput, PaletteFilesThatFailAreNamed) {
     }
 }
 
-// An output the system will not open is named with the system's reason on
-// a line of its own after the writer's description; nothing is written and
-// the page stays.
+// An output the system will not open by the time Create is pressed (page 0
+// named the folder's problems, but the folder can change since) is named
+// with the system's reason on a line of its own after the writer's
+// description; nothing is written and the page stays.
 TEST_F(BadInput, OutputsThatCannotBeOpenedAreNamedWithTheReason) {
-    std::filesystem::create_directories(folder_.path() / "taken.avi");
+    std::filesystem::create_directories(folder_.path() / "gone");
     const struct {
         std::string output;
         const char* reason;
+        std::function<void()> spoil;  // after page 0 took the output
     } cases[] = {
-        {folder_ / "missing/folder/out.avi", "No such file or directory"},
-        {folder_ / "taken.avi", "Is a directory"},
+        {folder_ / "gone/out.avi", "No such file or directory",
+         [this] { std::filesystem::remove_all(folder_.path() / "gone"); }},
+        {folder_ / "taken.avi", "Is a directory",
+         [this] { std::filesystem::create_directories(folder_.path() / "taken.avi"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
@@ -211,6 +219,7 @@ TEST_F(BadInput, OutputsThatCannotBeOpenedAreNamedWithTheReason) {
         UseDirectory(2, 8, 6);
         ClickNext();
         ASSERT_EQ(form_->CurrentPage(), 3);
+        c.spoil();
         Messages().clear();
         form_->cmdCreate->click();
         ASSERT_EQ(Messages().size(), 1u);

@@ -84,7 +84,9 @@ TEST_F(CreateProgress, TheDisplayCountsUpAndCancelKeepsTheEarlierMovie) {
     const std::string earlier = BytesOf(folder_ / "out.avi");
 
     WatchFrames(4);
+    boxes_.boxes().answers = {true};  // replace the movie just written
     form_->cmdCreate->click();
+    EXPECT_EQ(boxes_.boxes().questions.size(), 1u);
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[1].text, "No AVI was written.");
     EXPECT_EQ(Messages()[1].icon, ui::MessageIcon::Information);
@@ -119,10 +121,11 @@ TEST_F(CreateProgress, ClosingTheWindowMidRunAsksFirst) {
     EXPECT_TRUE(form_->isVisible());
     const std::string earlier = BytesOf(folder_ / "out.avi");
 
-    boxes.answers = {true};
+    boxes.answers = {true, true};  // replace the movie, then stop
     const size_t shown = Messages().size();
     form_->cmdCreate->click();  // Yes: the run stops and the window closes
-    EXPECT_EQ(boxes.questions.size(), 2u);
+    ASSERT_EQ(boxes.questions.size(), 3u);
+    EXPECT_EQ(boxes.questions[1], (folder_ / "out.avi") + " already exists. Do you want to replace it?");
     EXPECT_EQ(Messages().size(), shown);
     EXPECT_FALSE(form_->isVisible());
     EXPECT_EQ(BytesOf(folder_ / "out.avi"), earlier);

@@ -1,3 +1,5 @@
+#include <QFontMetrics>
+#include <QLabel>
 #include <filesystem>
 #include <fstream>
 
@@ -40,7 +42,7 @@ TEST_F(Create, ADirectoryBecomesAnUncompressed24BitMovie) {
     EXPECT_EQ(Summary(*form_), "Filename: " + (folder_ / "out.avi") +
                                    "\r\nName: Orvalis\r\nFrame Length: 40\r\nBits/pixel: 24\r\n"
                                    "Handler: DIB \r\n\r\nImage source: Directory \r\n\t" +
-                                   (folder_ / "images"));
+                                   (folder_ / "images") + "\r\nFrames: 3 of 320 x 240, 0.12 s");
     form_->cmdCreate->click();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "AVI created successfully.");
@@ -63,6 +65,8 @@ TEST_F(Create, ADirectoryBecomesAnRle8WebsafeMovie) {
     UseDirectory(3, 320, 240);
     ClickNext();
     ASSERT_NE(Summary(*form_).find("Handler: MRLE"), std::string::npos);
+    EXPECT_NE(Summary(*form_).find("\r\nFrames: 3 of 320 x 240, 0.12 s; palette Websafe, dithering None"),
+              std::string::npos) << Summary(*form_);
     form_->cmdCreate->click();
     ASSERT_EQ(Messages().back().text, "AVI created successfully.");
     const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
@@ -92,7 +96,8 @@ TEST_F(Create, AStripGivesItsCellsRowByRowFromTheTopLeft) {
     ClickNext();  // leaving the box loads the strip first
     ASSERT_EQ(form_->CurrentPage(), 3);
     EXPECT_EQ(Summary(*form_).substr(Summary(*form_).find("Image source")),
-              "Image source: Bitmap Strip\r\n\t" + file);
+              "Image source: Bitmap Strip\r\n\t" + file +
+                  "\r\nFrames: 4 (2 x 2 cells) of 20 x 10, 0.16 s");
     form_->cmdCreate->click();
     ASSERT_EQ(Messages().back().text, "AVI created successfully.");
     const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
@@ -104,6 +109,37 @@ TEST_F(Create, AStripGivesItsCellsRowByRowFromTheTopLeft) {
     std::filesystem::remove(folder_ / "out.avi");
     form_->cmdCreate->click();  // pressed again: written again from frame 1
     EXPECT_EQ(DecodeWithFfmpeg(folder_ / "out.avi").frames.size(), 4u);
+}
+
+// However long the paths, every line of the summary stays in the label: a
+// path too wide is shortened in its middle, and the full text is the label's
+// accessible description.
+TEST_F(Create, LongPathsNeverPushASectionOutOfTheSummary) {
+    const std::string deep = folder_ / (std::string(120, 'd') + "/" + std::string(120, 'e'));
+    std::filesystem::create_directories(deep);
+    form_->txtAVIFile->SetText(deep + "/movie.avi");
+    ClickNext();
+    ClickNext();
+    std::filesystem::create_directories(deep + "/images");
+    WriteBmp24(deep + "/images/a.bmp", 16, 8, [](int, int) { return Rgb{9, 9, 9}; });
+    form_->txtDirectory->SetText(deep + "/images");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    const QLabel& label = *form_->lblSummary;
+    const QString shown = label.text();
+    const QStringList lines = shown.split("\r\n");
+    ASSERT_EQ(lines.size(), 9) << shown.toStdString();
+    EXPECT_TRUE(lines[6].startsWith("Image source: Directory"));
+    EXPECT_TRUE(lines[8].startsWith("Frames: 1 of 16 x 8, 0.04 s; palette 16 Colour")) << lines[8].toStdString();
+    const QFontMetrics metrics(label.font());
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), label.width()) << line.toStdString();
+    }
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), label.height());
+    EXPECT_NE(label.accessibleDescription().toStdString().find(deep + "/movie.avi"), std::string::npos);
+    EXPECT_NE(lines[0].toStdString().find("movie.avi"), std::string::npos);  // the end stays
 }
 
 TEST_F(Create, StripChecksComeInOrder) {

@@ -101,13 +101,16 @@ TEST_F(Desktop, ARelativeArgumentIsTakenFromTheWorkingFolder) {
     ExpectDirectorySource(folder);
 }
 
-TEST_F(Desktop, AMissingArgumentIsLeftTypedForThePageCheckToReport) {
+TEST_F(Desktop, AMissingArgumentIsLeftTypedAndSaidInABox) {
     const std::string missing = folder_ / "gone.bmp";
     form_->Desktop().OpenTyped(missing);
     EXPECT_EQ(form_->cboImageSource->ListIndex(), 1);
     EXPECT_EQ(form_->txtBitmapStrip->Text(), missing);
     EXPECT_TRUE(form_->txtBitmapStrip->Tag.empty());
-    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "There is no folder or picture " + missing +
+                                      ": it stays in the box on page 2 for you to change.");
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
 }
 
 TEST_F(Desktop, ADroppedFolderGoesToPageTwoWithTheFolderScanned) {
@@ -148,7 +151,7 @@ TEST_F(Desktop, APaletteDroppedOnPageOneBecomesTheCustomPalette) {
     EXPECT_EQ(form_->cboPalette->ListIndex(), 3);
     EXPECT_TRUE(form_->cmdLoadPalette->isEnabled());
     EXPECT_EQ(form_->Writer().Palette()->Count(), 3);
-    EXPECT_EQ(ShortPaletteCell(*form_, 0), QColor(255, 0, 0));
+    EXPECT_EQ(PaletteCell(*form_, 0), QColor(255, 0, 0));
 }
 
 TEST_F(Desktop, NothingIsTakenWhileARunGoesOn) {

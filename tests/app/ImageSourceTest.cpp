@@ -43,11 +43,15 @@ TEST_F(ImageSource, MixedSizesWarnOncePerScanBeforePainting) {
     int enter = 13;
     form_->txtDirectory->KeyPress(enter);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, "Warning: the images in this directory have different sizes.");
-    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(Messages()[0].text,
+              "Warning: the images in this directory have different sizes: c.bmp is 640 x 480, "
+              "the first image 320 x 240; every frame keeps the first size, with the picture at "
+              "its top left.");
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
     EXPECT_EQ(form_->SourceBitmap()->Width(), 640);
     EXPECT_EQ(form_->SourceBitmap()->Height(), 960);
 
+    enter = 13;
     form_->txtDirectory->KeyPress(enter);  // same text: no new scan
     EXPECT_EQ(Messages().size(), 1u);
     dialogs_.folders->PushChoice(folder_ / "mixed");

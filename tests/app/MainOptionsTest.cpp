@@ -17,21 +17,40 @@ TEST(FileBaseName, TakesTheNameBetweenTheLastSlashAndTheFirstDot) {
 using MainOptions = WizardTest;
 
 TEST_F(MainOptions, TheCheckReadsTheDurationAndStoresTheThreeSettings) {
+    const std::string file = folder_ / "a.avi";
+    const auto range = [](const char* ms) {
+        return std::string("A frame duration of ") + ms +
+               " ms cannot be stored in an AVI file: use 1 to 199999999 ms.";
+    };
+    const auto refusal = [](const std::string& typed) {
+        return "The frame duration must be a whole number of milliseconds from 1 to 199999999 "
+               "(40 gives 25 frames a second), not \"" + typed + "\".";
+    };
     struct Case {
-        const char* file;
-        const char* duration;
-        const char* message;  // nullptr: passes
+        std::string file;
+        std::string duration;
+        std::string message;  // empty: passes
         int stored;
     } cases[] = {
-        {"/x/a.avi", "40", nullptr, 40},   {"/x/a.avi", " 25 ", nullptr, 25},
-        {"/x/a.avi", "40.6", nullptr, 41}, {"/x/a.avi", "0", "Frame duration must be entered.", 0},
-        {"/x/a.avi", "-5", "Frame duration must be entered.", 0},
-        {"/x/a.avi", "abc", "Frame duration must be entered.", 0},
-        {"/x/a.avi", "", "Frame duration must be entered.", 0},
+        {file, "40", "", 40},
+        {file, " 25 ", "", 25},
+        {file, "199999999", "", 199999999},
+        // Neither a fraction nor a rate is rounded or read in part; what is
+        // allowed is said, not that nothing was entered.
+        {file, "40.6", refusal("40.6"), 0},
+        {file, "12.5", refusal("12.5"), 0},
+        {file, "40fps", refusal("40fps"), 0},
+        {file, "0", range("0"), 0},
+        {file, "-5", range("-5"), 0},
+        {file, "4000000000", range("4000000000"), 0},
+        {file, "200000000", range("200000000"), 0},
+        {file, "abc", refusal("abc"), 0},
+        {file, "", "Frame duration must be entered.", 0},
+        {file, "  ", "Frame duration must be entered.", 0},
         {"", "abc", "Must choose a file name to write to.", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " / " + c.duration);
+        SCOPED_TRACE(c.file + " / " + c.duration);
         form_->Writer().SetFrameDuration(7);
         form_->Writer().SetFilename("before");
         form_->txtAVIFile->SetText(c.file);
@@ -40,10 +59,10 @@ TEST_F(MainOptions, TheCheckReadsTheDurationAndStoresTheThreeSettings) {
         std::string message;
         QWidget* focus = nullptr;
         const bool passed = form_->Page0().ValidateMainOptions(message, focus);
-        EXPECT_EQ(passed, c.message == nullptr);
-        if (c.message) {
+        EXPECT_EQ(passed, c.message.empty());
+        if (!c.message.empty()) {
             EXPECT_EQ(message, c.message);
-            EXPECT_EQ(focus, std::string(c.file).empty() ? static_cast<QWidget*>(form_->txtAVIFile)
+            EXPECT_EQ(focus, c.file.empty() ? static_cast<QWidget*>(form_->txtAVIFile)
                                                          : form_->txtFrameDuration);
             EXPECT_EQ(form_->Writer().FrameDuration(), 7);
             EXPECT_EQ(form_->Writer().Filename(), "before");

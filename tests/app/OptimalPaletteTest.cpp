@@ -67,7 +67,10 @@ int HiddenFiles(const fs::path& folder) {
 // chosen, Create pressed on page 3.
 class OptimalPalette : public WizardTest {
 protected:
+    // Each case writes a movie of its own: the last case's is no earlier
+    // movie to replace.
     void ChooseOnPageOne(int palette, int dithering) {
+        fs::remove(folder_ / "out.avi");
         GoToPage(1);
         form_->cboPalette->SetListIndex(palette);
         form_->cboDithering->SetListIndex(dithering);
@@ -154,6 +157,7 @@ TEST_F(OptimalPalette, NoneWithAStandardPaletteWritesTheSameBytesAsBefore) {
             form_->cboDithering->SetListIndex(dithering);
             ClickNext();
             ClickNext();
+            boxes_.boxes().answers = {true};  // replace the movie before
             form_->cmdCreate->click();
             ASSERT_EQ(Messages().back().text, "AVI created successfully.");
             EXPECT_EQ(BytesOf(folder_ / "out.avi") == plain, dithering == 0) << dithering;
@@ -226,11 +230,8 @@ TEST_F(OptimalPalette, EveryColourOfAWorkedOutPaletteShowsInThePreview) {
     const std::vector<Rgb> colours = ColoursOf(*form_->Writer().Palette());
     ASSERT_EQ(colours.size(), 20u);
     ui::PictureBox& box = *form_->picPalette;
-    const int cellTwips = int(std::lround(box.ScaleWidth())) / 16;
-    const int rowTwips = int(std::lround(box.ScaleHeight())) / 2;
     for (int i = 0; i < 20; ++i) {
-        const QPoint centre(ui::TwipsToPixels((i % 16) * cellTwips + cellTwips / 2),
-                            ui::TwipsToPixels((i / 16) * rowTwips + rowTwips / 2));
+        const QPoint centre = PaletteCellCentre(*form_, i, 20);
         EXPECT_EQ(box.Surface().pixelColor(centre), QColor(colours[i].r, colours[i].g, colours[i].b))
             << i;
     }

@@ -86,7 +86,11 @@ void ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window, 2000);
+    // A window that never becomes active gets no focus: every test that
+    // presses keys or counts lost-focus events would then test nothing.
+    if (!QTest::qWaitForWindowActive(window, 2000)) {
+        ADD_FAILURE() << "the window never became active";
+    }
 }
 
 }  // namespace sw::test

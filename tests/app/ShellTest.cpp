@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTest>
+#include <filesystem>
 
 #include "WizardFixture.h"
 #include "app/DefaultOutput.h"
@@ -77,14 +78,41 @@ TEST_F(Shell, BackNeverChecks) {
 }
 
 TEST_F(Shell, AFailedCheckMovesTheFocusFirstThenShowsTheMessage) {
-    form_->txtFrameDuration->SetText("abc");
+    form_->txtFrameDuration->SetText("");
     QTest::mouseClick(form_->cmdNext, Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "Frame duration must be entered.");
     EXPECT_EQ(Messages()[0].title, "Stillweave");
-    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);  // a refusal is a warning
     EXPECT_EQ(Messages()[0].focusAtShow, form_->txtFrameDuration);
     ExpectPage(*form_, 0);
+}
+
+// Enter in a text box or a list presses Next, and Create on the last page;
+// a directory typed anew is taken up by the first Enter, which stays.
+TEST_F(Shell, EnterPressesNextAndCreateOnTheLastPage) {
+    form_->txtAVIFile->SetText(folder_ / "out.avi");
+    const auto enterIn = [&](QWidget* control) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+    };
+    enterIn(form_->txtName);
+    ExpectPage(*form_, 1);
+    enterIn(form_->cboBitsPerPixel);
+    ExpectPage(*form_, 2);
+    std::filesystem::create_directories(folder_.path() / "images");
+    WriteBmp24(folder_.path() / "images/a.bmp", 8, 6, [](int, int) { return Rgb{1, 2, 3}; });
+    form_->txtDirectory->SetText(folder_ / "images");
+    enterIn(form_->txtDirectory);
+    ExpectPage(*form_, 2);  // taken up, not yet left
+    EXPECT_EQ(form_->SourceBitmap()->Height(), 6);
+    QTest::keyClick(form_->txtDirectory, Qt::Key_Enter);
+    ExpectPage(*form_, 3);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(QApplication::focusWidget(), form_->cmdCreate);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "AVI created successfully.");
 }
 
 TEST_F(Shell, NextIsDisabledOnTheLastPage) {

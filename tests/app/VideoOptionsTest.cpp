@@ -41,6 +41,32 @@ TEST_F(VideoOptions, TheDepthPicksTheSuggestedCompressorAndThePaletteControls) {
     EXPECT_TRUE(form_->cboPalette->isEnabled());
 }
 
+// A compressor the user chose stays when it takes the new depth; one that
+// cannot is replaced by the suggestion for that depth.
+TEST_F(VideoOptions, TheDepthKeepsAChosenCompressorThatTakesIt) {
+    const auto code = [](const char* text) { return int32_t(avi::FourCCFromString(text)); };
+    struct Case {
+        const char* chosen;
+        int depthIndex;  // 0: 8 bits, 1: 24 bits
+        const char* after;
+    } cases[] = {
+        {"H264", 1, "H264"},  // chosen at 8 bits, refused there, taken at 24
+        {"ZMBV", 1, "ZMBV"},  {"ZMBV", 0, "ZMBV"},
+        {"DIB ", 1, "DIB "},  {"DIB ", 0, "DIB "},
+        {"MJPG", 0, "MRLE"},  // takes only 24 bits: the 8-bit suggestion
+        {"MRLE", 1, "MJPG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + " to depth " + std::to_string(c.depthIndex));
+        const int32_t index = form_->Catalogue().IndexForFourCC(code(c.chosen));
+        if (index == 0) continue;  // not installed on this machine
+        form_->cboBitsPerPixel->SetListIndex(1 - c.depthIndex);
+        form_->cboHandler->SetListIndex(index - 1);
+        form_->cboBitsPerPixel->SetListIndex(c.depthIndex);
+        EXPECT_EQ(SelectedFourCC(*form_), code(c.after));
+    }
+}
+
 TEST_F(VideoOptions, CustomKeepsTheLastStandardPaletteUntilAFileLoads) {
     form_->cboPalette->SetListIndex(2);
     const auto websafe = form_->Writer().Palette();
@@ -60,7 +86,7 @@ TEST_F(VideoOptions, CustomKeepsTheLastStandardPaletteUntilAFileLoads) {
     EXPECT_EQ(request.defaultExt, "PAL");
     EXPECT_EQ(form_->Writer().Palette(), websafe);  // refilled, not replaced
     EXPECT_EQ(websafe->Count(), 3);
-    EXPECT_EQ(ShortPaletteCell(*form_, 0), QColor(255, 0, 0));
+    EXPECT_EQ(PaletteCell(*form_, 0), QColor(255, 0, 0));
     EXPECT_EQ(form_->lblPaletteColours->Caption(), "3 colours");
 
     form_->cboPalette->SetListIndex(1);
@@ -76,41 +102,72 @@ TEST_F(VideoOptions, APaletteFileThatFailsShowsWhyAndKeepsWhatWasRead) {
     form_->cmdLoadPalette->click();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
-    EXPECT_FALSE(Messages()[0].text.empty());
+    // The file is named first, then the line and what is wrong with it; not
+    // the run-time error's name ("Overflow") as a heading.
+    const std::string& text = Messages()[0].text;
+    EXPECT_EQ(text.rfind("The palette file " + file + " was not loaded: ", 0), 0u) << text;
+    EXPECT_NE(text.find("300"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Overflow"), std::string::npos) << text;
     // The colours before the failing line stay, plus the failing line's entry.
     ASSERT_EQ(form_->Writer().Palette()->Count(), 2);
     EXPECT_EQ(form_->Writer().Palette()->Green(0), 2);
 }
 
-TEST_F(VideoOptions, ThePreviewDrawsSixteenCellsARow) {
-    // 16 entries: one row about a pixel high, in the middle of the box, and
-    // the count said below it. 256: 16 rows filling the height.
+// Every palette shows each colour in a cell inside the box: 16 cells a row,
+// square while the rows fit (a short palette is never a one-pixel line) and
+// sharing the height when they do not, standing in the box's middle.
+TEST_F(VideoOptions, ThePreviewShowsEveryColourInCellsInsideTheBox) {
     ui::PictureBox& box = *form_->picPalette;
     const QImage& surface = box.Surface();
     const QColor back = surface.pixelColor(surface.width() - 1, surface.height() - 1);
-    const int cellTwips = int(std::lround(box.ScaleWidth())) / 16;
-    const auto centre = [&](int i, int rowTwips) {
-        return QPoint(ui::TwipsToPixels((i % 16) * cellTwips + cellTwips / 2),
-                      ui::TwipsToPixels((i / 16) * rowTwips + rowTwips / 2));
+    const int cellPixels = ui::TwipsToPixels(int(std::lround(box.ScaleWidth())) / 16);
+    struct Case {
+        int choice;  // a standard palette, or the count of a custom one
+        bool custom;
+        int tallestRowPixels;  // the cells' height at most; square when it fits
+    } cases[] = {
+        {0, false, cellPixels},     // 16 colours: one row of square cells
+        {2, true, cellPixels},      {3, true, cellPixels},  {17, true, cellPixels},
+        {31, true, cellPixels},     {216, true, surface.height() / 14},
+        {1, false, surface.height() / 16},  // halftone, 256 colours
     };
-    const cPalette& p16 = *form_->Writer().Palette();
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(ShortPaletteCell(*form_, i), QColor(p16.Red(i), p16.Green(i), p16.Blue(i))) << i;
+    for (const Case& c : cases) {
+        if (c.custom) {
+            std::string text = "JASC-PAL\r\n0100\r\n" + std::to_string(c.choice) + "\r\n";
+            for (int i = 0; i < c.choice; ++i) {
+                text += std::to_string(40 + i % 200) + " " + std::to_string(255 - i) + " " +
+                        std::to_string(i * 7 % 256) + "\r\n";
+            }
+            const std::string file = folder_ / ("p" + std::to_string(c.choice) + ".pal");
+            std::ofstream(file, std::ios::binary) << text;
+            form_->Page1().UseCustomPaletteFile(file);
+        } else {
+            form_->cboPalette->SetListIndex(c.choice);
+        }
+        const cPalette& palette = *form_->Writer().Palette();
+        const int count = palette.Count();
+        SCOPED_TRACE(std::to_string(count) + " colours");
+        for (int i = 0; i < count; ++i) {
+            const QPoint centre = PaletteCellCentre(*form_, i, count);
+            ASSERT_TRUE(surface.rect().contains(centre)) << i;
+            ASSERT_EQ(surface.pixelColor(centre), QColor(palette.Red(i), palette.Green(i), palette.Blue(i)))
+                << i;
+        }
+        // The first cell's height, counted in pixels from its middle.
+        const QPoint first = PaletteCellCentre(*form_, 0, count);
+        const QColor colour = surface.pixelColor(first);
+        int top = first.y(), bottom = first.y();
+        while (top > 0 && surface.pixelColor(first.x(), top - 1) == colour) --top;
+        while (bottom + 1 < surface.height() && surface.pixelColor(first.x(), bottom + 1) == colour) ++bottom;
+        const int height = bottom - top + 1;
+        EXPECT_GE(height, std::min(cellPixels, c.tallestRowPixels) - 1);
+        EXPECT_LE(height, c.tallestRowPixels + 1);
+        if (count <= 31) {  // rows that do not fill the box leave its corners as they were
+            EXPECT_EQ(surface.pixelColor(0, 0), back);
+            EXPECT_EQ(surface.pixelColor(0, surface.height() - 1), back);
+        }
+        EXPECT_EQ(form_->lblPaletteColours->Caption(), std::to_string(count) + " colours");
     }
-    const int middle = surface.height() / 2;
-    for (int y : {0, 1, middle - 3, middle + 3, surface.height() - 2}) {
-        EXPECT_EQ(surface.pixelColor(centre(3, 0).x(), y), back) << y;  // not a line at the top
-    }
-    EXPECT_EQ(form_->lblPaletteColours->Caption(), "16 colours");
-
-    form_->cboPalette->SetListIndex(1);
-    const cPalette& p256 = *form_->Writer().Palette();
-    const int rowTwips = int(std::lround(box.ScaleHeight())) / 16;
-    for (int i : {0, 15, 17, 240, 255}) {
-        EXPECT_EQ(surface.pixelColor(centre(i, rowTwips)),
-                  QColor(p256.Red(i), p256.Green(i), p256.Blue(i))) << i;
-    }
-    EXPECT_EQ(form_->lblPaletteColours->Caption(), "256 colours");
     EXPECT_EQ(form_->picPalette->accessibleDescription(), "256 colours");  // for screen readers
 }
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "WizardFixture.h"
 #include "avi/cStillweave.h"
@@ -95,7 +96,10 @@ TEST_F(WizardFaults, NextGoesOnAfterTheWarningThatLeavingTheBoxShows) {
     QApplication::processEvents();
     ui::SetMessageBoxBackend(previous);
     ASSERT_EQ(boxes->shown.size(), 1u);
-    EXPECT_EQ(boxes->shown[0].text, "Warning: the images in this directory have different sizes.");
+    EXPECT_EQ(boxes->shown[0].text,
+              "Warning: the images in this directory have different sizes: b.bmp is 8 x 4, the "
+              "first image 6 x 4; every frame keeps the first size, with the picture at its top "
+              "left.");
     EXPECT_EQ(form_->CurrentPage(), 3);
     EXPECT_FALSE(form_->cmdNext->isDown());
 }
@@ -122,6 +126,7 @@ TEST_F(WizardFaults, SwitchingSourcesReloadsOnlyWhatTheOtherKindReplaced) {
 
     form_->cboImageSource->SetListIndex(1);
     form_->txtBitmapStrip->SetText(folder_ / "strip.bmp");
+    enter = 13;  // the directory box took the first one for itself
     form_->txtBitmapStrip->KeyPress(enter);
     EXPECT_EQ(form_->SourceBitmap()->Width(), 20);
     form_->cboImageSource->SetListIndex(0);  // the strip replaced the directory's picture
@@ -220,17 +225,25 @@ TEST_F(WizardFaults, AFailureToCompleteTheFileIsShownNotThrown) {
 // writer is the window's) lets nothing escape the close: a file that cannot
 // be completed is discarded.
 TEST_F(WizardFaults, ClosingWithAStreamThatCannotBeCompletedDiscardsIt) {
-    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     GoToPage(2);
     UseDirectory(1, 8, 6);
     ClickNext();
-    form_->Writer().SetFilename("/dev/full");
+    const std::filesystem::path output = folder_.path() / "out.avi";
+    form_->Writer().SetFilename(output.string());
     cBmp frame;
     frame.Load(folder_ / "images/frame1.bmp");
     form_->Writer().StreamCreate(frame);
     ASSERT_TRUE(form_->Writer().IsOpen());
+    // A folder takes the output's name meanwhile: the movie cannot take its
+    // place, so completing it fails.
+    std::filesystem::create_directories(output);
+    std::ofstream(output / "kept.txt") << "kept";
     EXPECT_NO_THROW(form_->close());
     EXPECT_FALSE(form_->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(output / "kept.txt"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        EXPECT_TRUE(entry.is_directory()) << entry.path() << " was left behind";
+    }
 }
 
 }  // namespace

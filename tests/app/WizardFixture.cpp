@@ -3,7 +3,9 @@
 #include <QTest>
 #include <filesystem>
 
+#include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
+#include "palette/cPalette.h"
 #include "platform/ui/Twips.h"
 
 namespace sw::test {
@@ -23,12 +25,20 @@ Rgb PatternPixel(int frame, int x, int y) {
     return {uint8_t(x * 7 + frame * 40), uint8_t(y * 5 + frame * 3), uint8_t((x ^ y) + frame * 60)};
 }
 
-QColor ShortPaletteCell(const frmStillweave& form, int i) {
+QPoint PaletteCellCentre(const frmStillweave& form, int i, int count) {
     ui::PictureBox& box = *form.picPalette;
-    const int cellTwips = int(std::lround(box.ScaleWidth())) / 16;
-    const int rowTop = (int(std::lround(box.ScaleHeight())) - 16) / 2;  // a 16-twip row
-    return box.Surface().pixelColor(ui::TwipsToPixels(i * cellTwips + cellTwips / 2),
-                                    ui::TwipsToPixels(rowTop));
+    const int width = int(std::lround(box.ScaleWidth())), height = int(std::lround(box.ScaleHeight()));
+    const int rows = (count + 15) / 16, columns = std::min(count, 16);
+    const int cell = width / 16;  // square, unless the rows would not fit
+    const int rowHeight = std::min(cell, height / rows);
+    const int left = (width - columns * cell) / 2, top = (height - rows * rowHeight) / 2;
+    return {ui::TwipsToPixels(left + (i % 16) * cell + cell / 2),
+            ui::TwipsToPixels(top + (i / 16) * rowHeight + rowHeight / 2)};
+}
+
+QColor PaletteCell(frmStillweave& form, int i) {
+    const int count = form.Writer().Palette()->Count();
+    return form.picPalette->Surface().pixelColor(PaletteCellCentre(form, i, count));
 }
 
 void WizardTest::UseDirectory(int count, int width, int height) {

@@ -34,9 +34,12 @@ protected:
     std::unique_ptr<frmStillweave> form_;
 };
 
-// The colour of cell i of a palette preview of one row (16 entries or
-// fewer): a 16-twip row in the box's vertical middle.
-QColor ShortPaletteCell(const frmStillweave& form, int i);
+// Where the middle of cell i of the palette preview is, in pixels, for a
+// palette of `count` colours: 16 square cells a row across the box (rows that
+// share its height when square ones would not fit), standing in its middle.
+QPoint PaletteCellCentre(const frmStillweave& form, int i, int count);
+// The colour there for the writer's palette.
+QColor PaletteCell(frmStillweave& form, int i);
 
 // A distinct colour for each pixel of each frame, so any swap shows.
 Rgb PatternPixel(int frame, int x, int y);

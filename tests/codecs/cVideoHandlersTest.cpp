@@ -192,4 +192,42 @@ TEST(cVideoHandlers, InstalledCompressorsSuggestRunLengthAndMotionJpeg) {
     }
 }
 
+// Each compressor states the sizes it takes, and each size it states is
+// the one its format query takes and the next smaller one it refuses.
+TEST(cVideoHandlers, EachInstalledCompressorStatesItsSizeRule) {
+    const sw::cVideoHandlers handlers;
+    const std::map<std::string, int32_t> rules = {{"MRLE", 1}, {"MJPG", 1}, {"ZMBV", 1},
+                                                  {"MPNG", 1}, {"FFV1", 1}, {"HFYU", 1},
+                                                  {"H264", 2}, {"XVID", 2}, {"CRAM", 4},
+                                                  {"cvid", 4}, {"DIB ", 1}};
+    for (int32_t i = 1; i <= handlers.HandlerCount(); ++i) {
+        const int32_t code = handlers.Handler(i)->FourCC();
+        const std::string text = handlers.FourCCToString(code);
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(rules.count(text));
+        const int32_t multiple = handlers.SizeMultiple(code);
+        EXPECT_EQ(multiple, rules.at(text));
+        const int bits = handlers.TakesDepth(code, 24) ? 24 : 8;
+        BITMAPINFOHEADER input{};
+        input.biSize = sizeof input;
+        input.biPlanes = 1;
+        input.biBitCount = uint16_t(bits);
+        input.biClrUsed = bits == 8 ? 256 : 0;
+        const auto accepts = [&](int32_t width, int32_t height) {
+            input.biWidth = width;
+            input.biHeight = height;
+            const HIC hic = sw::vcm::ICLocate(0, uint32_t(code), &input, nullptr,
+                                              sw::vcm::ICMODE_COMPRESS);
+            if (hic) sw::vcm::ICClose(hic);
+            return bool(hic);
+        };
+        EXPECT_TRUE(accepts(16 * multiple, 12 * multiple));
+        if (multiple > 1) {
+            EXPECT_FALSE(accepts(16 * multiple + 1, 12 * multiple));
+            EXPECT_FALSE(accepts(16 * multiple, 12 * multiple - 1));
+        }
+    }
+    EXPECT_EQ(handlers.SizeMultiple(int32_t(MakeFourCC('Q', 'Q', 'Q', 'Q'))), 1);
+}
+
 }  // namespace

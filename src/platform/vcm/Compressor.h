@@ -35,6 +35,9 @@ public:
     virtual uint32_t Flags() const { return 0; }
     virtual int32_t DefaultQuality() const { return 0; }
     virtual int32_t DefaultKeyFrameRate() const { return 1; }
+    // The frame's width and height must be multiples of this (2 for even
+    // sizes); other sizes are refused.
+    virtual int32_t SizeMultiple() const { return 1; }
 
     // Whether frames of this header can be compressed. A header that asks
     // about the depth alone (width and height 0) is answered for the depth.

@@ -43,6 +43,8 @@ CompressSettings LavcCompressor::Resolve(const CompressSettings& settings) const
     return resolved;
 }
 
+int32_t LavcCompressor::SizeMultiple() const { return profile_.sideMultiple; }
+
 bool LavcCompressor::Accepts(const BITMAPINFOHEADER& input) const {
     if (!IsUncompressedLayout(input) || PixelFormatFor(input.biBitCount) == AV_PIX_FMT_NONE) {
         return false;

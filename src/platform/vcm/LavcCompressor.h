@@ -21,6 +21,7 @@ public:
     uint32_t Flags() const override;
     int32_t DefaultQuality() const override;
     int32_t DefaultKeyFrameRate() const override;
+    int32_t SizeMultiple() const override;
     bool Accepts(const BITMAPINFOHEADER& input) const override;
     std::vector<uint8_t> OutputFormat(const InputFormat& input) const override;
     std::unique_ptr<CompressorSession> Begin(const InputFormat& input,

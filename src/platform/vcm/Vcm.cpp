@@ -88,6 +88,7 @@ public:
         return ICLocate(fccType, fccHandler, input, output, mode);
     }
     int32_t Close(HIC hic) override { return ICClose(hic); }
+    int32_t SizeMultiple(HIC hic) override { return ICGetSizeMultiple(hic); }
 };
 
 }  // namespace
@@ -217,6 +218,11 @@ int32_t ICCompressEnd(HIC hic) {
 int32_t ICGetDefaultQuality(HIC hic) {
     const auto instance = Instances().Find(hic.value);
     return instance ? instance->compressor->DefaultQuality() : 0;
+}
+
+int32_t ICGetSizeMultiple(HIC hic) {
+    const auto instance = Instances().Find(hic.value);
+    return instance ? instance->compressor->SizeMultiple() : 0;
 }
 
 int32_t ICGetDefaultKeyFrameRate(HIC hic) {

@@ -59,6 +59,10 @@ int32_t ICCompressEnd(HIC hic);
 int32_t ICGetDefaultQuality(HIC hic);
 int32_t ICGetDefaultKeyFrameRate(HIC hic);
 
+// The size rule of the compressor: a frame's width and height must be
+// multiples of this (1: any size, 2: even sizes); 0 for a bad handle.
+int32_t ICGetSizeMultiple(HIC hic);
+
 // The enumeration calls as one replaceable object, so code that lists
 // compressors can be run against a made-up set.
 class CompressorManager {
@@ -70,6 +74,8 @@ public:
     virtual HIC Locate(uint32_t fccType, uint32_t fccHandler, const BITMAPINFOHEADER* input,
                        const BITMAPINFOHEADER* output, uint32_t mode) = 0;
     virtual int32_t Close(HIC hic) = 0;
+    // A manager that knows no size rules takes frames of any size.
+    virtual int32_t SizeMultiple(HIC) { return 1; }
 };
 
 // The manager above, as a CompressorManager.
