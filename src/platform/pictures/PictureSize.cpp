@@ -8,6 +8,7 @@
 
 #include "platform/pictures/Picture.h"
 #include "platform/pictures/PictureFormats.h"
+#include "platform/pictures/PnmDecode.h"
 #include "platform/pictures/TargaDecode.h"
 
 namespace sw::pictures {
@@ -30,6 +31,13 @@ bool IsBmp(const std::string& path) {
     char magic[2] = {};
     std::ifstream(path, std::ios::binary).read(magic, 2);
     return (magic[0] == 'B' && magic[1] == 'M') || HasExtension(path, "bmp");
+}
+
+// Netpbm files go to our own decoder, which reads what Qt's refuses.
+bool IsPnm(const std::string& path) {
+    uint8_t magic[2] = {};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(magic), 2);
+    return detail::LooksLikePnm(magic, sizeof magic);
 }
 
 // A TGA header's size (bytes 12 to 15, little-endian).
@@ -65,6 +73,11 @@ std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path, gdi::Lo
     if (why) *why = gdi::LoadFailure::kNone;
     if (IsBmp(path)) return gdi::ReadBmpSize(path, why);
     if (HasExtension(path, "tga")) return TargaSize(path, why);
+    if (IsPnm(path)) {
+        const gdi::Picture picture = ReadPicture(path, why);
+        if (!picture) return std::nullopt;
+        return gdi::PictureSize{picture.width, picture.height};
+    }
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return Refused(why, kCannotOpen);
     if (file.size() == 0) return Refused(why, gdi::LoadFailure::kEmpty);
@@ -84,7 +97,7 @@ std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path, gdi::Lo
 
 QImage ReadPreview(const std::string& path, QSize box) {
     if (box.isEmpty()) return {};
-    if (IsBmp(path) || HasExtension(path, "tga")) {
+    if (IsBmp(path) || HasExtension(path, "tga") || IsPnm(path)) {
         const gdi::Picture picture = DecodePictureFile(path);
         if (!picture) return {};
         // A 24-bit file's own rows (packed, often bottom-up) or display BGRX.

@@ -15,9 +15,10 @@ namespace sw::pictures {
 
 // The size a picture file will decode to (upright, after JPEG and TIFF
 // orientation tags), read from its header: our own header reader for BMP and
-// TGA, Qt's image reader for the other formats. A format whose header does not
-// say is decoded. Nothing, and `why`, for a file that is no picture, a size
-// over the cap, or (BMP) pixel data shorter than the header promises.
+// TGA, Qt's image reader for most other formats; PNM, and a format whose
+// header does not say, are decoded. Nothing, and `why`, for a file that is no
+// picture, a size over the cap, or (BMP) pixel data shorter than the header
+// promises.
 std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path,
                                                 gdi::LoadFailure* why = nullptr);
 
