@@ -81,7 +81,9 @@ TEST_F(AfterCreateTest, TheWrittenMovieIsShownOpenedAndSized) {
     form_->Page3().RunLoop().AfterFrame = [&](const CreationRun&) {
         EXPECT_FALSE(form_->cmdPlay->isVisible());
     };
+    boxes_.boxes().answers = {true};  // replace the movie just written
     form_->cmdCreate->click();
+    EXPECT_EQ(boxes_.boxes().questions.size(), 1u);
     EXPECT_TRUE(Offered());
 }
 
@@ -113,6 +115,7 @@ TEST_F(AfterCreateTest, NotifiesOnlyALongRunEndingBehindOtherWindows) {
         desktop_ = &FreshDesktop();
         form_->Page3().SetNotifyAfter(c.notifyAfterMs);
         ShowActive(c.windowActive ? static_cast<QWidget*>(form_.get()) : &other);
+        std::filesystem::remove(folder_ / "out.avi");  // no earlier movie to ask about
         form_->Page3().cmdCreate_Click();
         ASSERT_EQ(desktop_->notifications.size(), c.notified ? 1u : 0u);
         if (c.notified) {

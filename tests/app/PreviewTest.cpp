@@ -79,6 +79,7 @@ TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
         ShowPreviewOf(2);
         EXPECT_EQ(form_->lblPreviewFrame->Caption(), "Frame 3 of 3");
         const QImage preview = form_->Preview().ShownFrame();
+        std::filesystem::remove(folder_ / "out.avi");  // each case writes its own
         form_->cmdCreate->click();
         const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
         ASSERT_EQ(movie.frames.size(), 3u);
@@ -129,6 +130,7 @@ TEST_F(PreviewTest, TheSizeEstimateIsWithinAQuarter) {
         ShowPreviewOf(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Preview().EstimatedBytes() > 0; }, 60'000));
         const double estimate = double(form_->Preview().EstimatedBytes());
+        std::filesystem::remove(folder_ / "out.avi");  // each case writes its own
         form_->cmdCreate->click();
         const double written = double(std::filesystem::file_size(folder_ / "out.avi"));
         EXPECT_NEAR(estimate / written, 1.0, 0.25) << estimate << " for " << written;
