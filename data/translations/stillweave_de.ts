@@ -68,10 +68,6 @@
         <translation>Noch etwa %1 min %2 s</translation>
     </message>
     <message>
-        <source>Warning: the images in this directory have different sizes.</source>
-        <translation>Warnung: Die Bilder in diesem Ordner sind unterschiedlich groß.</translation>
-    </message>
-    <message>
         <source>Must choose a file name to write to.</source>
         <translation>Sie müssen einen Dateinamen zum Schreiben wählen.</translation>
     </message>

@@ -68,10 +68,6 @@
         <translation>Quedan unos %1 min %2 s</translation>
     </message>
     <message>
-        <source>Warning: the images in this directory have different sizes.</source>
-        <translation>Atención: las imágenes de esta carpeta tienen tamaños distintos.</translation>
-    </message>
-    <message>
         <source>Must choose a file name to write to.</source>
         <translation>Debe elegir un nombre de archivo en el que escribir.</translation>
     </message>

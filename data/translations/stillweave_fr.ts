@@ -68,10 +68,6 @@
         <translation>Environ %1 min %2 s restantes</translation>
     </message>
     <message>
-        <source>Warning: the images in this directory have different sizes.</source>
-        <translation>Attention : les images de ce dossier ont des tailles différentes.</translation>
-    </message>
-    <message>
         <source>Must choose a file name to write to.</source>
         <translation>Vous devez choisir un nom de fichier où écrire.</translation>
     </message>
