@@ -4,6 +4,190 @@
 <context>
     <name>Stillweave</name>
     <message>
+        <source>Custom frame size</source>
+        <translation>Eigene Bildgröße</translation>
+    </message>
+    <message>
+        <source>Frame width in pixels</source>
+        <translation>Bildbreite in Pixeln</translation>
+    </message>
+    <message>
+        <source>Frame height in pixels</source>
+        <translation>Bildhöhe in Pixeln</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zeitablauf</translation>
+    </message>
+    <message>
+        <source>How long the first picture stays, in seconds</source>
+        <translation>Wie lange das erste Bild bleibt, in Sekunden</translation>
+    </message>
+    <message>
+        <source>How long the last picture stays, in seconds</source>
+        <translation>Wie lange das letzte Bild bleibt, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Use every Nth picture</source>
+        <translation>Jedes n-te Bild verwenden</translation>
+    </message>
+    <message>
+        <source>Frames for each picture</source>
+        <translation>Einzelbilder je Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Bounce: forward, then back</source>
+        <translation>&amp;Pendeln: vorwärts, dann zurück</translation>
+    </message>
+    <message>
+        <source>Hold the &amp;first picture (s):</source>
+        <translation>&amp;Erstes Bild halten (s):</translation>
+    </message>
+    <message>
+        <source>Hold the &amp;last picture (s):</source>
+        <translation>&amp;Letztes Bild halten (s):</translation>
+    </message>
+    <message>
+        <source>Use &amp;every Nth picture:</source>
+        <translation>&amp;Jedes n-te Bild verwenden:</translation>
+    </message>
+    <message>
+        <source>Frames for each &amp;picture:</source>
+        <translation>Einzel&amp;bilder je Bild:</translation>
+    </message>
+    <message>
+        <source>Movie length: %1 s (1 frame)</source>
+        <translation>Filmlänge: %1 s (1 Bild)</translation>
+    </message>
+    <message>
+        <source>Movie length: %1 s (%2 frames)</source>
+        <translation>Filmlänge: %1 s (%2 Bilder)</translation>
+    </message>
+    <message>
+        <source>Same as the first picture</source>
+        <translation>Wie das erste Bild</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Eigene...</translation>
+    </message>
+    <message>
+        <source>Letterbox</source>
+        <translation>Mit Rändern</translation>
+    </message>
+    <message>
+        <source>Fill and crop</source>
+        <translation>Füllen und beschneiden</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By date taken</source>
+        <translation>Nach Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>By file date</source>
+        <translation>Nach Dateidatum</translation>
+    </message>
+    <message>
+        <source>Custom (%1 x %2)...</source>
+        <translation>Eigene (%1 x %2)...</translation>
+    </message>
+    <message>
+        <source>Set the margin to a whole number of pixels, 0 or more.</source>
+        <translation>Geben Sie den Rand als ganze Zahl von Pixeln an, 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Set the spacing to a whole number of pixels, 0 or more.</source>
+        <translation>Geben Sie den Abstand als ganze Zahl von Pixeln an, 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>The cells do not fit the bitmap strip: %1. Change the margin, the spacing or the number of cells.</source>
+        <translation>Die Zellen passen nicht in den Bildstreifen: %1. Ändern Sie den Rand, den Abstand oder die Zahl der Zellen.</translation>
+    </message>
+    <message>
+        <source>Frame size: %1 x %2 (%3)</source>
+        <translation>Bildgröße: %1 x %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Order: %1, reversed</source>
+        <translation>Reihenfolge: %1, umgekehrt</translation>
+    </message>
+    <message>
+        <source>Order: %1</source>
+        <translation>Reihenfolge: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Timing...</source>
+        <translation>&amp;Zeitablauf...</translation>
+    </message>
+    <message>
+        <source>Frame size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Einpassen:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Margin around the cells in pixels</source>
+        <translation>Rand um die Zellen in Pixeln</translation>
+    </message>
+    <message>
+        <source>Spacing between the cells in pixels</source>
+        <translation>Abstand zwischen den Zellen in Pixeln</translation>
+    </message>
+    <message>
+        <source>Order of the pictures</source>
+        <translation>Reihenfolge der Bilder</translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>How each picture fits the frame</source>
+        <translation>Wie jedes Bild ins Filmbild passt</translation>
+    </message>
+    <message>
+        <source>Holds, every Nth picture, frames for each picture and bounce</source>
+        <translation>Halten, jedes n-te Bild, Einzelbilder je Bild und Pendeln</translation>
+    </message>
+    <message>
+        <source>Reverse the order</source>
+        <translation>Reihenfolge umkehren</translation>
+    </message>
+    <message>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>

@@ -4,6 +4,190 @@
 <context>
     <name>Stillweave</name>
     <message>
+        <source>Custom frame size</source>
+        <translation>Tamaño de fotograma personalizado</translation>
+    </message>
+    <message>
+        <source>Frame width in pixels</source>
+        <translation>Ancho del fotograma en píxeles</translation>
+    </message>
+    <message>
+        <source>Frame height in pixels</source>
+        <translation>Alto del fotograma en píxeles</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Tiempos</translation>
+    </message>
+    <message>
+        <source>How long the first picture stays, in seconds</source>
+        <translation>Cuánto dura la primera imagen, en segundos</translation>
+    </message>
+    <message>
+        <source>How long the last picture stays, in seconds</source>
+        <translation>Cuánto dura la última imagen, en segundos</translation>
+    </message>
+    <message>
+        <source>Use every Nth picture</source>
+        <translation>Usar una de cada N imágenes</translation>
+    </message>
+    <message>
+        <source>Frames for each picture</source>
+        <translation>Fotogramas por imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Bounce: forward, then back</source>
+        <translation>&amp;Rebote: hacia delante y luego hacia atrás</translation>
+    </message>
+    <message>
+        <source>Hold the &amp;first picture (s):</source>
+        <translation>Mantener la &amp;primera imagen (s):</translation>
+    </message>
+    <message>
+        <source>Hold the &amp;last picture (s):</source>
+        <translation>Mantener la ú&amp;ltima imagen (s):</translation>
+    </message>
+    <message>
+        <source>Use &amp;every Nth picture:</source>
+        <translation>Usar una de &amp;cada N imágenes:</translation>
+    </message>
+    <message>
+        <source>Frames for each &amp;picture:</source>
+        <translation>&amp;Fotogramas por imagen:</translation>
+    </message>
+    <message>
+        <source>Movie length: %1 s (1 frame)</source>
+        <translation>Duración de la película: %1 s (1 fotograma)</translation>
+    </message>
+    <message>
+        <source>Movie length: %1 s (%2 frames)</source>
+        <translation>Duración de la película: %1 s (%2 fotogramas)</translation>
+    </message>
+    <message>
+        <source>Same as the first picture</source>
+        <translation>Igual que la primera imagen</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personalizado...</translation>
+    </message>
+    <message>
+        <source>Letterbox</source>
+        <translation>Con bandas</translation>
+    </message>
+    <message>
+        <source>Fill and crop</source>
+        <translation>Rellenar y recortar</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Estirar</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>By date taken</source>
+        <translation>Por fecha de captura</translation>
+    </message>
+    <message>
+        <source>By file date</source>
+        <translation>Por fecha del archivo</translation>
+    </message>
+    <message>
+        <source>Custom (%1 x %2)...</source>
+        <translation>Personalizado (%1 x %2)...</translation>
+    </message>
+    <message>
+        <source>Set the margin to a whole number of pixels, 0 or more.</source>
+        <translation>Indique el margen como un número entero de píxeles, 0 o más.</translation>
+    </message>
+    <message>
+        <source>Set the spacing to a whole number of pixels, 0 or more.</source>
+        <translation>Indique el espaciado como un número entero de píxeles, 0 o más.</translation>
+    </message>
+    <message>
+        <source>The cells do not fit the bitmap strip: %1. Change the margin, the spacing or the number of cells.</source>
+        <translation>Las celdas no caben en la tira de imágenes: %1. Cambie el margen, el espaciado o el número de celdas.</translation>
+    </message>
+    <message>
+        <source>Frame size: %1 x %2 (%3)</source>
+        <translation>Tamaño de fotograma: %1 x %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Order: %1, reversed</source>
+        <translation>Orden: %1, invertido</translation>
+    </message>
+    <message>
+        <source>Order: %1</source>
+        <translation>Orden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Timing...</source>
+        <translation>&amp;Tiempos...</translation>
+    </message>
+    <message>
+        <source>Frame size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Ajuste:</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Orden:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Invertir</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaciado</translation>
+    </message>
+    <message>
+        <source>Margin around the cells in pixels</source>
+        <translation>Margen alrededor de las celdas en píxeles</translation>
+    </message>
+    <message>
+        <source>Spacing between the cells in pixels</source>
+        <translation>Espaciado entre las celdas en píxeles</translation>
+    </message>
+    <message>
+        <source>Order of the pictures</source>
+        <translation>Orden de las imágenes</translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation>Tamaño de fotograma</translation>
+    </message>
+    <message>
+        <source>How each picture fits the frame</source>
+        <translation>Cómo se ajusta cada imagen al fotograma</translation>
+    </message>
+    <message>
+        <source>Holds, every Nth picture, frames for each picture and bounce</source>
+        <translation>Pausas, una de cada N imágenes, fotogramas por imagen y rebote</translation>
+    </message>
+    <message>
+        <source>Reverse the order</source>
+        <translation>Invertir el orden</translation>
+    </message>
+    <message>
         <source>Written: %1</source>
         <translation>Escrito: %1</translation>
     </message>

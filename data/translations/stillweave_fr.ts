@@ -4,6 +4,190 @@
 <context>
     <name>Stillweave</name>
     <message>
+        <source>Custom frame size</source>
+        <translation>Taille d&apos;image personnalisée</translation>
+    </message>
+    <message>
+        <source>Frame width in pixels</source>
+        <translation>Largeur de l&apos;image en pixels</translation>
+    </message>
+    <message>
+        <source>Frame height in pixels</source>
+        <translation>Hauteur de l&apos;image en pixels</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Minutage</translation>
+    </message>
+    <message>
+        <source>How long the first picture stays, in seconds</source>
+        <translation>Durée de la première image, en secondes</translation>
+    </message>
+    <message>
+        <source>How long the last picture stays, in seconds</source>
+        <translation>Durée de la dernière image, en secondes</translation>
+    </message>
+    <message>
+        <source>Use every Nth picture</source>
+        <translation>Utiliser une photo sur N</translation>
+    </message>
+    <message>
+        <source>Frames for each picture</source>
+        <translation>Images par photo</translation>
+    </message>
+    <message>
+        <source>&amp;Bounce: forward, then back</source>
+        <translation>&amp;Aller-retour : en avant, puis en arrière</translation>
+    </message>
+    <message>
+        <source>Hold the &amp;first picture (s):</source>
+        <translation>Maintenir la &amp;première photo (s) :</translation>
+    </message>
+    <message>
+        <source>Hold the &amp;last picture (s):</source>
+        <translation>Maintenir la &amp;dernière photo (s) :</translation>
+    </message>
+    <message>
+        <source>Use &amp;every Nth picture:</source>
+        <translation>Utiliser &amp;une photo sur N :</translation>
+    </message>
+    <message>
+        <source>Frames for each &amp;picture:</source>
+        <translation>Images par &amp;photo :</translation>
+    </message>
+    <message>
+        <source>Movie length: %1 s (1 frame)</source>
+        <translation>Durée du film : %1 s (1 image)</translation>
+    </message>
+    <message>
+        <source>Movie length: %1 s (%2 frames)</source>
+        <translation>Durée du film : %1 s (%2 images)</translation>
+    </message>
+    <message>
+        <source>Same as the first picture</source>
+        <translation>Comme la première photo</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personnalisée...</translation>
+    </message>
+    <message>
+        <source>Letterbox</source>
+        <translation>Bandes noires</translation>
+    </message>
+    <message>
+        <source>Fill and crop</source>
+        <translation>Remplir et rogner</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Étirer</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source>By date taken</source>
+        <translation>Par date de prise de vue</translation>
+    </message>
+    <message>
+        <source>By file date</source>
+        <translation>Par date du fichier</translation>
+    </message>
+    <message>
+        <source>Custom (%1 x %2)...</source>
+        <translation>Personnalisée (%1 x %2)...</translation>
+    </message>
+    <message>
+        <source>Set the margin to a whole number of pixels, 0 or more.</source>
+        <translation>Indiquez la marge en nombre entier de pixels, 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>Set the spacing to a whole number of pixels, 0 or more.</source>
+        <translation>Indiquez l&apos;espacement en nombre entier de pixels, 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>The cells do not fit the bitmap strip: %1. Change the margin, the spacing or the number of cells.</source>
+        <translation>Les cellules ne tiennent pas dans la bande d&apos;images : %1. Modifiez la marge, l&apos;espacement ou le nombre de cellules.</translation>
+    </message>
+    <message>
+        <source>Frame size: %1 x %2 (%3)</source>
+        <translation>Taille d&apos;image : %1 x %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Order: %1, reversed</source>
+        <translation>Ordre : %1, inversé</translation>
+    </message>
+    <message>
+        <source>Order: %1</source>
+        <translation>Ordre : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Timing...</source>
+        <translation>&amp;Minutage...</translation>
+    </message>
+    <message>
+        <source>Frame size:</source>
+        <translation>Taille d&apos;image :</translation>
+    </message>
+    <message>
+        <source>Fit:</source>
+        <translation>Ajuster :</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordre :</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Inverser</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Margin around the cells in pixels</source>
+        <translation>Marge autour des cellules en pixels</translation>
+    </message>
+    <message>
+        <source>Spacing between the cells in pixels</source>
+        <translation>Espacement entre les cellules en pixels</translation>
+    </message>
+    <message>
+        <source>Order of the pictures</source>
+        <translation>Ordre des photos</translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation>Taille d&apos;image</translation>
+    </message>
+    <message>
+        <source>How each picture fits the frame</source>
+        <translation>Ajustement de chaque photo dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Holds, every Nth picture, frames for each picture and bounce</source>
+        <translation>Maintiens, une photo sur N, images par photo et aller-retour</translation>
+    </message>
+    <message>
+        <source>Reverse the order</source>
+        <translation>Inverser l&apos;ordre</translation>
+    </message>
+    <message>
         <source>Written: %1</source>
         <translation>Écrit : %1</translation>
     </message>

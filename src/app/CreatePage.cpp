@@ -9,6 +9,7 @@
 #include "app/ImageSourcePage.h"
 #include "app/MainOptionsPage.h"
 #include "app/VideoOptionsPage.h"
+#include "app/framing/FramingOptions.h"
 #include "app/preview/PreviewPanel.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
@@ -110,7 +111,7 @@ bool CreatePage::ValidateStrip(std::string& message, QWidget*& focusControl) {
         focusControl = form_.txtYCells;
         return false;
     }
-    return true;
+    return form_.Framing().ValidateSheet(message, focusControl);
 }
 
 void CreatePage::BuildSummary() {
@@ -151,7 +152,8 @@ std::vector<std::string> CreatePage::MovieLines() {
     std::vector<std::string> lines;
     const cStillweave& writer = form_.Writer();
     const bool strip = form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
-    const int64_t frames = form_.Page2().FrameCount();
+    const frames::FramePlan plan = form_.Framing().Plan(form_.Page2().FrameCount(), writer.FrameDuration());
+    const int64_t frames = plan.Frames();
     std::string line = "Frames: " + std::to_string(frames);
     if (strip) line += " (" + form_.txtXCells->Text() + " x " + form_.txtYCells->Text() + " cells)";
     if (const auto size = form_.Page2().FrameSize()) {
@@ -161,12 +163,14 @@ std::vector<std::string> CreatePage::MovieLines() {
         line += " of " + std::to_string(width) + " x " + std::to_string(height);
         if (width != size->width || height != size->height) line += " (padded)";
     }
-    line += ", " + SecondsText(frames * writer.FrameDuration());
+    line += ", " + SecondsText(plan.rate ? frames * 1000 * plan.rate->scale / plan.rate->rate
+                                         : frames * writer.FrameDuration());
     if (writer.bitsPerPixel() == 8) {
         line += "; palette " + form_.cboPalette->currentText().toStdString() + ", dithering " +
                 form_.cboDithering->currentText().toStdString();
     }
     lines.push_back(line);
+    for (const std::string& framing : form_.Framing().SummaryLines()) lines.push_back(framing);
     return lines;
 }
 
@@ -179,6 +183,8 @@ void CreatePage::StartSequence() {
     } else {
         sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
     }
+    form_.Framing().ApplyTo(*sequencer_, form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip,
+                            form_.Writer().FrameDuration());
 }
 
 std::unique_ptr<cBmp> CreatePage::GetFrame(int32_t n) {

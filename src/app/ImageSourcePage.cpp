@@ -6,6 +6,7 @@
 
 #include "app/DialogRefusals.h"
 #include "app/PreviewGeometry.h"
+#include "app/framing/FramingOptions.h"
 #include "app/frmStillweave.h"
 #include "app/settings/RecentFolders.h"
 #include "app/i18n/Translations.h"
@@ -80,6 +81,8 @@ ImageSourcePage::ImageSourcePage(frmStillweave& form) : form_(form) {
     form_.txtBitmapStrip->LostFocus = [this] { CommitBitmapStrip(); };
     form_.txtXCells->Change = [this] { ShowStripPreview(); };
     form_.txtYCells->Change = [this] { ShowStripPreview(); };
+    form_.txtMargin->Change = [this] { ShowStripPreview(); };
+    form_.txtSpacing->Change = [this] { ShowStripPreview(); };
 }
 
 void ImageSourcePage::cboImageSource_Click() {
@@ -173,7 +176,8 @@ void ImageSourcePage::LoadDirectory() {
     if (!unreadable.empty()) {
         ui::MsgBox(&form_, UnreadableFilesText(unreadable), ui::MessageIcon::Exclamation);
     }
-    if (firstOdd) {
+    // A frame size of the user's fits every picture into it: nothing to warn of.
+    if (firstOdd && form_.Framing().Shape().Unchanged()) {
         ui::MsgBox(&form_, MixedSizesText(names[*firstOdd], sizes[*firstOdd], *first),
                    ui::MessageIcon::Exclamation);
     }
@@ -204,6 +208,14 @@ void ImageSourcePage::LoadDirectory() {
 }
 
 std::optional<Size> ImageSourcePage::FrameSize() const {
+    const auto picture = PictureSize();
+    const frames::FrameShape shape = form_.Framing().Shape();
+    if (!picture || shape.Unchanged()) return picture;
+    const frames::Size frame = frames::ResolveFrameSize(shape.size, {picture->width, picture->height});
+    return Size{frame.width, frame.height};
+}
+
+std::optional<Size> ImageSourcePage::PictureSize() const {
     if (form_.cboImageSource->ListIndex() == kDirectory) {
         return loaded_ == kDirectory ? firstPicture_ : std::nullopt;
     }
@@ -213,6 +225,13 @@ std::optional<Size> ImageSourcePage::FrameSize() const {
     if (loaded_ != kStrip || !cellsX || !cellsY || *cellsX <= 0 || *cellsY <= 0 ||
         strip.Width() / *cellsX == 0 || strip.Height() / *cellsY == 0) {
         return std::nullopt;
+    }
+    const frames::SheetLayout layout = form_.Framing().SheetLayout(*cellsX, *cellsY);
+    if (!layout.Plain()) {
+        const auto grid = frames::GridOf({strip.Width(), strip.Height()}, layout);
+        const auto* cells = std::get_if<frames::SheetGrid>(&grid);
+        if (!cells) return std::nullopt;
+        return Size{cells->cellWidth, cells->cellHeight};
     }
     return Size{int32_t(strip.Width() / *cellsX), int32_t(strip.Height() / *cellsY)};
 }
@@ -229,6 +248,7 @@ void ImageSourcePage::ShowDirectoryPreview() {
     box.Cls();
     PaintFitted(*form_.SourceDC(), form_.SourceBitmap(), box);
     box.Refresh();
+    form_.Framing().ShowMovieLength();
 }
 
 void ImageSourcePage::cmdPickBitmapStrip_Click() {
@@ -265,7 +285,10 @@ void ImageSourcePage::ShowStripPreview() {
     const Size painted = PaintFitted(*form_.SourceDC(), form_.SourceBitmap(), box);
     const int32_t cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(0);
     const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
-    if (cellsX > 0 && cellsY > 0) {
+    const frames::SheetLayout layout = form_.Framing().SheetLayout(cellsX, cellsY);
+    if (cellsX > 0 && cellsY > 0 && !layout.Plain()) {
+        DrawSheetGrid(box, layout, painted);
+    } else if (cellsX > 0 && cellsY > 0) {
         const int32_t stepX = GridStep(painted.width, cellsX);
         const int32_t stepY = GridStep(painted.height, cellsY);
         // A zero step puts every line at the origin: draw it once, not billions of times.
@@ -278,6 +301,36 @@ void ImageSourcePage::ShowStripPreview() {
         }
     }
     box.Refresh();
+    form_.Framing().ShowMovieLength();
+}
+
+// Each cell's edges where the sheet really has them: lines along the whole
+// grid at every cell's left and right, top and bottom, so the margin and the
+// spacing show as the gaps they are. A grid that does not fit draws nothing:
+// the page's check says why.
+void ImageSourcePage::DrawSheetGrid(ui::PictureBox& box, const frames::SheetLayout& layout,
+                                    Size painted) const {
+    const cBmp& strip = *form_.SourceBitmap();
+    const frames::Size sheet{strip.Width(), strip.Height()};
+    const auto found = frames::GridOf(sheet, layout);
+    const auto* grid = std::get_if<frames::SheetGrid>(&found);
+    if (!grid || sheet.width <= 0 || sheet.height <= 0) return;
+    const auto x = [&](int64_t pixel) { return double(pixel * painted.width / sheet.width); };
+    const auto y = [&](int64_t pixel) { return double(pixel * painted.height / sheet.height); };
+    const double top = y(grid->CellY(0));
+    const double bottom = y(int64_t(grid->CellY(grid->cellsY - 1)) + grid->cellHeight);
+    const double left = x(grid->CellX(0));
+    const double right = x(int64_t(grid->CellX(grid->cellsX - 1)) + grid->cellWidth);
+    for (int32_t i = 0; i < grid->cellsX; ++i) {
+        for (const int64_t edge : {int64_t(grid->CellX(i)), int64_t(grid->CellX(i)) + grid->cellWidth}) {
+            box.Line(x(edge), top, x(edge), bottom, Qt::black);
+        }
+    }
+    for (int32_t j = 0; j < grid->cellsY; ++j) {
+        for (const int64_t edge : {int64_t(grid->CellY(j)), int64_t(grid->CellY(j)) + grid->cellHeight}) {
+            box.Line(left, y(edge), right, y(edge), Qt::black);
+        }
+    }
 }
 
 }  // namespace sw

@@ -4,10 +4,14 @@
 #include <optional>
 
 #include "app/PreviewGeometry.h"
+#include "frames/SheetGrid.h"
 
 namespace sw {
 
 class frmStillweave;
+namespace ui {
+class PictureBox;
+}
 
 // Page 2: the two image sources, bitmaps in a directory or one picture strip,
 // and their previews. Both load into the window's one source bitmap.
@@ -31,14 +35,18 @@ public:
     void ShowStripPreview();
 
     // The frames' size: the first readable picture of the directory, or the
-    // strip's cell; nothing while the chosen source gives none.
+    // strip's cell, unless a frame size is chosen; nothing while the chosen
+    // source gives none.
     std::optional<Size> FrameSize() const;
+    // The first readable picture's size, or the strip's cell.
+    std::optional<Size> PictureSize() const;
     // How many frames the chosen source gives: the directory's picture files
     // at its last scan, or the strip's cells.
     int64_t FrameCount() const;
 
 private:
     void ReloadChosenSource(Source chosen);
+    void DrawSheetGrid(ui::PictureBox& box, const frames::SheetLayout& layout, Size painted) const;
 
     frmStillweave& form_;
     Source loaded_ = kNone;  // which kind's picture the source bitmap holds

@@ -13,6 +13,7 @@
 #include "app/DesktopSources.h"
 #include "app/ImageSourcePage.h"
 #include "app/MainOptionsPage.h"
+#include "app/framing/FramingOptions.h"
 #include "app/VideoOptionsPage.h"
 #include "app/i18n/Translations.h"
 #include "app/preview/PreviewPanel.h"
@@ -44,6 +45,7 @@ frmStillweave::frmStillweave() {
     page1_ = std::make_unique<VideoOptionsPage>(*this);
     page2_ = std::make_unique<ImageSourcePage>(*this);
     page3_ = std::make_unique<CreatePage>(*this);
+    framing_ = std::make_unique<FramingOptions>(*this);
     afterCreate_ = std::make_unique<AfterCreate>(*this);
     preview_ = std::make_unique<PreviewPanel>(*this);
     desktop_ = std::make_unique<DesktopSources>(*this);
@@ -97,6 +99,7 @@ void frmStillweave::FillLists() {
     cboImageSource->AddItem(Tr("Bitmaps in a Directory"));
     cboImageSource->AddItem(Tr("Picture Strip"));
     cboImageSource->SetListIndex(0);
+    framing_->FillLists();
 }
 
 cStillweave& frmStillweave::Writer() {

@@ -8,6 +8,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Window.h"
 
+class QCheckBox;
 class QLabel;
 class QSlider;
 class QTabWidget;
@@ -26,6 +27,7 @@ class AfterCreate;
 class PreviewPanel;
 class DesktopSources;
 class RecentFolders;
+class FramingOptions;
 
 // The wizard window: four pages in one place, one shown at a time, moved
 // between with Back and Next. Forward moves only when the page being left
@@ -58,6 +60,8 @@ public:
     ImageSourcePage& Page2() { return *page2_; }
     CreatePage& Page3() { return *page3_; }
     AfterCreate& Finished() { return *afterCreate_; }
+    // The frames' size, fit, order, strip margins and timing (pages 0 and 2).
+    FramingOptions& Framing() { return *framing_; }
     PreviewPanel& Preview() { return *preview_; }
     // Paths from the command line and drops onto the window.
     DesktopSources& Desktop() { return *desktop_; }
@@ -75,6 +79,9 @@ public:
     ui::Button* cmdPick;
     ui::TextBox* txtName;
     ui::TextBox* txtFrameDuration;
+    // The timing beyond the frame duration, and the movie's length.
+    ui::Button* cmdTiming;
+    ui::Label* lblMovieLength;
     ui::Label* Label1;
     ui::DropDownList* cboHandler;
     ui::DropDownList* cboBitsPerPixel;
@@ -97,6 +104,20 @@ public:
     ui::TextBox* txtXCells;
     ui::TextBox* txtYCells;
     ui::PictureBox* picStripPreview;
+    // The strip cut as a sprite sheet.
+    ui::Label* lblMargin;
+    ui::TextBox* txtMargin;
+    ui::Label* lblSpacing;
+    ui::TextBox* txtSpacing;
+    // The directory's order.
+    ui::Label* lblOrder;
+    ui::DropDownList* cboOrder;
+    QCheckBox* chkReverse;
+    // The frames' size and how each picture fits in, for either source.
+    ui::Label* lblFrameSize;
+    ui::DropDownList* cboFrameSize;
+    ui::Label* lblFit;
+    ui::DropDownList* cboFit;
     // Page 3's two tabs: the summary and the preview with its estimates.
     QTabWidget* tabSummary;
     ui::Label* lblSummary;
@@ -131,6 +152,10 @@ private:
     void BuildPage1();
     void BuildPage2();
     void BuildPage3();
+    void BuildTimingControls();
+    void BuildFramingControls();
+    void BuildOrderControls();
+    void BuildSheetControls();
     QWidget* BuildPreviewTab();
     void Load();
     void FillLists();
@@ -146,6 +171,7 @@ private:
     std::unique_ptr<VideoOptionsPage> page1_;
     std::unique_ptr<ImageSourcePage> page2_;
     std::unique_ptr<CreatePage> page3_;
+    std::unique_ptr<FramingOptions> framing_;
     std::unique_ptr<AfterCreate> afterCreate_;
     std::unique_ptr<PreviewPanel> preview_;
     std::unique_ptr<DesktopSources> desktop_;

@@ -1,4 +1,5 @@
 // Names and labels that screen readers and keyboard users find the controls by.
+#include <QCheckBox>
 #include <QLabel>
 
 #include "app/frmStillweave.h"
@@ -25,6 +26,12 @@ void frmStillweave::DescribeControls() {
         {lblInfo[6], txtBitmapStrip, TrLater("Picture strip file")},
         {lblInfo[7], txtXCells, TrLater("Cells across")},
         {lblInfo[8], txtYCells, TrLater("Cells down")},
+        {lblMargin, txtMargin, TrLater("Margin around the cells in pixels")},
+        {lblSpacing, txtSpacing, TrLater("Spacing between the cells in pixels")},
+        {lblOrder, cboOrder, TrLater("Order of the pictures")},
+        {lblFrameSize, cboFrameSize, TrLater("Frame size")},
+        {lblFit, cboFit, TrLater("How each picture fits the frame")},
+        {nullptr, lblMovieLength, TrLater("Length of the movie")},
         {nullptr, picPalette, TrLater("Palette preview")},
         {nullptr, picDirectoryPreview, TrLater("Directory preview")},
         {nullptr, picStripPreview, TrLater("Picture strip preview")},
@@ -54,6 +61,8 @@ void frmStillweave::DescribeControls() {
     cmdPlay->setAccessibleName(TrQ("Play the movie written"));
     cmdShowInFolder->setAccessibleName(TrQ("Show the movie in its folder"));
     cmdOpen->setAccessibleName(TrQ("Open the movie in the desktop's player"));
+    cmdTiming->setAccessibleName(TrQ("Holds, every Nth picture, frames for each picture and bounce"));
+    chkReverse->setAccessibleName(TrQ("Reverse the order"));
 }
 
 }  // namespace sw

@@ -1,5 +1,6 @@
 // The window's controls, at the places and sizes of its layout (twips).
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFont>
 #include <QLabel>
 #include <QSlider>
@@ -98,6 +99,7 @@ void frmStillweave::BuildPage0() {
     txtName = MakeTextBox(page, "", 1080, 1560, 3975, 315);
     lblInfo[5] = MakeLabel(page, Tr("Framerate (ms)"), 60, 2130, 1200, 255);
     txtFrameDuration = MakeTextBox(page, "40", 1350, 2100, 450, 315);
+    BuildTimingControls();
     Label1 = MakeLabel(page,
                        Tr("Stillweave weaves still pictures into a movie. Built with Qt and FFmpeg's libavcodec."),
                        30, 3555, 4935, 510);
@@ -128,15 +130,17 @@ void frmStillweave::BuildPage2() {
     lblInfo[4] = MakeLabel(page, Tr("Images:"), 60, 60, 915, 255);
     cboImageSource = MakeList(page, 1020, 0, 4395, 315);
 
-    pnlImageSource[0] = MakeBox(page, 0, 480, 5475, 3615, false);
+    // Each source's panel ends above the frame size row, which serves both.
+    pnlImageSource[0] = MakeBox(page, 0, 480, 5475, 3240, false);
     QWidget* directory = pnlImageSource[0];
     lblDirectory = MakeLabel(directory, Tr("Directory:"), 60, 60, 915, 255);
     txtDirectory = MakeTextBox(directory, "", 1020, 0, 3975, 315);
     cmdPickDirectory = MakeButton(directory, Tr("..."), 5040, 0, 375, 315);
-    picDirectoryPreview = MakeBox(directory, 1020, 360, 4395, 3195);
+    picDirectoryPreview = MakeBox(directory, 1020, 360, 4395, 2460);
     picDirectoryPreview->SetScaleMode(ui::ScaleMode::Pixels);
+    BuildOrderControls();
 
-    pnlImageSource[1] = MakeBox(page, 0, 345, 5475, 3615, false);
+    pnlImageSource[1] = MakeBox(page, 0, 345, 5475, 3375, false);
     QWidget* strip = pnlImageSource[1];
     lblInfo[6] = MakeLabel(strip, Tr("Bitmap File:"), 60, 60, 915, 255);
     txtBitmapStrip = MakeTextBox(strip, "", 1020, 0, 3975, 315);
@@ -145,8 +149,45 @@ void frmStillweave::BuildPage2() {
     txtXCells = MakeTextBox(strip, "1", 1020, 360, 1455, 315);
     lblInfo[8] = MakeLabel(strip, Tr("Y Cells"), 2580, 420, 915, 255);
     txtYCells = MakeTextBox(strip, "1", 3540, 360, 1455, 315);
-    picStripPreview = MakeBox(strip, 1020, 720, 4395, 2835);
+    BuildSheetControls();
+    picStripPreview = MakeBox(strip, 1020, 1080, 4395, 2235);
     picStripPreview->SetScaleMode(ui::ScaleMode::Pixels);
+    BuildFramingControls();
+}
+
+// Beside the frame duration: the rest of the timing in a dialog of its own,
+// and what the movie's length comes to.
+void frmStillweave::BuildTimingControls() {
+    QWidget* page = picTab[0];
+    cmdTiming = MakeButton(page, Tr("&Timing..."), 1920, 2085, 1215, 345);
+    lblMovieLength = MakeLabel(page, "", 60, 2550, 5355, 255);
+}
+
+// Below either source's panel: the frames' size and how pictures fit it.
+void frmStillweave::BuildFramingControls() {
+    QWidget* page = picTab[2];
+    lblFrameSize = MakeLabel(page, Tr("Frame size:"), 60, 3840, 915, 255);
+    cboFrameSize = MakeList(page, 1020, 3780, 2295, 315);
+    lblFit = MakeLabel(page, Tr("Fit:"), 3420, 3840, 735, 255);
+    cboFit = MakeList(page, 4200, 3780, 1215, 315);
+}
+
+// Below the directory's preview: the order of its pictures.
+void frmStillweave::BuildOrderControls() {
+    QWidget* directory = pnlImageSource[0];
+    lblOrder = MakeLabel(directory, Tr("Order:"), 60, 2940, 915, 255);
+    cboOrder = MakeList(directory, 1020, 2880, 2295, 315);
+    chkReverse = new QCheckBox(QString::fromStdString(Tr("&Reverse")), directory);
+    ui::PlaceTwips(chkReverse, 3420, 2880, 1995, 315);
+}
+
+// Below the cell counts: a sprite sheet's margin and spacing, in pixels.
+void frmStillweave::BuildSheetControls() {
+    QWidget* strip = pnlImageSource[1];
+    lblMargin = MakeLabel(strip, Tr("Margin"), 60, 780, 915, 255);
+    txtMargin = MakeTextBox(strip, "0", 1020, 720, 1455, 315);
+    lblSpacing = MakeLabel(strip, Tr("Spacing"), 2580, 780, 915, 255);
+    txtSpacing = MakeTextBox(strip, "0", 3540, 720, 1455, 315);
 }
 
 // The picture at the left, what it shows and the estimates at the right, the

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -203,7 +204,9 @@ TEST_F(Desktop, EveryInputIsNamedAndLabelled) {
         {form_->lblInfo[2], form_->cboBitsPerPixel},  {form_->lblPalette, form_->cboPalette},
         {form_->lblInfo[4], form_->cboImageSource},   {form_->lblDirectory, form_->txtDirectory},
         {form_->lblInfo[6], form_->txtBitmapStrip},   {form_->lblInfo[7], form_->txtXCells},
-        {form_->lblInfo[8], form_->txtYCells}};
+        {form_->lblInfo[8], form_->txtYCells},        {form_->lblMargin, form_->txtMargin},
+        {form_->lblSpacing, form_->txtSpacing},       {form_->lblOrder, form_->cboOrder},
+        {form_->lblFrameSize, form_->cboFrameSize},   {form_->lblFit, form_->cboFit}};
     for (const auto& [label, input] : labelled) {
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_EQ(label->buddy(), input);
@@ -213,6 +216,10 @@ TEST_F(Desktop, EveryInputIsNamedAndLabelled) {
                             static_cast<QWidget*>(form_->cmdPickBitmapStrip)}) {
         EXPECT_TRUE(picker->accessibleName().startsWith("Choose the "));
         EXPECT_EQ(picker->toolTip(), picker->accessibleName());
+    }
+    for (QWidget* unlabelled : {static_cast<QWidget*>(form_->cmdTiming), static_cast<QWidget*>(form_->chkReverse),
+                                static_cast<QWidget*>(form_->lblMovieLength)}) {
+        EXPECT_FALSE(unlabelled->accessibleName().isEmpty());
     }
 }
 

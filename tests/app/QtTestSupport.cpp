@@ -57,6 +57,28 @@ std::unique_ptr<desktop::SleepBlock> RecordingDesktop::KeepAwake(const std::stri
     return std::make_unique<RecordedBlock>(awakeBlocksHeld);
 }
 
+std::optional<frames::Size> ScriptedFramingDialogs::AskFrameSize(QWidget*, frames::Size shown) {
+    sizesShown.push_back(shown);
+    if (sizes.empty()) return std::nullopt;
+    const auto answer = sizes.front();
+    sizes.pop_front();
+    return answer;
+}
+
+std::optional<frames::Timing> ScriptedFramingDialogs::AskTiming(QWidget*, const frames::Timing& shown) {
+    timingsShown.push_back(shown);
+    if (timings.empty()) return std::nullopt;
+    const auto answer = timings.front();
+    timings.pop_front();
+    return answer;
+}
+
+FramingDialogScope::FramingDialogScope()
+    : scripted_(std::make_shared<ScriptedFramingDialogs>()),
+      previous_(SetFramingDialogBackend(scripted_)) {}
+
+FramingDialogScope::~FramingDialogScope() { SetFramingDialogBackend(previous_); }
+
 RecordingDesktop& FreshDesktop() {
     RecordingDesktop& desktop = *TheDesktop();
     desktop = RecordingDesktop();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/framing/FramingDialogs.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/ui/MessageBox.h"
 
@@ -62,6 +65,30 @@ public:
 };
 // The recorder of the test program, emptied.
 RecordingDesktop& FreshDesktop();
+
+// Answers the wizard's frame size and timing dialogs from queues (Cancel
+// when a queue is empty) and counts what was asked, with what was shown.
+class ScriptedFramingDialogs : public FramingDialogBackend {
+public:
+    std::optional<frames::Size> AskFrameSize(QWidget* owner, frames::Size shown) override;
+    std::optional<frames::Timing> AskTiming(QWidget* owner, const frames::Timing& shown) override;
+    std::deque<std::optional<frames::Size>> sizes;
+    std::deque<std::optional<frames::Timing>> timings;
+    std::vector<frames::Size> sizesShown;
+    std::vector<frames::Timing> timingsShown;
+};
+
+// Installs scripted framing dialogs for the life of the object.
+class FramingDialogScope {
+public:
+    FramingDialogScope();
+    ~FramingDialogScope();
+    ScriptedFramingDialogs& dialogs() { return *scripted_; }
+
+private:
+    std::shared_ptr<ScriptedFramingDialogs> scripted_;
+    std::shared_ptr<FramingDialogBackend> previous_;
+};
 
 // Shows a top-level widget and makes it the active window, so focus moves
 // and lost-focus events happen as they do for a person.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "app/ImageSourcePage.h"
 #include "app/StartupArguments.h"
 #include "app/VideoOptionsPage.h"
+#include "app/framing/FramingOptions.h"
 #include "app/settings/RecentFolders.h"
 #include "app/settings/WizardSettings.h"
 #include "codecs/cVideoHandlers.h"
@@ -21,6 +23,12 @@ struct Choices {
     int handler, depth, palette, dithering, source;
     std::string paletteFile, directory, strip, cellsX, cellsY;
     QStringList recent;
+    int frameSize;
+    std::string frameSizeText;
+    int fit, order;
+    bool reverse;
+    std::string margin, spacing;
+    frames::Timing timing;
     bool operator==(const Choices&) const = default;
 };
 
@@ -31,14 +39,21 @@ Choices Read(frmStillweave& form) {
             form.cboDithering->ListIndex(), form.cboImageSource->ListIndex(),
             form.Page1().PaletteFile(),     form.txtDirectory->Text(),
             form.txtBitmapStrip->Text(),    form.txtXCells->Text(),
-            form.txtYCells->Text(),         form.RecentSourceFolders().Folders()};
+            form.txtYCells->Text(),         form.RecentSourceFolders().Folders(),
+            form.cboFrameSize->ListIndex(), form.cboFrameSize->currentText().toStdString(),
+            form.cboFit->ListIndex(),       form.cboOrder->ListIndex(),
+            form.chkReverse->isChecked(),   form.txtMargin->Text(),
+            form.txtSpacing->Text(),        form.Framing().Timing()};
 }
 
 void PrintTo(const Choices& c, std::ostream* out) {
     *out << c.file << '|' << c.name << '|' << c.duration << '|' << c.handler << '|' << c.depth
          << '|' << c.palette << '|' << c.dithering << '|' << c.source << '|' << c.paletteFile
          << '|' << c.directory << '|' << c.strip << '|' << c.cellsX << 'x' << c.cellsY << '|'
-         << c.recent.join(',').toStdString();
+         << c.recent.join(',').toStdString() << '|' << c.frameSizeText << '|' << c.fit << '|'
+         << c.order << '|' << c.reverse << '|' << c.margin << '|' << c.spacing << '|'
+         << c.timing.every << ',' << c.timing.repeat << ',' << c.timing.bounce << ','
+         << c.timing.holdFirst.value_or(0) << ',' << c.timing.holdLast.value_or(0);
 }
 
 class SettingsTest : public WizardTest {
@@ -76,11 +91,20 @@ TEST_F(SettingsTest, EveryControlComesBackAsLeft) {
         int depthIndex;
         int palette;  // -1: a custom palette file
         int dithering;
+        int frameSize;  // FramingOptions::kCustom: 320 x 240
+        int fit, order;
+        bool reverse;
+        frames::Timing timing;
     };
     const Case cases[] = {
-        {"directory, 24 bits, another compressor", false, 1, 0, 0},
-        {"strip, 8 bits, custom palette, ordered", true, 0, -1, 2},
-        {"directory, 8 bits, websafe, Floyd-Steinberg", false, 0, 2, 1},
+        {"directory, 24 bits, another compressor, 720p stretched by file date reversed, bouncing",
+         false, 1, 0, 0, FramingOptions::k1280x720, FramingOptions::kStretch,
+         FramingOptions::kByFileDate, true, {.every = 3, .bounce = true}},
+        {"strip, 8 bits, custom palette, ordered, a custom size, held", true, 0, -1, 2,
+         FramingOptions::kCustom, FramingOptions::kFillAndCrop, FramingOptions::kByName, false,
+         {.repeat = 2, .holdFirst = 1500, .holdLast = 250}},
+        {"directory, 8 bits, websafe, Floyd-Steinberg", false, 0, 2, 1, FramingOptions::kFirstPicture,
+         FramingOptions::kLetterbox, FramingOptions::kByDateTaken, false, {}},
     };
     std::filesystem::create_directories(folder_.path() / "out");
     WriteBmp24(folder_.path() / "strip.bmp", 16, 8, [](int x, int y) { return PatternPixel(0, x, y); });
@@ -99,12 +123,23 @@ TEST_F(SettingsTest, EveryControlComesBackAsLeft) {
             form_->cboPalette->SetListIndex(c.palette);
         }
         form_->cboDithering->SetListIndex(c.dithering);
+        if (c.frameSize == FramingOptions::kCustom) {
+            form_->Framing().UseCustomSize({320, 240});
+        } else {
+            form_->cboFrameSize->SetListIndex(c.frameSize);
+        }
+        form_->cboFit->SetListIndex(c.fit);
+        form_->cboOrder->SetListIndex(c.order);
+        form_->chkReverse->setChecked(c.reverse);
+        form_->Framing().SetTiming(c.timing);
         UseDirectory(2, 8, 6);
         if (c.strip) {
             form_->cboImageSource->SetListIndex(ImageSourcePage::kStrip);
             form_->txtBitmapStrip->SetText(folder_ / "strip.bmp");
             form_->txtXCells->SetText("4");
             form_->txtYCells->SetText("2");
+            form_->txtMargin->SetText("2");
+            form_->txtSpacing->SetText("1");
         }
         const Choices left = Read(*form_);
         settings_.Save(*form_);
@@ -150,6 +185,10 @@ TEST_F(SettingsTest, ForgettingGivesTheFirstStartsDefaults) {
     form_->txtName->SetText("Remembered");
     form_->txtFrameDuration->SetText("80");
     form_->cboBitsPerPixel->SetListIndex(1);
+    form_->Framing().UseCustomSize({640, 360});
+    form_->cboOrder->SetListIndex(FramingOptions::kByDateTaken);
+    form_->txtMargin->SetText("3");
+    form_->Framing().SetTiming({.repeat = 2});
     settings_.Save(*form_);
     ASSERT_NE(Read(*Restarted()), defaults);
     settings_.Forget();

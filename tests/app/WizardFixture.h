@@ -30,6 +30,7 @@ protected:
 
     ui::ScriptedDialogs dialogs_;
     MessageBoxScope boxes_;
+    FramingDialogScope framingDialogs_;
     TempFolder folder_;
     std::unique_ptr<frmStillweave> form_;
 };

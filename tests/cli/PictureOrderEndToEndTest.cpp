@@ -34,13 +34,7 @@ void MakeShots(const std::string& folder) {
         const std::string path = folder + "/shots/" + shot.name;
         Convert("-size 16x16 'xc:rgb(" + std::to_string(shot.red) + ",0,0)' -quality 100 '" + path +
                 "'");
-        if (*shot.taken) {
-            const CommandResult tagged = RunCommand(
-                std::string("exiftool -q -overwrite_original -DateTimeOriginal='") + shot.taken +
-                "'" + (*shot.subSecond ? std::string(" -SubSecTimeOriginal=") + shot.subSecond : "") +
-                " '" + path + "' 2>&1");
-            ASSERT_EQ(tagged.status, 0) << tagged.out;
-        }
+        if (*shot.taken) TagCaptureTime(path, shot.taken, shot.subSecond);
         ASSERT_EQ(RunCommand("touch -d '" + std::string(shot.fileDate) + "' '" + path + "'").status, 0);
     }
 }

@@ -5,6 +5,7 @@
 // show that every text stays readable; with --lang the wizard speaks that
 // locale's language (the names end in -LOCALE, as -de_DE).
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include "app/CreatePage.h"
 #include "app/ImageSourcePage.h"
 #include "app/VideoOptionsPage.h"
+#include "app/framing/FramingDialogs.h"
+#include "app/framing/FramingOptions.h"
 #include "app/i18n/Translations.h"
 #include "app/player/MoviePlayer.h"
 #include "app/preview/PreviewPanel.h"
@@ -132,6 +135,63 @@ void SavePreviewAndPlayer(sw::frmStillweave& form, const QString& out, const QSt
         player->close();
     }
     form.tabSummary->setCurrentIndex(0);
+}
+
+// Page 2 with a frame size, a fit and an order of its own, over a folder of
+// landscape, portrait and small pictures; a sprite sheet with a margin and
+// spacing under its grid; page 0 with the movie's length; the Timing dialog.
+// Everything goes back to the defaults after.
+void SaveFraming(sw::frmStillweave& form, const QString& out, const QString& suffix) {
+    QDir().mkpath(out + "/mixed");
+    Still(0, 3, {320, 240}).save(out + "/mixed/a-landscape.png");
+    Still(1, 3, {180, 320}).save(out + "/mixed/b-portrait.png");
+    Still(2, 3, {64, 48}).save(out + "/mixed/c-small.png");
+    while (form.CurrentPage() < 2) form.ShowPage(+1);
+    form.cboFrameSize->SetListIndex(sw::FramingOptions::k1280x720);
+    form.cboOrder->SetListIndex(sw::FramingOptions::kByFileDate);
+    form.chkReverse->setChecked(true);
+    form.txtDirectory->SetText((out + "/mixed").toStdString());
+    form.Page2().CommitDirectory();
+    Save(form, out + "/page2-framing" + suffix);
+
+    constexpr int kMargin = 6, kSpacing = 4, kCellW = 150, kCellH = 110;
+    QImage sheet(2 * kMargin + 4 * kCellW + 3 * kSpacing, 2 * kMargin + 2 * kCellH + kSpacing,
+                 QImage::Format_RGB888);
+    sheet.fill(QColor(255, 0, 255));
+    QPainter painter(&sheet);
+    for (int i = 0; i < 8; ++i) {
+        painter.drawImage(kMargin + (i % 4) * (kCellW + kSpacing), kMargin + (i / 4) * (kCellH + kSpacing),
+                          Still(i, 8, {kCellW, kCellH}));
+    }
+    painter.end();
+    sheet.save(out + "/sheet.bmp");
+    form.cboImageSource->SetListIndex(1);
+    form.txtXCells->SetText("4");
+    form.txtYCells->SetText("2");
+    form.txtMargin->SetText(std::to_string(kMargin));
+    form.txtSpacing->SetText(std::to_string(kSpacing));
+    form.txtBitmapStrip->SetText((out + "/sheet.bmp").toStdString());
+    form.Page2().CommitBitmapStrip();
+    Save(form, out + "/page2-sheet" + suffix);
+
+    const sw::frames::Timing timing{.every = 3, .repeat = 2, .bounce = true, .holdLast = 3000};
+    form.Framing().SetTiming(timing);
+    form.ReturnToPage(0);
+    Save(form, out + "/page0-length" + suffix);
+    sw::TimingDialog dialog(&form, timing);
+    dialog.show();
+    [[maybe_unused]] const bool shown = QTest::qWaitForWindowExposed(&dialog, 2000);
+    Save(dialog, out + "/dialog-timing" + suffix);
+    dialog.close();
+
+    form.Framing().SetTiming({});
+    while (form.CurrentPage() < 2) form.ShowPage(+1);
+    form.txtMargin->SetText("0");
+    form.txtSpacing->SetText("0");
+    form.cboImageSource->SetListIndex(0);
+    form.cboFrameSize->SetListIndex(sw::FramingOptions::kFirstPicture);
+    form.cboOrder->SetListIndex(sw::FramingOptions::kByName);
+    form.chkReverse->setChecked(false);
 }
 
 // The messages that name a bad input and what is wrong with it, from page 2
@@ -259,6 +319,7 @@ int main(int argc, char** argv) {
     form.txtDirectory->SetText((out + "/pictures").toStdString());
     form.Page2().CommitDirectory();
     Save(form, out + "/page2-png" + suffix);
+    SaveFraming(form, out, suffix);
     if (!dark) SaveBadInputMessages(form, *messages, out);
     return 0;
 }

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTabWidget>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cstdio>
 
 #include "app/AfterCreate.h"
 #include "app/ImageSourcePage.h"
 #include "app/VideoOptionsPage.h"
+#include "app/framing/FramingOptions.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
 #include "avi/cStillweave.h"
@@ -104,6 +106,7 @@ QStringList PreviewPanel::MovieArguments() const {
                           "--bpp",  QString::number(writer.bitsPerPixel()),
                           "--codec",
                           QString::fromStdString(cStillweave::FourCCToString(writer.VideoHandlerFourCC()))};
+    arguments << form_.Framing().ShapeArguments();
     if (writer.bitsPerPixel() == 8) {
         const std::string& file = form_.Page1().PaletteFile();
         arguments << "--palette"
@@ -116,8 +119,9 @@ QStringList PreviewPanel::MovieArguments() const {
 
 QStringList PreviewPanel::SourceArguments(const std::vector<int>& frames) const {
     if (files_.empty()) {
-        return {"--strip", QString::fromStdString(form_.txtBitmapStrip->Text()), "--cells",
-                QString::fromStdString(form_.txtXCells->Text() + "x" + form_.txtYCells->Text())};
+        return QStringList{"--strip", QString::fromStdString(form_.txtBitmapStrip->Text()), "--cells",
+                           QString::fromStdString(form_.txtXCells->Text() + "x" + form_.txtYCells->Text())} +
+               form_.Framing().SheetArguments();
     }
     QStringList arguments{"--"};
     for (int frame : frames) arguments << QString::fromStdString(files_[size_t(frame)]);
@@ -131,17 +135,41 @@ void PreviewPanel::Refresh() {
 
 void PreviewPanel::Update() {
     stale_ = false;
+    const int listing = ++listing_;
+    ordering_ = false;
     files_.clear();
     cells_ = 0;
     if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
         cells_ = int(rt::ToLong(form_.txtXCells->Text()).value_or(0) *
                      rt::ToLong(form_.txtYCells->Text()).value_or(0));
-    } else {
-        const std::string folder = rt::WithTrailingSlash(form_.txtDirectory->Text());
-        for (const std::string& name : pictures::ListPictureFiles(folder)) {
-            files_.push_back(folder + name);
-        }
+        Show();
+        return;
     }
+    const std::string folder = rt::WithTrailingSlash(form_.txtDirectory->Text());
+    std::vector<std::string> paths;
+    for (const std::string& name : pictures::ListPictureFiles(folder)) paths.push_back(folder + name);
+    const frames::PictureOrder order = form_.Framing().Order();
+    const bool reverse = form_.Framing().Reverse();
+    if (order == frames::PictureOrder::Natural && !reverse) {
+        files_ = std::move(paths);
+        Show();
+        return;
+    }
+    QObject::disconnect(&orderer_, nullptr, nullptr, nullptr);
+    QObject::connect(&orderer_, &QFutureWatcher<frames::OrderedPictures>::finished, form_.tabSummary,
+                     [this, listing] {
+                         if (listing != listing_) return;
+                         ordering_ = false;
+                         files_ = orderer_.result().paths;
+                         Show();
+                     });
+    ordering_ = true;
+    orderer_.setFuture(QtConcurrent::run(frames::OrderPictures, std::move(paths), order, reverse));
+}
+
+void PreviewPanel::Show() {
+    const int64_t pictures = files_.empty() ? cells_ : int64_t(files_.size());
+    plan_ = form_.Framing().Plan(pictures, form_.Writer().FrameDuration());
     const int total = FrameTotal();
     form_.lblEstimatedLength->SetCaption(LengthText(total, form_.Writer().FrameDuration()));
     form_.lblEstimatedSize->SetCaption("");
@@ -154,14 +182,25 @@ void PreviewPanel::Update() {
     }
     if (total == 0) return;
     if (!files_.empty()) {
-        const std::vector<int> sampled = SpreadFrames(total, kSampled);
-        estimate_.Done = [this, count = int64_t(sampled.size())](const PreviewResult& result) {
-            ShowEstimate(result, count);
+        const std::vector<int> sampled = SpreadFrames(int(files_.size()), kSampled);
+        // Each planned picture is written once; its repeats are empty samples.
+        const int64_t written = int64_t(plan_.pictures.size());
+        estimate_.Done = [this, count = int64_t(sampled.size()), written](const PreviewResult& result) {
+            ShowEstimate(result, count, written);
             if (Arrived) Arrived();
         };
         estimate_.Request({MovieArguments() + SourceArguments(sampled), 0, {1, 1}});
     }
     ShowFrame(form_.sldPreviewFrame->value());
+}
+
+int PreviewPanel::PictureOf(int index) const {
+    int64_t first = 0;
+    for (const frames::PlannedPicture& picture : plan_.pictures) {
+        if (index < first + picture.frames) return picture.source;
+        first += picture.frames;
+    }
+    return 0;
 }
 
 void PreviewPanel::ShowFrame(int index) {
@@ -170,14 +209,15 @@ void PreviewPanel::ShowFrame(int index) {
     form_.lblPreviewFrame->SetCaption(
         TrQ("Frame %1 of %2").arg(index + 1).arg(total).toStdString());
     const QSize box = form_.picPreview->size();
+    const int picture = PictureOf(index);
     if (files_.empty()) {
-        frames_.Request({MovieArguments() + SourceArguments({}), index, box});
+        frames_.Request({MovieArguments() + SourceArguments({}), picture, box});
         return;
     }
     // Frame 1 too: a picture of another size is placed within frame 1's.
-    std::vector<int> frames{0};
-    if (index > 0) frames.push_back(index);
-    frames_.Request({MovieArguments() + SourceArguments(frames), index > 0 ? 1 : 0, box});
+    std::vector<int> frames{plan_.pictures.front().source};
+    if (picture != frames.front()) frames.push_back(picture);
+    frames_.Request({MovieArguments() + SourceArguments(frames), frames.size() > 1 ? 1 : 0, box});
 }
 
 void PreviewPanel::ShowPreview(const PreviewResult& result) {
@@ -196,10 +236,9 @@ void PreviewPanel::ShowPreview(const PreviewResult& result) {
     }
 }
 
-void PreviewPanel::ShowEstimate(const PreviewResult& result, int64_t sampled) {
+void PreviewPanel::ShowEstimate(const PreviewResult& result, int64_t sampled, int64_t written) {
     if (!result.failure.isEmpty()) return;
-    estimatedBytes_ =
-        EstimateBytes(result.movieBytes, result.payloadBytes, sampled, FrameTotal());
+    estimatedBytes_ = EstimateBytes(result.movieBytes, result.payloadBytes, sampled, written);
     estimateText_ = About(estimatedBytes_);
     form_.lblEstimatedSize->SetCaption(estimateText_);
 }

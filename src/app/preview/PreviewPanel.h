@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QFutureWatcher>
+#include <algorithm>
+#include <cstdint>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/preview/FramePreview.h"
+#include "frames/PictureOrder.h"
+#include "frames/Timing.h"
 
 namespace sw {
 
@@ -28,11 +33,12 @@ public:
     // After Create: the real size beside the estimate.
     void ShowWrittenSize(int64_t bytes);
 
-    int FrameTotal() const { return int(files_.size() > 0 ? files_.size() : cells_); }
+    // The movie's frames, the timing's repeats included.
+    int FrameTotal() const { return int(std::min<int64_t>(plan_.Frames(), INT32_MAX)); }
     // The last frame shown, full size, as decoded; and whether more are
     // being made.
     const QImage& ShownFrame() const { return shown_; }
-    bool Busy() const { return frames_.Busy() || estimate_.Busy(); }
+    bool Busy() const { return ordering_ || frames_.Busy() || estimate_.Busy(); }
     // The estimated size in bytes; 0 before there is one.
     int64_t EstimatedBytes() const { return estimatedBytes_; }
     // Called after each preview or estimate arrives (tests wait on it).
@@ -47,16 +53,27 @@ public:
 
 private:
     void Update();
+    // With the source's pictures in the movie's order: the length, the
+    // estimate and the frame shown.
+    void Show();
+    // The source picture (file or cell, from 0) frame `index` shows.
+    int PictureOf(int index) const;
     QStringList MovieArguments() const;
     QStringList SourceArguments(const std::vector<int>& frames) const;
     void ShowPreview(const PreviewResult& result);
-    void ShowEstimate(const PreviewResult& result, int64_t sampled);
+    void ShowEstimate(const PreviewResult& result, int64_t sampled, int64_t written);
 
     frmStillweave& form_;
     FramePreview frames_;
     FramePreview estimate_;
     std::vector<std::string> files_;  // a directory's pictures, in order
     int cells_ = 0;                   // a strip's frames
+    frames::FramePlan plan_;          // the movie's pictures, from the source's
+    // A directory in another order than by name is ordered on a worker (the
+    // capture times are read from every file); an older listing is dropped.
+    QFutureWatcher<frames::OrderedPictures> orderer_;
+    int listing_ = 0;
+    bool ordering_ = false;
     QImage shown_;
     std::string estimateText_;
     int64_t estimatedBytes_ = 0;

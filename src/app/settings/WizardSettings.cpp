@@ -1,5 +1,6 @@
 #include "app/settings/WizardSettings.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +9,11 @@
 
 #include "app/ImageSourcePage.h"
 #include "app/VideoOptionsPage.h"
+#include "app/framing/FramingOptions.h"
 #include "app/frmStillweave.h"
 #include "app/settings/RecentFolders.h"
 #include "codecs/cVideoHandlers.h"
+#include "frames/ShapeText.h"
 #include "platform/runtime/Paths.h"
 
 namespace sw {
@@ -31,6 +34,18 @@ constexpr const char* kStrip = "source/strip";
 constexpr const char* kCellsX = "source/xCells";
 constexpr const char* kCellsY = "source/yCells";
 constexpr const char* kRecentFolders = "source/recentDirectories";
+constexpr const char* kMargin = "source/margin";
+constexpr const char* kSpacing = "source/spacing";
+constexpr const char* kFrameSize = "frames/size";
+constexpr const char* kCustomSize = "frames/customSize";
+constexpr const char* kFit = "frames/fit";
+constexpr const char* kOrder = "frames/order";
+constexpr const char* kReverse = "frames/reverse";
+constexpr const char* kHoldFirst = "timing/holdFirstMs";
+constexpr const char* kHoldLast = "timing/holdLastMs";
+constexpr const char* kEvery = "timing/every";
+constexpr const char* kRepeat = "timing/repeat";
+constexpr const char* kBounce = "timing/bounce";
 
 constexpr int kCustomPalette = 3;
 
@@ -54,6 +69,19 @@ void ChooseIndex(ui::DropDownList& list, const QSettings& stored, const char* ke
     if (ok && index >= 0 && index < list.ListCount() && index != list.ListIndex()) {
         list.SetListIndex(index);
     }
+}
+
+// A hold in milliseconds; nothing for none or a value that is no hold.
+std::optional<int64_t> HoldOf(const QSettings& stored, const char* key) {
+    bool ok = false;
+    const qlonglong ms = stored.value(key).toLongLong(&ok);
+    return ok && ms > 0 && ms <= 3600000 ? std::optional<int64_t>(ms) : std::nullopt;
+}
+
+int CountOf(const QSettings& stored, const char* key, int highest) {
+    bool ok = false;
+    const int count = stored.value(key).toInt(&ok);
+    return ok && count >= 1 && count <= highest ? count : 1;
 }
 
 bool FolderOfFileExists(const std::string& path) {
@@ -105,12 +133,35 @@ void WizardSettings::Restore(frmStillweave& form, bool withSource) const {
     QStringList recent = stored.value(kRecentFolders).toStringList();
     recent.removeIf([](const QString& folder) { return !QDir(folder).exists(); });
     form.RecentSourceFolders().SetFolders(recent);
+    RestoreFraming(form, stored);
     if (withSource) RestoreSource(form, stored);
+}
+
+void WizardSettings::RestoreFraming(frmStillweave& form, QSettings& stored) const {
+    FramingOptions& framing = form.Framing();
+    const auto custom = frames::ParseFrameSize(Text(stored, kCustomSize));
+    if (stored.value(kFrameSize).toInt() == FramingOptions::kCustom) {
+        if (custom) framing.UseCustomSize(*custom);
+    } else {
+        ChooseIndex(*form.cboFrameSize, stored, kFrameSize);
+    }
+    ChooseIndex(*form.cboFit, stored, kFit);
+    ChooseIndex(*form.cboOrder, stored, kOrder);
+    form.chkReverse->setChecked(stored.value(kReverse).toBool());
+    frames::Timing timing;
+    timing.holdFirst = HoldOf(stored, kHoldFirst);
+    timing.holdLast = HoldOf(stored, kHoldLast);
+    timing.every = CountOf(stored, kEvery, 100000);
+    timing.repeat = CountOf(stored, kRepeat, 1000);
+    timing.bounce = stored.value(kBounce).toBool();
+    framing.SetTiming(timing);
 }
 
 void WizardSettings::RestoreSource(frmStillweave& form, QSettings& stored) const {
     if (stored.contains(kCellsX)) form.txtXCells->SetText(Text(stored, kCellsX));
     if (stored.contains(kCellsY)) form.txtYCells->SetText(Text(stored, kCellsY));
+    if (stored.contains(kMargin)) form.txtMargin->SetText(Text(stored, kMargin));
+    if (stored.contains(kSpacing)) form.txtSpacing->SetText(Text(stored, kSpacing));
     const bool strip = stored.value(kSourceKind).toString() == "strip";
     const std::string directory = Text(stored, kDirectory);
     const std::string picture = Text(stored, kStrip);
@@ -150,7 +201,27 @@ void WizardSettings::Save(frmStillweave& form) const {
     stored.setValue(kCellsX, QString::fromStdString(form.txtXCells->Text()));
     stored.setValue(kCellsY, QString::fromStdString(form.txtYCells->Text()));
     stored.setValue(kRecentFolders, form.RecentSourceFolders().Folders());
+    stored.setValue(kMargin, QString::fromStdString(form.txtMargin->Text()));
+    stored.setValue(kSpacing, QString::fromStdString(form.txtSpacing->Text()));
+    SaveFraming(form, stored);
     stored.sync();
+}
+
+void WizardSettings::SaveFraming(frmStillweave& form, QSettings& stored) const {
+    const FramingOptions& framing = form.Framing();
+    stored.setValue(kFrameSize, form.cboFrameSize->ListIndex());
+    if (const auto& custom = framing.CustomSize()) {
+        stored.setValue(kCustomSize, QString("%1x%2").arg(custom->width).arg(custom->height));
+    }
+    stored.setValue(kFit, form.cboFit->ListIndex());
+    stored.setValue(kOrder, form.cboOrder->ListIndex());
+    stored.setValue(kReverse, form.chkReverse->isChecked());
+    const frames::Timing& timing = framing.Timing();
+    stored.setValue(kHoldFirst, qlonglong(timing.holdFirst.value_or(0)));
+    stored.setValue(kHoldLast, qlonglong(timing.holdLast.value_or(0)));
+    stored.setValue(kEvery, timing.every);
+    stored.setValue(kRepeat, timing.repeat);
+    stored.setValue(kBounce, timing.bounce);
 }
 
 void WizardSettings::Forget() const { QFile::remove(file_); }

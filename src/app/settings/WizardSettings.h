@@ -34,6 +34,9 @@ public:
 
 private:
     void RestoreSource(frmStillweave& form, QSettings& stored) const;
+    // The frames' size, fit and order, and the timing.
+    void RestoreFraming(frmStillweave& form, QSettings& stored) const;
+    void SaveFraming(frmStillweave& form, QSettings& stored) const;
 
     QString file_;
 };

@@ -16,6 +16,14 @@ void Convert(const std::string& arguments) {
     ASSERT_EQ(result.status, 0) << arguments << "\n" << result.out;
 }
 
+void TagCaptureTime(const std::string& path, const std::string& taken, const std::string& subSecond) {
+    const CommandResult tagged =
+        RunCommand("exiftool -q -overwrite_original -DateTimeOriginal='" + taken + "'" +
+                   (subSecond.empty() ? "" : " -SubSecTimeOriginal=" + subSecond) + " '" + path +
+                   "' 2>&1");
+    ASSERT_EQ(tagged.status, 0) << path << "\n" << tagged.out;
+}
+
 Picture ReadWithImageMagick(const std::string& path) {
     const std::string source = "'" + path + "[0]'";
     const CommandResult size = RunCommand("/usr/bin/convert " + source +

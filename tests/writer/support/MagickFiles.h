@@ -29,6 +29,11 @@ int LargestDifference(const Picture& a, const Picture& b);
 // A JPEG file's bytes with an EXIF block whose orientation tag is `value`.
 std::vector<uint8_t> WithExifOrientation(const std::vector<uint8_t>& jpeg, uint16_t value);
 
+// Gives a JPEG an EXIF capture time through exiftool: DateTimeOriginal as
+// "2024:05:01 12:00:03", and SubSecTimeOriginal when `subSecond` is given.
+void TagCaptureTime(const std::string& path, const std::string& taken,
+                    const std::string& subSecond = "");
+
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 

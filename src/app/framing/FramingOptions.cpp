@@ -1,0 +1,231 @@
+#include "app/framing/FramingOptions.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <variant>
+
+#include "app/ImageSourcePage.h"
+#include "app/framing/FramingDialogs.h"
+#include "app/frmStillweave.h"
+#include "app/i18n/Translations.h"
+#include "gdi/cBmp.h"
+#include "platform/runtime/NumberText.h"
+#include "sequencer/FrameSequencer.h"
+
+namespace sw {
+namespace {
+
+constexpr frames::Size kListedSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
+
+const char* const kFitWords[] = {"contain", "cover", "stretch"};
+
+std::optional<int32_t> Pixels(const ui::TextBox& box) {
+    const auto value = rt::ToLong(box.Text());
+    return value && *value >= 0 ? value : std::nullopt;
+}
+
+QString SizeArgument(frames::Size size) { return QString("%1x%2").arg(size.width).arg(size.height); }
+
+}  // namespace
+
+std::string MovieLengthText(double seconds, int64_t frames) {
+    const QString time = QString::number(seconds, 'f', 1);
+    if (frames == 1) return TrQ("Movie length: %1 s (1 frame)").arg(time).toStdString();
+    return TrQ("Movie length: %1 s (%2 frames)").arg(time).arg(frames).toStdString();
+}
+
+FramingOptions::FramingOptions(frmStillweave& form) : form_(form) {
+    form_.cboFrameSize->Click = [this] { cboFrameSize_Click(); };
+    form_.cmdTiming->Click = [this] { cmdTiming_Click(); };
+    form_.txtFrameDuration->Change = [this] { ShowMovieLength(); };
+}
+
+void FramingOptions::FillLists() {
+    for (const char* size : {TrLater("Same as the first picture"), "1280 x 720", "1920 x 1080",
+                             "3840 x 2160", TrLater("Custom...")}) {
+        form_.cboFrameSize->AddItem(Tr(size));
+    }
+    form_.cboFrameSize->SetListIndex(kFirstPicture);
+    for (const char* fit : {TrLater("Letterbox"), TrLater("Fill and crop"), TrLater("Stretch")}) {
+        form_.cboFit->AddItem(Tr(fit));
+    }
+    form_.cboFit->SetListIndex(kLetterbox);
+    for (const char* order : {TrLater("By name"), TrLater("By date taken"), TrLater("By file date")}) {
+        form_.cboOrder->AddItem(Tr(order));
+    }
+    form_.cboOrder->SetListIndex(kByName);
+}
+
+void FramingOptions::cboFrameSize_Click() {
+    const int chosen = form_.cboFrameSize->ListIndex();
+    if (chosen == kCustom && !asking_) {
+        // Starting from the size the frames have now, when there is one.
+        const auto now = form_.Page2().FrameSize();
+        const frames::Size shown = customSize_ ? *customSize_
+                                   : now       ? frames::Size{now->width, now->height}
+                                               : kListedSizes[0];
+        asking_ = true;
+        const auto size = FramingDialogs().AskFrameSize(&form_, shown);
+        asking_ = false;
+        if (!size) {
+            form_.cboFrameSize->SetListIndex(sizeBefore_);
+            return;
+        }
+        customSize_ = size;
+        RelabelCustom();
+    }
+    sizeBefore_ = form_.cboFrameSize->ListIndex();
+    // A picture goes into a frame of its own size as it is: the fit matters
+    // only for a size of the user's.
+    form_.cboFit->setEnabled(sizeBefore_ != kFirstPicture);
+}
+
+void FramingOptions::UseCustomSize(frames::Size size) {
+    customSize_ = size;
+    RelabelCustom();
+    asking_ = true;
+    form_.cboFrameSize->SetListIndex(kCustom);
+    asking_ = false;
+}
+
+void FramingOptions::RelabelCustom() {
+    form_.cboFrameSize->setItemText(
+        kCustom, TrQ("Custom (%1 x %2)...").arg(customSize_->width).arg(customSize_->height));
+}
+
+frames::FrameShape FramingOptions::Shape() const {
+    frames::FrameShape shape;
+    const int size = form_.cboFrameSize->ListIndex();
+    if (size <= kFirstPicture || (size == kCustom && !customSize_)) return shape;
+    const frames::Size frame = size == kCustom ? *customSize_ : kListedSizes[size - 1];
+    shape.size = {frames::SizeRequest::Kind::Exact, frame.width, frame.height};
+    switch (form_.cboFit->ListIndex()) {
+        case kFillAndCrop: shape.fit = frames::Fit::Cover; break;
+        case kStretch: shape.fit = frames::Fit::Stretch; break;
+        default: shape.fit = frames::Fit::Contain; break;
+    }
+    return shape;
+}
+
+frames::PictureOrder FramingOptions::Order() const {
+    switch (form_.cboOrder->ListIndex()) {
+        case kByDateTaken: return frames::PictureOrder::Taken;
+        case kByFileDate: return frames::PictureOrder::Modified;
+        default: return frames::PictureOrder::Natural;
+    }
+}
+
+bool FramingOptions::Reverse() const { return form_.chkReverse->isChecked(); }
+
+void FramingOptions::cmdTiming_Click() {
+    if (const auto timing = FramingDialogs().AskTiming(&form_, timing_)) SetTiming(*timing);
+}
+
+void FramingOptions::SetTiming(const frames::Timing& timing) {
+    timing_ = timing;
+    ShowMovieLength();
+}
+
+std::optional<int32_t> FramingOptions::Margin() const { return Pixels(*form_.txtMargin); }
+std::optional<int32_t> FramingOptions::Spacing() const { return Pixels(*form_.txtSpacing); }
+
+frames::SheetLayout FramingOptions::SheetLayout(int32_t cellsX, int32_t cellsY) const {
+    frames::SheetLayout layout;
+    layout.margin = Margin().value_or(0);
+    layout.spacing = Spacing().value_or(0);
+    layout.cellsX = cellsX;
+    layout.cellsY = cellsY;
+    return layout;
+}
+
+bool FramingOptions::ValidateSheet(std::string& message, QWidget*& focusControl) const {
+    if (!Margin()) {
+        message = Tr("Set the margin to a whole number of pixels, 0 or more.");
+        focusControl = form_.txtMargin;
+        return false;
+    }
+    if (!Spacing()) {
+        message = Tr("Set the spacing to a whole number of pixels, 0 or more.");
+        focusControl = form_.txtSpacing;
+        return false;
+    }
+    const auto cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(1);
+    const auto cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(1);
+    const frames::SheetLayout layout = SheetLayout(cellsX, cellsY);
+    if (layout.Plain()) return true;
+    const cBmp& strip = *form_.SourceBitmap();
+    const auto grid = frames::GridOf({strip.Width(), strip.Height()}, layout);
+    if (const auto* problem = std::get_if<std::string>(&grid)) {
+        message = TrQ("The cells do not fit the bitmap strip: %1. Change the margin, the spacing or the number of cells.")
+                      .arg(QString::fromStdString(*problem))
+                      .toStdString();
+        focusControl = *Margin() > 0 ? form_.txtMargin : form_.txtSpacing;
+        return false;
+    }
+    return true;
+}
+
+void FramingOptions::ApplyTo(FrameSequencer& sequencer, bool strip, double frameMs) const {
+    sequencer.SetShape(Shape());
+    if (strip) {
+        const auto cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(1);
+        const auto cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(1);
+        const frames::SheetLayout layout = SheetLayout(cellsX, cellsY);
+        if (!layout.Plain()) sequencer.SetSheetLayout(layout, false);
+    } else if (Order() != frames::PictureOrder::Natural || Reverse()) {
+        sequencer.SetOrder(Order(), Reverse());
+    }
+    if (!timing_.Plain()) sequencer.SetTiming(timing_, frameMs);
+}
+
+QStringList FramingOptions::ShapeArguments() const {
+    const frames::FrameShape shape = Shape();
+    if (shape.Unchanged()) return {};
+    return {"--size", SizeArgument({shape.size.width, shape.size.height}), "--fit",
+            kFitWords[std::clamp(form_.cboFit->ListIndex(), 0, 2)]};
+}
+
+QStringList FramingOptions::SheetArguments() const {
+    QStringList arguments;
+    if (Margin().value_or(0) > 0) arguments << "--margin" << QString::number(*Margin());
+    if (Spacing().value_or(0) > 0) arguments << "--spacing" << QString::number(*Spacing());
+    return arguments;
+}
+
+frames::FramePlan FramingOptions::Plan(int64_t pictures, double frameMs) const {
+    return frames::PlanPictures(int32_t(std::min<int64_t>(pictures, INT32_MAX)), {}, timing_, frameMs);
+}
+
+void FramingOptions::ShowMovieLength() {
+    const int64_t pictures = form_.Page2().FrameCount();
+    const auto frameMs = rt::ToLong(form_.txtFrameDuration->Text());
+    if (pictures <= 0 || !frameMs || *frameMs <= 0) {
+        form_.lblMovieLength->SetCaption("");
+        return;
+    }
+    const frames::FramePlan plan = Plan(pictures, *frameMs);
+    const int64_t frames = plan.Frames();
+    const double seconds = plan.rate ? double(frames) * plan.rate->scale / plan.rate->rate
+                                     : double(frames) * *frameMs / 1000.0;
+    form_.lblMovieLength->SetCaption(MovieLengthText(seconds, frames));
+}
+
+std::vector<std::string> FramingOptions::SummaryLines() const {
+    std::vector<std::string> lines;
+    const frames::FrameShape shape = Shape();
+    if (!shape.Unchanged()) {
+        lines.push_back(TrQ("Frame size: %1 x %2 (%3)")
+                            .arg(shape.size.width)
+                            .arg(shape.size.height)
+                            .arg(form_.cboFit->currentText())
+                            .toStdString());
+    }
+    const bool strip = form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
+    if (!strip && (Order() != frames::PictureOrder::Natural || Reverse())) {
+        const QString order = form_.cboOrder->currentText();
+        lines.push_back((Reverse() ? TrQ("Order: %1, reversed") : TrQ("Order: %1")).arg(order).toStdString());
+    }
+    return lines;
+}
+
+}  // namespace sw
