@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Letterbox</source>
-        <translation>Mit Rändern</translation>
+        <translation>Mit Rand</translation>
     </message>
     <message>
         <source>Fill and crop</source>

@@ -167,9 +167,9 @@ void frmStillweave::BuildTimingControls() {
 void frmStillweave::BuildFramingControls() {
     QWidget* page = picTab[2];
     lblFrameSize = MakeLabel(page, Tr("Frame size:"), 60, 3840, 915, 255);
-    cboFrameSize = MakeList(page, 1020, 3780, 2295, 315);
-    lblFit = MakeLabel(page, Tr("Fit:"), 3420, 3840, 735, 255);
-    cboFit = MakeList(page, 4200, 3780, 1215, 315);
+    cboFrameSize = MakeList(page, 1020, 3780, 2205, 315);
+    lblFit = MakeLabel(page, Tr("Fit:"), 3300, 3840, 900, 255);
+    cboFit = MakeList(page, 4215, 3780, 1200, 315);
 }
 
 // Below the directory's preview: the order of its pictures.

@@ -285,6 +285,36 @@ TEST_F(Framing, TheTimingChosenIsTheMoviesTiming) {
     EXPECT_NEAR(sw::testing::FfprobeDuration(movie), 0.36, 0.001);
 }
 
+// The preview's slider runs over the movie's frames, repeats included, and
+// each shows the picture the movie shows there.
+TEST_F(Framing, ThePreviewFollowsTheTiming) {
+    ChooseLossless();
+    framingDialogs_.dialogs().timings.push_back(frames::Timing{.every = 2, .repeat = 2});
+    form_->cmdTiming->click();
+    GoToPage(2);
+    UseDirectory(6, 8, 6);  // the movie: 0, 0, 2, 2, 4, 4
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    PreviewPanel& panel = form_->Preview();
+    const struct {
+        int slider, picture;
+    } cases[] = {{0, 0}, {3, 2}, {4, 4}, {5, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slider);
+        int arrived = 0;
+        panel.Arrived = [&] { ++arrived; };
+        form_->tabSummary->setCurrentIndex(1);
+        form_->sldPreviewFrame->setValue(c.slider);
+        if (c.slider == 0) panel.ShowFrame(0);  // the slider starts there: no change to hear
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arrived > 0 && !panel.Busy(); }, 60'000));
+        panel.Arrived = nullptr;
+        EXPECT_EQ(form_->sldPreviewFrame->maximum(), 5);
+        EXPECT_EQ(form_->lblPreviewFrame->Caption(), "Frame " + std::to_string(c.slider + 1) + " of 6");
+        const QRgb got = panel.ShownFrame().pixel(3, 2);
+        EXPECT_EQ((Rgb{uint8_t(qRed(got)), uint8_t(qGreen(got)), uint8_t(qBlue(got))}), PatternPixel(c.picture, 3, 2));
+    }
+}
+
 // Custom... asks for a size starting from the frames' present one and names
 // it in the list; Cancel goes back to the size chosen before. The fit counts
 // only for a size of the user's.
