@@ -180,6 +180,8 @@ void CreatePage::StartSequence() {
         const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
         sequencer_.emplace(FrameSequencer::ForStrip(form_.SourceBitmap(), cellsX, cellsY,
                                                     form_.SourceDC(), form_.txtBitmapStrip->Text()));
+    } else if (auto ordered = form_.Framing().OrderedPictures(form_.txtDirectory->Text())) {
+        sequencer_.emplace(FrameSequencer::ForFiles(std::move(*ordered)));
     } else {
         sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
     }

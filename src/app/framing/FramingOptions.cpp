@@ -1,6 +1,9 @@
 #include "app/framing/FramingOptions.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <variant>
 
@@ -9,7 +12,9 @@
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
 #include "gdi/cBmp.h"
+#include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Paths.h"
 #include "sequencer/FrameSequencer.h"
 
 namespace sw {
@@ -165,6 +170,19 @@ bool FramingOptions::ValidateSheet(std::string& message, QWidget*& focusControl)
     return true;
 }
 
+std::optional<std::vector<std::string>> FramingOptions::OrderedPictures(const std::string& directory) const {
+    if (Order() == frames::PictureOrder::Natural && !Reverse()) return std::nullopt;
+    const std::string folder = rt::WithTrailingSlash(directory);
+    std::vector<std::string> paths;
+    for (const std::string& name : pictures::ListPictureFiles(folder)) paths.push_back(folder + name);
+    QFutureWatcher<frames::OrderedPictures> ordering;
+    QEventLoop wait;
+    QObject::connect(&ordering, &QFutureWatcher<frames::OrderedPictures>::finished, &wait, &QEventLoop::quit);
+    ordering.setFuture(QtConcurrent::run(frames::OrderPictures, std::move(paths), Order(), Reverse()));
+    if (!ordering.isFinished()) wait.exec(QEventLoop::ExcludeUserInputEvents);
+    return ordering.result().paths;
+}
+
 void FramingOptions::ApplyTo(FrameSequencer& sequencer, bool strip, double frameMs) const {
     sequencer.SetShape(Shape());
     if (strip) {
@@ -172,8 +190,6 @@ void FramingOptions::ApplyTo(FrameSequencer& sequencer, bool strip, double frame
         const auto cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(1);
         const frames::SheetLayout layout = SheetLayout(cellsX, cellsY);
         if (!layout.Plain()) sequencer.SetSheetLayout(layout, false);
-    } else if (Order() != frames::PictureOrder::Natural || Reverse()) {
-        sequencer.SetOrder(Order(), Reverse());
     }
     if (!timing_.Plain()) sequencer.SetTiming(timing_, frameMs);
 }

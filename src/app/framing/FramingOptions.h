@@ -62,7 +62,12 @@ public:
     // strip with them; the strip and the counts are already checked.
     bool ValidateSheet(std::string& message, QWidget*& focusControl) const;
 
-    // Gives the run's sequencer the size, fit, order, layout and timing.
+    // A directory's pictures (full paths) in the order chosen, ordered on a
+    // worker while the window repaints and takes no input (the capture times
+    // are read from every file); nothing for the order by name, which the
+    // sequencer keeps itself.
+    std::optional<std::vector<std::string>> OrderedPictures(const std::string& directory) const;
+    // Gives the run's sequencer the size, fit, layout and timing.
     void ApplyTo(FrameSequencer& sequencer, bool strip, double frameMs) const;
     // The same choices as stillweave-cli's options (the preview's writer).
     // Order and timing are left out: the preview names its pictures itself.
