@@ -4,6 +4,14 @@
 <context>
     <name>Stillweave</name>
     <message>
+        <source>Warning: 1 picture has no capture time; it is placed by its file date: %1</source>
+        <translation>Warnung: 1 Bild hat keine Aufnahmezeit; es wird nach seinem Dateidatum eingeordnet: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1 pictures have no capture time; they are placed by their file dates: %2</source>
+        <translation>Warnung: %1 Bilder haben keine Aufnahmezeit; sie werden nach ihrem Dateidatum eingeordnet: %2</translation>
+    </message>
+    <message>
         <source>Custom frame size</source>
         <translation>Eigene Bildgröße</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Stillweave</name>
     <message>
+        <source>Warning: 1 picture has no capture time; it is placed by its file date: %1</source>
+        <translation>Advertencia: 1 imagen no tiene hora de captura; se coloca según la fecha de su archivo: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1 pictures have no capture time; they are placed by their file dates: %2</source>
+        <translation>Advertencia: %1 imágenes no tienen hora de captura; se colocan según la fecha de sus archivos: %2</translation>
+    </message>
+    <message>
         <source>Custom frame size</source>
         <translation>Tamaño de fotograma personalizado</translation>
     </message>

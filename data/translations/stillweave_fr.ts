@@ -4,6 +4,14 @@
 <context>
     <name>Stillweave</name>
     <message>
+        <source>Warning: 1 picture has no capture time; it is placed by its file date: %1</source>
+        <translation>Avertissement : 1 photo n&apos;a pas de date de prise de vue ; elle est placée selon la date de son fichier : %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1 pictures have no capture time; they are placed by their file dates: %2</source>
+        <translation>Avertissement : %1 photos n&apos;ont pas de date de prise de vue ; elles sont placées selon la date de leur fichier : %2</translation>
+    </message>
+    <message>
         <source>Custom frame size</source>
         <translation>Taille d&apos;image personnalisée</translation>
     </message>

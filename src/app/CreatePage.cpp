@@ -175,13 +175,15 @@ std::vector<std::string> CreatePage::MovieLines() {
 }
 
 void CreatePage::StartSequence() {
+    undated_.clear();
     if (form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip) {
         const int32_t cellsX = rt::ToLong(form_.txtXCells->Text()).value_or(0);
         const int32_t cellsY = rt::ToLong(form_.txtYCells->Text()).value_or(0);
         sequencer_.emplace(FrameSequencer::ForStrip(form_.SourceBitmap(), cellsX, cellsY,
                                                     form_.SourceDC(), form_.txtBitmapStrip->Text()));
     } else if (auto ordered = form_.Framing().OrderedPictures(form_.txtDirectory->Text())) {
-        sequencer_.emplace(FrameSequencer::ForFiles(std::move(*ordered)));
+        sequencer_.emplace(FrameSequencer::ForFiles(std::move(ordered->paths)));
+        undated_ = std::move(ordered->undated);
     } else {
         sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
     }
@@ -215,6 +217,7 @@ void CreatePage::cmdCreate_Click() {
         return;
     }
     if (!form_.Page0().MayWriteOutput()) return;
+    form_.Framing().WarnOfUndated(undated_);
     form_.Finished().Withdraw();
     CreationRun run(form_.Writer(), *sequencer_);
     QElapsedTimer clock;

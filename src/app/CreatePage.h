@@ -65,6 +65,8 @@ private:
 
     frmStillweave& form_;
     std::optional<FrameSequencer> sequencer_;
+    // Ordered by capture time: the pictures that have none.
+    std::vector<std::string> undated_;
     CreationRunLoop runLoop_;
     bool closeAfterRun_ = false;
     int64_t notifyAfterMs_ = 5000;

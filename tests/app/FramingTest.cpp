@@ -133,6 +133,45 @@ TEST_F(Framing, ALetterboxedMovieFromMixedPicturesInTheOrderTaken) {
     }
 }
 
+// A picture without a capture time is named before the run and placed by its
+// file date among the others.
+TEST_F(Framing, PicturesWithoutACaptureTimeAreNamedAndPlacedByTheirFileDates) {
+    const std::filesystem::path shots = folder_.path() / "shots";
+    std::filesystem::create_directories(shots);
+    const struct {
+        const char* name;
+        Rgb colour;
+        const char* taken;  // none when empty
+        const char* fileDate;
+    } pictures[] = {
+        {"a.jpg", {200, 40, 40}, "2024:05:01 12:00:03", "2024-05-01 13:00:00"},
+        {"b.jpg", {40, 200, 40}, "", "2024-05-01 11:00:00"},
+        {"c.jpg", {40, 40, 200}, "2024:05:01 10:00:00", "2024-05-01 13:00:00"},
+    };
+    for (const auto& picture : pictures) {
+        const std::string path = (shots / picture.name).string();
+        sw::testing::Convert("-size 16x16 'xc:rgb(" + Text(picture.colour) + ")' -quality 95 '" + path + "'");
+        if (*picture.taken) sw::testing::TagCaptureTime(path, picture.taken);
+        ASSERT_EQ(sw::testing::RunCommand("touch -d '" + std::string(picture.fileDate) + "' '" + path + "'").status, 0);
+    }
+    ChooseLossless();
+    GoToPage(2);
+    form_->cboOrder->SetListIndex(FramingOptions::kByDateTaken);
+    TakeUpDirectory(shots);
+    ClickNext();
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0].text,
+              "Warning: 1 picture has no capture time; it is placed by its file date: b.jpg");
+    EXPECT_EQ(Messages()[1].text, "AVI created successfully.");
+    const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+    ASSERT_EQ(movie.frames.size(), 3u);
+    const size_t centre = 8 * 16 + 8;
+    EXPECT_TRUE(Near(movie.frames[0][centre], pictures[2].colour, 6)) << Text(movie.frames[0][centre]);
+    EXPECT_TRUE(Near(movie.frames[1][centre], pictures[1].colour, 6)) << Text(movie.frames[1][centre]);
+    EXPECT_TRUE(Near(movie.frames[2][centre], pictures[0].colour, 6)) << Text(movie.frames[2][centre]);
+}
+
 // A sheet of 3 x 2 cells of 8 x 6 with a margin of 2 and a spacing of 1 in a
 // colour no cell has: the preview's grid lines sit on the cells' edges, and
 // the movie's frames are the cells exactly, with none of the gaps.

@@ -15,6 +15,7 @@
 #include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ui/MessageBox.h"
 #include "sequencer/FrameSequencer.h"
 
 namespace sw {
@@ -170,7 +171,7 @@ bool FramingOptions::ValidateSheet(std::string& message, QWidget*& focusControl)
     return true;
 }
 
-std::optional<std::vector<std::string>> FramingOptions::OrderedPictures(const std::string& directory) const {
+std::optional<frames::OrderedPictures> FramingOptions::OrderedPictures(const std::string& directory) const {
     if (Order() == frames::PictureOrder::Natural && !Reverse()) return std::nullopt;
     const std::string folder = rt::WithTrailingSlash(directory);
     std::vector<std::string> paths;
@@ -180,7 +181,26 @@ std::optional<std::vector<std::string>> FramingOptions::OrderedPictures(const st
     QObject::connect(&ordering, &QFutureWatcher<frames::OrderedPictures>::finished, &wait, &QEventLoop::quit);
     ordering.setFuture(QtConcurrent::run(frames::OrderPictures, std::move(paths), Order(), Reverse()));
     if (!ordering.isFinished()) wait.exec(QEventLoop::ExcludeUserInputEvents);
-    return ordering.result().paths;
+    return ordering.result();
+}
+
+void FramingOptions::WarnOfUndated(const std::vector<std::string>& undated) const {
+    if (undated.empty()) return;
+    constexpr size_t kNamed = 3;
+    QStringList names;
+    for (size_t i = 0; i < undated.size() && i < kNamed; ++i) {
+        names << QString::fromStdString(undated[i].substr(undated[i].rfind('/') + 1));
+    }
+    if (undated.size() > kNamed) names << "...";
+    const QString named = names.join(", ");
+    ui::MsgBox(&form_,
+               undated.size() == 1
+                   ? TrQ("Warning: 1 picture has no capture time; it is placed by its file date: %1").arg(named).toStdString()
+                   : TrQ("Warning: %1 pictures have no capture time; they are placed by their file dates: %2")
+                         .arg(undated.size())
+                         .arg(named)
+                         .toStdString(),
+               ui::MessageIcon::Exclamation);
 }
 
 void FramingOptions::ApplyTo(FrameSequencer& sequencer, bool strip, double frameMs) const {

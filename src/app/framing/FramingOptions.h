@@ -66,7 +66,9 @@ public:
     // worker while the window repaints and takes no input (the capture times
     // are read from every file); nothing for the order by name, which the
     // sequencer keeps itself.
-    std::optional<std::vector<std::string>> OrderedPictures(const std::string& directory) const;
+    std::optional<frames::OrderedPictures> OrderedPictures(const std::string& directory) const;
+    // Says which pictures had no capture time to order by, before the run.
+    void WarnOfUndated(const std::vector<std::string>& undated) const;
     // Gives the run's sequencer the size, fit, layout and timing.
     void ApplyTo(FrameSequencer& sequencer, bool strip, double frameMs) const;
     // The same choices as stillweave-cli's options (the preview's writer).
