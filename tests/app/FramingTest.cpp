@@ -354,6 +354,49 @@ TEST_F(Framing, ThePreviewFollowsTheTiming) {
     }
 }
 
+// For each fit the preview shows exactly the frame Create writes: the
+// preview's writer is given the same size and fit as the run.
+TEST_F(Framing, ThePreviewIsTheWrittenFrameForEveryFit) {
+    ChooseLossless();
+    GoToPage(2);
+    std::filesystem::create_directories(folder_.path() / "portrait");
+    WriteBmp24(folder_.path() / "portrait" / "p.bmp", 16, 32, [](int x, int y) { return PatternPixel(1, x, y); });
+    TakeUpDirectory(folder_.path() / "portrait");
+    framingDialogs_.dialogs().sizes.push_back(frames::Size{64, 48});
+    form_->cboFrameSize->SetListIndex(FramingOptions::kCustom);
+    for (const int fit : {FramingOptions::kLetterbox, FramingOptions::kFillAndCrop, FramingOptions::kStretch}) {
+        SCOPED_TRACE(fit);
+        if (form_->CurrentPage() == 3) ClickBack();
+        form_->cboFit->SetListIndex(fit);
+        ClickNext();
+        ASSERT_EQ(form_->CurrentPage(), 3);
+        Messages().clear();
+        boxes_.boxes().answers.push_back(true);  // the movie before is replaced
+        form_->cmdCreate->click();
+        ASSERT_EQ(Messages().size(), 1u);
+        ASSERT_EQ(Messages().back().text, "AVI created successfully.");
+        const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+        ASSERT_EQ(movie.frames.size(), 1u);
+        PreviewPanel& panel = form_->Preview();
+        int arrived = 0;
+        panel.Arrived = [&] { ++arrived; };
+        form_->tabSummary->setCurrentIndex(0);
+        form_->tabSummary->setCurrentIndex(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arrived > 0 && !panel.Busy(); }, 60'000));
+        panel.Arrived = nullptr;
+        const QImage& shown = panel.ShownFrame();
+        ASSERT_EQ(shown.size(), QSize(64, 48));
+        int differing = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const QRgb p = shown.pixel(x, y);
+                differing += Rgb{uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))} != movie.frames[0][size_t(y * 64 + x)];
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // Custom... asks for a size starting from the frames' present one and names
 // it in the list; Cancel goes back to the size chosen before. The fit counts
 // only for a size of the user's.
