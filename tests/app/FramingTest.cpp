@@ -397,6 +397,28 @@ TEST_F(Framing, ThePreviewIsTheWrittenFrameForEveryFit) {
     }
 }
 
+// A strip's estimate counts the cells the timing uses: every second cell,
+// bounced, each on twos, is close to the movie Create writes.
+TEST_F(Framing, AStripsEstimateFollowsTheTiming) {
+    ChooseLossless();
+    framingDialogs_.dialogs().timings.push_back(frames::Timing{.every = 2, .repeat = 2, .bounce = true});
+    form_->cmdTiming->click();
+    GoToPage(2);
+    WriteBmp24(folder_.path() / "strip.bmp", 8 * 32, 24, [](int x, int y) { return PatternPixel(x / 32, x, y); });
+    form_->txtXCells->SetText("8");
+    TakeUpStrip(folder_ / "strip.bmp");
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    PreviewPanel& panel = form_->Preview();
+    form_->tabSummary->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.Busy() && panel.EstimatedBytes() > 0; }, 60'000));
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().back().text, "AVI created successfully.");
+    const auto written = int64_t(std::filesystem::file_size(folder_ / "out.avi"));
+    EXPECT_NEAR(double(panel.EstimatedBytes()) / double(written), 1.0, 0.02)
+        << panel.EstimatedBytes() << " estimated, " << written << " written";
+}
+
 // Custom... asks for a size starting from the frames' present one and names
 // it in the list; Cancel goes back to the size chosen before. The fit counts
 // only for a size of the user's.

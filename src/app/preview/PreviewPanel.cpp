@@ -183,10 +183,8 @@ void PreviewPanel::Show() {
     if (total == 0) return;
     if (!files_.empty()) {
         const std::vector<int> sampled = SpreadFrames(int(files_.size()), kSampled);
-        // Each planned picture is written once; its repeats are empty samples.
-        const int64_t written = int64_t(plan_.pictures.size());
-        estimate_.Done = [this, count = int64_t(sampled.size()), written](const PreviewResult& result) {
-            ShowEstimate(result, count, written);
+        estimate_.Done = [this, count = int64_t(sampled.size())](const PreviewResult& result) {
+            ShowEstimate(result, count);
             if (Arrived) Arrived();
         };
         estimate_.Request({MovieArguments() + SourceArguments(sampled), 0, {1, 1}});
@@ -229,16 +227,29 @@ void PreviewPanel::ShowPreview(const PreviewResult& result) {
     }
     shown_ = result.frame;
     form_.picPreview->setPixmap(QPixmap::fromImage(result.fitted));
-    if (files_.empty()) {  // the whole strip was written: its size is the movie's
-        estimatedBytes_ = result.movieBytes;
+    if (files_.empty()) {
+        // The whole strip was written, each cell once: the movie writes each
+        // planned cell once (every Nth, bounced), its repeats as empty samples.
+        estimatedBytes_ = PlannedBytes(result, result.frames);
         estimateText_ = About(estimatedBytes_);
         form_.lblEstimatedSize->SetCaption(estimateText_);
     }
 }
 
-void PreviewPanel::ShowEstimate(const PreviewResult& result, int64_t sampled, int64_t written) {
+// Each planned picture is written once and its repeats as empty samples,
+// which cost their chunk header and index entries; the last picture's last
+// repeat is the frame itself (players end at the last real frame).
+int64_t PreviewPanel::PlannedBytes(const PreviewResult& result, int64_t sampled) const {
+    if (plan_.pictures.empty()) return result.movieBytes;
+    constexpr int64_t kPerEmptySample = 8 + 16 + 8;
+    const int64_t real = int64_t(plan_.pictures.size()) + (plan_.pictures.back().frames > 1 ? 1 : 0);
+    return EstimateBytes(result.movieBytes, result.payloadBytes, sampled, real) +
+           (plan_.Frames() - real) * kPerEmptySample;
+}
+
+void PreviewPanel::ShowEstimate(const PreviewResult& result, int64_t sampled) {
     if (!result.failure.isEmpty()) return;
-    estimatedBytes_ = EstimateBytes(result.movieBytes, result.payloadBytes, sampled, written);
+    estimatedBytes_ = PlannedBytes(result, sampled);
     estimateText_ = About(estimatedBytes_);
     form_.lblEstimatedSize->SetCaption(estimateText_);
 }

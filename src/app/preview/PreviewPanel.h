@@ -61,7 +61,9 @@ private:
     QStringList MovieArguments() const;
     QStringList SourceArguments(const std::vector<int>& frames) const;
     void ShowPreview(const PreviewResult& result);
-    void ShowEstimate(const PreviewResult& result, int64_t sampled, int64_t written);
+    void ShowEstimate(const PreviewResult& result, int64_t sampled);
+    // The movie's size from a short one of `sampled` frames, as planned.
+    int64_t PlannedBytes(const PreviewResult& result, int64_t sampled) const;
 
     frmStillweave& form_;
     FramePreview frames_;
