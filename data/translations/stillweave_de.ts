@@ -627,5 +627,33 @@
         <source>Recent folders (Alt+Down)</source>
         <translation>Zuletzt benutzte Ordner (Alt+Unten)</translation>
     </message>
+    <message>
+        <source>Looking for pictures...</source>
+        <translation>Bilder werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Reading pictures: %1 of %2</source>
+        <translation>Bilder werden gelesen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>1 picture, %1</source>
+        <translation>1 Bild, %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures, %2</source>
+        <translation>%1 Bilder, %2</translation>
+    </message>
+    <message>
+        <source>No pictures</source>
+        <translation>Keine Bilder</translation>
+    </message>
+    <message>
+        <source>Reading the folder was stopped: choose it again to read it.</source>
+        <translation>Das Lesen des Ordners wurde abgebrochen: wählen Sie ihn erneut, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>Stop reading the folder</source>
+        <translation>Das Lesen des Ordners abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,33 @@
         <source>Recent folders (Alt+Down)</source>
         <translation>Carpetas recientes (Alt+Abajo)</translation>
     </message>
+    <message>
+        <source>Looking for pictures...</source>
+        <translation>Buscando imágenes...</translation>
+    </message>
+    <message>
+        <source>Reading pictures: %1 of %2</source>
+        <translation>Leyendo imágenes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>1 picture, %1</source>
+        <translation>1 imagen, %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures, %2</source>
+        <translation>%1 imágenes, %2</translation>
+    </message>
+    <message>
+        <source>No pictures</source>
+        <translation>No hay imágenes</translation>
+    </message>
+    <message>
+        <source>Reading the folder was stopped: choose it again to read it.</source>
+        <translation>Se detuvo la lectura de la carpeta: elíjala de nuevo para leerla.</translation>
+    </message>
+    <message>
+        <source>Stop reading the folder</source>
+        <translation>Detener la lectura de la carpeta</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,33 @@
         <source>Recent folders (Alt+Down)</source>
         <translation>Dossiers récents (Alt+Bas)</translation>
     </message>
+    <message>
+        <source>Looking for pictures...</source>
+        <translation>Recherche des images...</translation>
+    </message>
+    <message>
+        <source>Reading pictures: %1 of %2</source>
+        <translation>Lecture des images : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 picture, %1</source>
+        <translation>1 image, %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures, %2</source>
+        <translation>%1 images, %2</translation>
+    </message>
+    <message>
+        <source>No pictures</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Reading the folder was stopped: choose it again to read it.</source>
+        <translation>La lecture du dossier a été arrêtée : choisissez-le de nouveau pour le lire.</translation>
+    </message>
+    <message>
+        <source>Stop reading the folder</source>
+        <translation>Arrêter la lecture du dossier</translation>
+    </message>
 </context>
 </TS>

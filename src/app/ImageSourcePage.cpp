@@ -1,6 +1,10 @@
 #include "app/ImageSourcePage.h"
 
+#include <QPainter>
+#include <cmath>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "dialogs/cCommonDialog.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
+#include "platform/gdi/Picture.h"
 #include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/NumberText.h"
@@ -55,6 +60,49 @@ std::string SizeText(Size size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
+Size SizeOf(const gdi::PictureSize& size) { return {size.width, size.height}; }
+
+// "N pictures, W x H": what the movie is made of, the frame size the first gives.
+std::string PictureCountText(int32_t count, Size first) {
+    const QString size = QString::number(first.width) + " x " + QString::number(first.height);
+    return (count == 1 ? TrQ("1 picture, %1").arg(size)
+                       : TrQ("%1 pictures, %2").arg(count).arg(size))
+        .toStdString();
+}
+
+// The previews side by side in a grid that fills the box, each fitted into its
+// cell (never enlarged) and centred, so a folder of any length shows a few of
+// its pictures at a size that can be seen.
+QImage Mosaic(const std::vector<QImage>& previews, QSize box, const QColor& background) {
+    QImage mosaic(box.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    mosaic.fill(background);
+    if (previews.empty()) return mosaic;
+    const int columns = int(std::ceil(std::sqrt(double(previews.size()))));
+    const int rows = int((previews.size() + columns - 1) / columns);
+    const int cellWidth = mosaic.width() / columns, cellHeight = mosaic.height() / rows;
+    QPainter painter(&mosaic);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (size_t i = 0; i < previews.size(); ++i) {
+        constexpr int kGap = 4;  // so neighbouring pictures are told apart
+        const Size fitted = FitWithin(previews[i].width(), previews[i].height(),
+                                      std::max(cellWidth - kGap, 1), std::max(cellHeight - kGap, 1));
+        const int left = int(i % columns) * cellWidth + (cellWidth - fitted.width) / 2;
+        const int top = int(i / columns) * cellHeight + (cellHeight - fitted.height) / 2;
+        painter.drawImage(QRect(left, top, fitted.width, fitted.height), previews[i]);
+    }
+    return mosaic;
+}
+
+// A bitmap of the drawing layer holding the image's pixels.
+gdi::HBITMAP BitmapOf(const QImage& image) {
+    gdi::Picture picture = gdi::NewBgrxPicture(image.width(), image.height());
+    if (!picture) return {};
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(picture.Row(y), image.constScanLine(y), size_t(image.width()) * 4);
+    }
+    return gdi::BitmapFromPicture(std::move(picture));
+}
+
 // Names the first picture of another size, as the command line does, and
 // where such a picture goes in its frame.
 std::string MixedSizesText(const std::string& name, Size size, Size first) {
@@ -65,7 +113,7 @@ std::string MixedSizesText(const std::string& name, Size size, Size first) {
 
 }  // namespace
 
-ImageSourcePage::ImageSourcePage(frmStillweave& form) : form_(form) {
+ImageSourcePage::ImageSourcePage(frmStillweave& form) : form_(form), scanLoop_(form) {
     form_.cboImageSource->Click = [this] { cboImageSource_Click(); };
     form_.cmdPickDirectory->Click = [this] { cmdPickDirectory_Click(); };
     // Enter takes up a new path and stays; on a path already taken up it
@@ -144,67 +192,56 @@ bool ImageSourcePage::CommitDirectory() {
 
 void ImageSourcePage::LoadDirectory() {
     form_.txtDirectory->Tag = form_.txtDirectory->Text();
-    const std::string directory = rt::WithTrailingSlash(form_.txtDirectory->Text());
-    const auto names = pictures::ListPictureFiles(directory);
-
-    // First pass: sizes only, one decoded image at a time, so a directory of
-    // thousands of large pictures never sits in memory at once. Files that do
-    // not load have no size to compare: they are named in a box of their own.
-    std::vector<Size> sizes;
-    sizes.reserve(names.size());
-    std::vector<std::string> unreadable;
-    std::optional<Size> first;
-    std::optional<size_t> firstOdd;  // the first picture of another size than the first
-    int64_t widest = 0, totalHeight = 0;
-    for (const std::string& name : names) {
-        cBmp image;
-        image.Load(directory + name);
-        sizes.push_back({image.Width(), image.Height()});
-        if (!image.hBmp()) {
-            unreadable.push_back(name);
-            continue;
-        }
-        if (!first) first = sizes.back();
-        if (!firstOdd && (image.Width() != first->width || image.Height() != first->height)) {
-            firstOdd = sizes.size() - 1;
-        }
-        widest = std::max<int64_t>(widest, image.Width());
-        totalHeight += image.Height();
+    ui::PictureBox& box = *form_.picDirectoryPreview;
+    const QSize boxSize(int(box.ScaleWidth()), int(box.ScaleHeight()));
+    scan::ScanResult found = scanLoop_.Run(form_.txtDirectory->Text(), boxSize, kPreviewPictures);
+    if (found.cancelled || closeAfterScan_) {
+        ForgetDirectory(Tr("Reading the folder was stopped: choose it again to read it."));
+        if (std::exchange(closeAfterScan_, false)) form_.close();
+        return;
     }
-    firstPicture_ = first;
-    pictureCount_ = int64_t(names.size());
-    if (!unreadable.empty()) {
-        ui::MsgBox(&form_, UnreadableFilesText(unreadable), ui::MessageIcon::Exclamation);
+    firstPicture_.reset();
+    if (found.first) firstPicture_ = SizeOf(found.sizes[*found.first]);
+    pictureCount_ = int64_t(found.names.size());
+    if (!found.unreadable.empty()) {
+        ui::MsgBox(&form_, UnreadableFilesText(found.unreadable), ui::MessageIcon::Exclamation);
     }
     // A frame size of the user's fits every picture into it: nothing to warn of.
-    if (firstOdd && form_.Framing().Shape().Unchanged()) {
-        ui::MsgBox(&form_, MixedSizesText(names[*firstOdd], sizes[*firstOdd], *first),
+    if (found.firstOdd && form_.Framing().Shape().Unchanged()) {
+        ui::MsgBox(&form_, MixedSizesText(found.names[*found.firstOdd],
+                                          SizeOf(found.sizes[*found.firstOdd]), *firstPicture_),
                    ui::MessageIcon::Exclamation);
     }
-
-    const std::shared_ptr<cBmp>& stacked = form_.SourceBitmap();
-    cMemDC& sourceDC = *form_.SourceDC();
-    const int32_t clampedHeight = static_cast<int32_t>(std::min<int64_t>(totalHeight, INT32_MAX));
-    stacked->Create(static_cast<int32_t>(widest), clampedHeight);
+    const std::shared_ptr<cBmp>& preview = form_.SourceBitmap();
+    if (found.readable > 0) {
+        preview->Init(BitmapOf(Mosaic(found.previews, boxSize, box.palette().window().color())));
+    } else {
+        preview->Create(0, 0);
+    }
     loaded_ = kDirectory;
     form_.RecentSourceFolders().Add(QString::fromStdString(form_.txtDirectory->Text()));
-    if (stacked->hBmp()) {
-        sourceDC.SelectObject(stacked);
-        cMemDC imageDC;
-        imageDC.Create();
-        int32_t top = 0;
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (sizes[i].width <= 0 || sizes[i].height <= 0) continue;
-            auto image = std::make_shared<cBmp>();
-            image->Load(directory + names[i]);
-            imageDC.SelectObject(image);
-            imageDC.PaintPicture(sourceDC.hdc(), 0, top);
-            imageDC.UnselectObject();
-            top += sizes[i].height;
-        }
-        sourceDC.UnselectObject();
-    }
+    form_.lblDirectoryScan->SetCaption(
+        firstPicture_ ? PictureCountText(found.readable, *firstPicture_) : Tr("No pictures"));
     ShowDirectoryPreview();
+}
+
+// The folder's picture is gone: the page check refuses the folder until it is
+// read again.
+void ImageSourcePage::ForgetDirectory(const std::string& why) {
+    form_.txtDirectory->Tag.clear();
+    form_.SourceBitmap()->Create(0, 0);
+    firstPicture_.reset();
+    pictureCount_ = 0;
+    loaded_ = kNone;
+    form_.lblDirectoryScan->SetCaption(why);
+    form_.picDirectoryPreview->Cls();
+}
+
+bool ImageSourcePage::QueryUnload() {
+    if (!scanLoop_.Running()) return true;
+    closeAfterScan_ = true;
+    scanLoop_.Cancel();
+    return false;
 }
 
 std::optional<Size> ImageSourcePage::FrameSize() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/FolderScanLoop.h"
 #include "app/PreviewGeometry.h"
 #include "frames/SheetGrid.h"
 
@@ -26,6 +27,8 @@ public:
     void cmdPickDirectory_Click();
     // Takes up the typed directory when it is new; true when it did.
     bool CommitDirectory();
+    // Reads the folder's pictures' headers on a thread of its own while the
+    // window stays live, then shows a few of them and what the movie will be.
     void LoadDirectory();
     void ShowDirectoryPreview();
 
@@ -44,14 +47,23 @@ public:
     // at its last scan, or the strip's cells.
     int64_t FrameCount() const;
 
+    // Closing the window while a folder is read stops the reading first.
+    bool QueryUnload();
+    FolderScanLoop& ScanLoop() { return scanLoop_; }
+
 private:
+    static constexpr int kPreviewPictures = 4;
+
     void ReloadChosenSource(Source chosen);
     void DrawSheetGrid(ui::PictureBox& box, const frames::SheetLayout& layout, Size painted) const;
+    void ForgetDirectory(const std::string& why);
 
     frmStillweave& form_;
     Source loaded_ = kNone;  // which kind's picture the source bitmap holds
     std::optional<Size> firstPicture_;  // of the directory last scanned
     int64_t pictureCount_ = 0;          // files of the directory last scanned
+    FolderScanLoop scanLoop_;
+    bool closeAfterScan_ = false;
 };
 
 }  // namespace sw

@@ -55,7 +55,7 @@ frmStillweave::frmStillweave() {
     // Folders and pictures dropped anywhere reach the window, not a text box.
     setAcceptDrops(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->setAcceptDrops(false);
-    QueryUnload = [this] { return page3_->QueryUnload(); };
+    QueryUnload = [this] { return page2_->QueryUnload() && page3_->QueryUnload(); };
     Unload = [this] { ReleaseObjects(); };
     Load();
     CentreOnScreen();

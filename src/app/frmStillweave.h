@@ -99,6 +99,8 @@ public:
     ui::TextBox* txtDirectory;
     ui::Button* cmdPickDirectory;
     ui::PictureBox* picDirectoryPreview;
+    ui::Label* lblDirectoryScan;  // "N pictures, W x H", or the scan's count as it goes
+    ui::Button* cmdCancelScan;
     ui::TextBox* txtBitmapStrip;
     ui::Button* cmdPickBitmapStrip;
     ui::TextBox* txtXCells;

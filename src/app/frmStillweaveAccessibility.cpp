@@ -58,6 +58,7 @@ void frmStillweave::DescribeControls() {
     cmdLoadPalette->setAccessibleName(TrQ("Load a custom palette file"));
     cmdSavePalette->setAccessibleName(TrQ("Save the palette as a JASC palette file"));
     cmdStopCreate->setAccessibleName(TrQ("Stop creating the AVI"));
+    cmdCancelScan->setAccessibleName(TrQ("Stop reading the folder"));
     cmdPlay->setAccessibleName(TrQ("Play the movie written"));
     cmdShowInFolder->setAccessibleName(TrQ("Show the movie in its folder"));
     cmdOpen->setAccessibleName(TrQ("Open the movie in the desktop's player"));

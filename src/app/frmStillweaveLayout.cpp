@@ -136,8 +136,12 @@ void frmStillweave::BuildPage2() {
     lblDirectory = MakeLabel(directory, Tr("Directory:"), 60, 60, 915, 255);
     txtDirectory = MakeTextBox(directory, "", 1020, 0, 3975, 315);
     cmdPickDirectory = MakeButton(directory, Tr("..."), 5040, 0, 375, 315);
-    picDirectoryPreview = MakeBox(directory, 1020, 360, 4395, 2460);
+    picDirectoryPreview = MakeBox(directory, 1020, 360, 4395, 2085);
     picDirectoryPreview->SetScaleMode(ui::ScaleMode::Pixels);
+    // What the scan found, or how far it is, with its Cancel beside it.
+    lblDirectoryScan = MakeLabel(directory, "", 1020, 2535, 3255, 255);
+    cmdCancelScan = MakeButton(directory, Tr("Cancel"), 4320, 2475, 1095, 345);
+    cmdCancelScan->hide();
     BuildOrderControls();
 
     pnlImageSource[1] = MakeBox(page, 0, 345, 5475, 3375, false);

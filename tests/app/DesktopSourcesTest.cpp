@@ -64,8 +64,7 @@ protected:
         EXPECT_FALSE(form_->pnlImageSource[0]->isHidden());
         EXPECT_EQ(form_->txtDirectory->Text(), folder);
         EXPECT_EQ(form_->txtDirectory->Tag, folder);  // scanned
-        EXPECT_EQ(form_->SourceBitmap()->Width(), 8);
-        EXPECT_EQ(form_->SourceBitmap()->Height(), 18);
+        EXPECT_TRUE(HoldsDirectoryPreview());
     }
     void ExpectStripSource(const std::string& strip) {
         EXPECT_EQ(form_->cboImageSource->ListIndex(), 1);

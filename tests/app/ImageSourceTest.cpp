@@ -18,18 +18,20 @@ TEST_F(ImageSource, TheListSwitchesPanels) {
     EXPECT_FALSE(form_->pnlImageSource[0]->isHidden());
 }
 
-TEST_F(ImageSource, ADirectoryOfEqualImagesStacksWithoutAWarning) {
+TEST_F(ImageSource, ADirectoryOfEqualImagesPreviewsWithoutAWarning) {
     GoToPage(2);
     UseDirectory(3, 320, 240);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(form_->SourceBitmap()->Width(), 320);
-    EXPECT_EQ(form_->SourceBitmap()->Height(), 720);
-    // Scaled to the preview's height: painted up to the scaled width only.
+    EXPECT_EQ(form_->lblDirectoryScan->text().toStdString(), "3 pictures, 320 x 240");
+    EXPECT_TRUE(HoldsDirectoryPreview());
+    // Three pictures in a grid of two by two: the fourth cell stays empty.
     const QImage& preview = form_->picDirectoryPreview->Surface();
-    const int paintedWidth = int(std::lround(320.0 * preview.height() / 720.0));
-    const QColor back = preview.pixelColor(preview.width() - 1, 5);
-    EXPECT_NE(preview.pixelColor(paintedWidth - 2, preview.height() - 2), back);
-    EXPECT_EQ(preview.pixelColor(paintedWidth + 1, 5), back);
+    const QColor back = form_->picDirectoryPreview->palette().window().color();
+    const int w = preview.width(), h = preview.height();
+    EXPECT_NE(preview.pixelColor(w / 4, h / 4), back);
+    EXPECT_NE(preview.pixelColor(3 * w / 4, h / 4), back);
+    EXPECT_NE(preview.pixelColor(w / 4, 3 * h / 4), back);
+    EXPECT_EQ(preview.pixelColor(3 * w / 4, 3 * h / 4), back);
 }
 
 TEST_F(ImageSource, MixedSizesWarnOncePerScanBeforePainting) {
@@ -48,8 +50,7 @@ TEST_F(ImageSource, MixedSizesWarnOncePerScanBeforePainting) {
               "the first image 320 x 240; every frame keeps the first size, with the picture at "
               "its top left.");
     EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
-    EXPECT_EQ(form_->SourceBitmap()->Width(), 640);
-    EXPECT_EQ(form_->SourceBitmap()->Height(), 960);
+    EXPECT_EQ(form_->lblDirectoryScan->text().toStdString(), "3 pictures, 320 x 240");
 
     enter = 13;
     form_->txtDirectory->KeyPress(enter);  // same text: no new scan
@@ -66,8 +67,9 @@ TEST_F(ImageSource, UnreadableFilesAddNothingAndPathsWithASlashListTheSame) {
     form_->txtDirectory->SetText(folder_ / "d/");
     int enter = 13;
     form_->txtDirectory->KeyPress(enter);
-    EXPECT_EQ(Messages().size(), 1u);  // 0 x 0 differs from the first image
-    EXPECT_EQ(form_->SourceBitmap()->Height(), 3);
+    ASSERT_EQ(Messages().size(), 1u);  // the unreadable file is named, not a size
+    EXPECT_TRUE(Messages()[0].text.starts_with("1 file in this directory cannot be read"));
+    EXPECT_EQ(form_->lblDirectoryScan->text().toStdString(), "1 picture, 4 x 3");
 }
 
 TEST_F(ImageSource, ATypedPathIsTakenUpWhenTheBoxLosesTheFocus) {
@@ -89,8 +91,8 @@ TEST_F(ImageSource, TheDirectoryBrowserStartsAtTheTypedFolder) {
     EXPECT_EQ(form_->txtDirectory->Tag, "");
 }
 
-TEST_F(ImageSource, AStackTooLargeForTheDrawingLayerLeavesThePreviewEmpty) {
-    // A very wide image over a tall one stack past the most pixels a bitmap may have.
+TEST_F(ImageSource, PicturesOfExtremeShapesStillPreviewAndThePageWorks) {
+    // A very wide image over a tall one once stacked past the most pixels a bitmap may have.
     GoToPage(2);
     std::filesystem::create_directories(folder_.path() / "tall");
     const auto red = [](int, int) { return Rgb{200, 0, 0}; };
@@ -99,9 +101,7 @@ TEST_F(ImageSource, AStackTooLargeForTheDrawingLayerLeavesThePreviewEmpty) {
     form_->txtDirectory->SetText(folder_ / "tall");
     int enter = 13;
     form_->txtDirectory->KeyPress(enter);
-    EXPECT_FALSE(form_->SourceBitmap()->hBmp());
-    const QImage& preview = form_->picDirectoryPreview->Surface();
-    EXPECT_EQ(preview.pixelColor(0, 0), preview.pixelColor(preview.width() - 1, 0));
+    EXPECT_TRUE(HoldsDirectoryPreview());
     ASSERT_EQ(Messages().size(), 1u);  // the sizes differ
     ClickNext();  // the page still works: the movie reads the files themselves
     EXPECT_EQ(form_->CurrentPage(), 3);
@@ -170,7 +170,7 @@ TEST_F(Strip, SwitchingBackReloadsTheChosenSource) {
     LoadStrip(30, 10);
     EXPECT_EQ(form_->SourceBitmap()->Height(), 10);
     form_->cboImageSource->SetListIndex(0);
-    EXPECT_EQ(form_->SourceBitmap()->Height(), 12);  // the directory's stack again
+    EXPECT_TRUE(HoldsDirectoryPreview());  // the directory's preview again
     form_->cboImageSource->SetListIndex(1);
     EXPECT_EQ(form_->SourceBitmap()->Height(), 10);
 }

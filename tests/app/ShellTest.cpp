@@ -105,7 +105,7 @@ TEST_F(Shell, EnterPressesNextAndCreateOnTheLastPage) {
     form_->txtDirectory->SetText(folder_ / "images");
     enterIn(form_->txtDirectory);
     ExpectPage(*form_, 2);  // taken up, not yet left
-    EXPECT_EQ(form_->SourceBitmap()->Height(), 6);
+    EXPECT_TRUE(HoldsDirectoryPreview());
     QTest::keyClick(form_->txtDirectory, Qt::Key_Enter);
     ExpectPage(*form_, 3);
     EXPECT_TRUE(Messages().empty());

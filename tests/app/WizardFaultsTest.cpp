@@ -122,7 +122,7 @@ TEST_F(WizardFaults, SwitchingSourcesReloadsOnlyWhatTheOtherKindReplaced) {
     form_->cboImageSource->SetListIndex(1);  // no strip named: nothing to load
     form_->cboImageSource->SetListIndex(0);
     EXPECT_EQ(Messages().size(), 1u);  // no second scan, no second warning
-    EXPECT_EQ(form_->SourceBitmap()->Height(), 8);
+    EXPECT_TRUE(HoldsDirectoryPreview());
 
     form_->cboImageSource->SetListIndex(1);
     form_->txtBitmapStrip->SetText(folder_ / "strip.bmp");
@@ -131,7 +131,7 @@ TEST_F(WizardFaults, SwitchingSourcesReloadsOnlyWhatTheOtherKindReplaced) {
     EXPECT_EQ(form_->SourceBitmap()->Width(), 20);
     form_->cboImageSource->SetListIndex(0);  // the strip replaced the directory's picture
     EXPECT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(form_->SourceBitmap()->Height(), 8);
+    EXPECT_TRUE(HoldsDirectoryPreview());
     form_->cboImageSource->SetListIndex(1);  // and the directory the strip's
     EXPECT_EQ(form_->SourceBitmap()->Width(), 20);
     EXPECT_EQ(Messages().size(), 2u);

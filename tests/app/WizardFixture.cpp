@@ -52,6 +52,12 @@ void WizardTest::UseDirectory(int count, int width, int height) {
     form_->txtDirectory->KeyPress(enter);
 }
 
+bool WizardTest::HoldsDirectoryPreview() {
+    ui::PictureBox& box = *form_->picDirectoryPreview;
+    const cBmp& source = *form_->SourceBitmap();
+    return source.Width() == int(box.ScaleWidth()) && source.Height() == int(box.ScaleHeight());
+}
+
 void WizardTest::GoToPage(int page) {
     form_->txtAVIFile->SetText(folder_ / "out.avi");
     for (int current = form_->CurrentPage(); current < page; ++current) {

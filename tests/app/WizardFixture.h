@@ -23,6 +23,9 @@ protected:
     void ClickBack();
     // Page 2 with a directory of `count` images of w x h, typed and taken up.
     void UseDirectory(int count, int width, int height);
+    // Whether the source bitmap holds a directory's preview (the box's size)
+    // rather than a strip.
+    bool HoldsDirectoryPreview();
     // Walks from page 0 to `page` with valid settings.
     void GoToPage(int page);
 
