@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs one of them.
-# Usage: scripts/fuzz.sh bmp|jasc|palblock|cli [seconds]   (default 1800 seconds)
+# Usage: scripts/fuzz.sh bmp|jasc|palblock|cli|movie [seconds]   (default 1800 seconds)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-target=${1:?usage: scripts/fuzz.sh bmp|jasc|palblock|cli [seconds]}
+target=${1:?usage: scripts/fuzz.sh bmp|jasc|palblock|cli|movie [seconds]}
 seconds=${2:-1800}
 build="$root/build-fuzz"
 "$root/scripts/setup.sh" "$root/build" >/dev/null

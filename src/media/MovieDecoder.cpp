@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,6 +12,18 @@ extern "C" {
 }
 
 namespace sw::media {
+
+namespace {
+
+// The largest picture side a movie may claim: beyond 8K with room to spare,
+// small enough that a hostile header cannot make a frame's buffer huge.
+constexpr int kMaxSide = 16384;
+
+bool SizeFits(int width, int height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+}  // namespace
 
 struct MovieDecoder::State {
     AVFormatContext* format = nullptr;
@@ -58,12 +71,18 @@ struct MovieDecoder::State {
         if (pts == AV_NOPTS_VALUE) return nextIndex;
         const AVStream& s = *format->streams[stream];
         const int64_t start = s.start_time == AV_NOPTS_VALUE ? 0 : s.start_time;
-        const double seconds = double(pts - start) * av_q2d(s.time_base);
+        // In doubles: a damaged file's timestamps may be far apart enough
+        // to overflow their difference.
+        const double seconds = (double(pts) - double(start)) * av_q2d(s.time_base);
         return std::llround(seconds * av_q2d(rate));
     }
 
     bool Receive(DecodedFrame& out) {
         if (avcodec_receive_frame(codec, frame) != 0) return false;
+        if (!SizeFits(frame->width, frame->height)) {
+            av_frame_unref(frame);
+            return false;
+        }
         out.index = IndexOf(*frame);
         nextIndex = out.index + 1;
         out.width = frame->width;
@@ -105,6 +124,12 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::s
     if (!state->codec) return reason(AVERROR(ENOMEM));
     avcodec_parameters_to_context(state->codec, stream.codecpar);
     if (int code = avcodec_open2(state->codec, decoder, nullptr); code < 0) return reason(code);
+    if (!SizeFits(state->codec->width, state->codec->height)) {
+        failure = path + " cannot be played: its pictures' size (" +
+                  std::to_string(state->codec->width) + " by " + std::to_string(state->codec->height) +
+                  " pixels) is not one a movie can have";
+        return nullptr;
+    }
     // The first packet now, before any seek drops the demuxer's buffer: it
     // carries an 8-bit stream's colours.
     while (av_read_frame(state->format, state->first) >= 0) {
@@ -129,8 +154,10 @@ int64_t MovieDecoder::FrameCount() const {
     const AVStream& stream = *state_->format->streams[state_->stream];
     if (stream.nb_frames > 0) return stream.nb_frames;
     if (stream.duration > 0) {
-        return std::llround(double(stream.duration) * av_q2d(stream.time_base) *
-                            av_q2d(state_->rate));
+        const double frames =
+            double(stream.duration) * av_q2d(stream.time_base) * av_q2d(state_->rate);
+        // A damaged header's duration may be beyond any count of frames.
+        if (frames >= 0 && frames < 1e15) return std::llround(frames);
     }
     return 0;
 }
@@ -181,8 +208,11 @@ std::optional<DecodedFrame> MovieDecoder::At(int64_t index) {
     State& s = *state_;
     const AVStream& stream = *s.format->streams[s.stream];
     const int64_t start = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
-    const int64_t target =
-        start + av_rescale_q(index, av_inv_q(s.rate), stream.time_base);
+    int64_t target = 0;
+    if (__builtin_add_overflow(start, av_rescale_q(index, av_inv_q(s.rate), stream.time_base),
+                               &target)) {
+        return std::nullopt;  // a damaged file's start lies beyond any frame
+    }
     if (av_seek_frame(s.format, s.stream, target, AVSEEK_FLAG_BACKWARD) >= 0) {
         s.firstPending = false;
         av_packet_unref(s.first);
