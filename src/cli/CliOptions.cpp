@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/ContainerChoice.h"
 #include "cli/OptionTable.h"
 
 namespace sw::cli {
@@ -16,7 +17,7 @@ bool NamesAMovie(const std::string& output) {
     const size_t dot = output.find_last_of('.');
     std::string extension = dot == std::string::npos ? "" : output.substr(dot);
     for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return output == "-" || extension == ".avi";
+    return output == "-" || extension == ".avi" || container::FormatOfExtension(output).has_value();
 }
 
 // One reading of the arguments, in order: options (with their values given
@@ -135,7 +136,8 @@ class ArgumentReader {
             return options_.output +
                    " would be the output: end the movie's name in .avi or give it with -o";
         }
-        const std::string problem = CheckPairs();
+        std::string problem = CheckPairs();
+        if (problem.empty()) problem = ChooseFormat(options_);
         if (problem.empty() && !Seen("--fit") && !SizeOptionsGiven().empty()) {
             options_.shape.fit = frames::Fit::Contain;
         }

@@ -12,6 +12,7 @@
 #include "frames/PictureOrder.h"
 #include "frames/SheetGrid.h"
 #include "frames/Timing.h"
+#include "platform/container/Formats.h"
 
 namespace sw::cli {
 
@@ -45,6 +46,17 @@ struct CliOptions {
     std::optional<std::string> name;          // --name; the output's base name when absent
     int32_t bitsPerPixel = 8;                 // --bpp
     std::optional<int32_t> codec;             // --codec; the suggested one when absent
+    std::string codecText;                    // --codec as typed: a codec's name for other formats
+    bool depthGiven = false;                  // --bpp was given
+    bool paletteGiven = false;                // --palette was given
+    // --format, or the output's extension (AVI for a name without one).
+    std::optional<container::Format> formatGiven;
+    container::Format format = container::Format::Avi;
+    std::optional<int32_t> quality;           // --quality 1..100, lossy codecs
+    std::optional<int32_t> loop;              // --loop N: GIF, APNG, WebP; 0 forever
+    // Set for an output whose extension names no format: it is written as an
+    // AVI, as it always was, and the run says so.
+    std::string formatWarning;
     std::string palette = "16";               // --palette: 16, halftone, websafe, optimal[:N] or a file
     int32_t optimalColours = 0;               // N of --palette optimal[:N]; 0 for other palettes
     quantise::Dithering dither = quantise::Dithering::None;  // --dither

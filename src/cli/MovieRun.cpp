@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "avi/cStillweave.h"
+#include "checks/FormatChecks.h"
 #include "checks/InputChecks.h"
 #include "cli/Interruption.h"
 #include "cli/OutputFile.h"
@@ -17,6 +18,8 @@
 #include "cli/RunWarnings.h"
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
+#include "movie/AviMovie.h"
+#include "movie/ContainerMovie.h"
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/runtime/Error.h"
@@ -205,7 +208,7 @@ void Configure(cStillweave& writer, const CliOptions& options) {
 
 // The palette made from the movie's own pictures, before the first frame is
 // written.
-void UseOptimalPalette(cStillweave& writer, FrameSequencer& sequencer, int32_t colours) {
+std::shared_ptr<cPalette> OptimalPaletteOf(FrameSequencer& sequencer, int32_t colours) {
     const std::vector<gdi::RGBQUAD> entries = quantise::OptimalPalette(
         sequencer, colours, [](int32_t, int32_t) { return PendingInterruption() == 0; });
     if (PendingInterruption() != 0) throw Interrupted{};
@@ -214,7 +217,7 @@ void UseOptimalPalette(cStillweave& writer, FrameSequencer& sequencer, int32_t c
     }
     auto palette = std::make_shared<cPalette>();
     palette->CopyFromRGBQuads(entries);
-    writer.SetPalette(std::move(palette));
+    return palette;
 }
 
 // The run's own inputs may not be overwritten: refuse before anything is
@@ -232,6 +235,77 @@ void RefuseInputAsOutput(const CliOptions& options, FrameSequencer& sequencer) {
     }
 }
 
+// A movie in one of libavformat's containers: the codec and depth are
+// settled with the arguments; the palette and dithering serve GIF.
+void ConfigureContainer(ContainerMovie& movie, const CliOptions& options) {
+    if (!options.frameRate) {
+        if (const auto problem = FrameDurationProblem(options.frameMs)) throw RunFailure{*problem};
+    }
+    ContainerMovie::Settings settings;
+    settings.filename = options.output;
+    settings.format = options.format;
+    settings.codec = options.codecText;
+    settings.frameDurationMs = options.frameMs;
+    settings.quality = options.quality;
+    settings.loop = options.loop.value_or(0);
+    if (options.bitsPerPixel == 8) {
+        settings.dithering = options.dither;
+        if (options.optimalColours == 0) settings.palette = MakePalette(options.palette);
+    }
+    movie.Configure(std::move(settings));
+    if (options.frameRate) movie.SetExactFrameRate(*options.frameRate);
+}
+
+// The writer the format asks for: our own for AVI, libavformat's for the rest.
+struct Movie {
+    explicit Movie(const CliOptions& options) : avi(writer), options(options) {}
+    MovieWriter& Writer() { return IsAvi() ? static_cast<MovieWriter&>(avi) : container; }
+    bool IsAvi() const { return options.format == container::Format::Avi; }
+    void Configure() {
+        if (IsAvi()) {
+            cli::Configure(writer, options);
+        } else {
+            ConfigureContainer(container, options);
+        }
+    }
+    void SetFilename(const std::string& path) {
+        if (IsAvi()) {
+            writer.SetFilename(path);
+        } else {
+            ContainerMovie::Settings settings = container.Configuration();
+            settings.filename = path;
+            container.Configure(std::move(settings));
+        }
+    }
+    void SetPalette(std::shared_ptr<cPalette> palette) {
+        if (IsAvi()) {
+            writer.SetPalette(std::move(palette));
+        } else {
+            ContainerMovie::Settings settings = container.Configuration();
+            settings.palette = std::move(palette);
+            container.Configure(std::move(settings));
+        }
+    }
+    // Said once a run, when the codec's size rule made the writer pad the
+    // first frame's size.
+    std::optional<std::string> Padding(const CreationRun& run) const {
+        if (IsAvi()) {
+            return FrameSizePadding(cVideoHandlers(), writer.VideoHandlerFourCC(), run.FrameWidth(),
+                                    run.FrameHeight());
+        }
+        return EvenSizePadding(options.codecText, run.FrameWidth(), run.FrameHeight());
+    }
+    std::string CancelledText() const {
+        return IsAvi() ? "The run was cancelled; no AVI was written."
+                       : "The run was cancelled; no movie was written.";
+    }
+
+    cStillweave writer;
+    AviMovie avi;
+    ContainerMovie container;
+    const CliOptions& options;
+};
+
 // Rewrites the progress line in place; the blanks cover a longer line before.
 void ShowProgress(std::ostream& errors, const CreationRun& run) {
     errors << '\r' << ProgressLine(run) << "    " << std::flush;
@@ -248,22 +322,22 @@ void WarnOfOddSize(std::ostream& errors, const CreationRun& run, bool showProgre
 
 // Said once a run, when the compressor's size rule made the writer pad the
 // first frame's size.
-void WarnOfPadding(std::ostream& errors, const cStillweave& writer, const CreationRun& run) {
+void WarnOfPadding(std::ostream& errors, Movie& movie, const CreationRun& run) {
+    MovieWriter& writer = movie.Writer();
     if (run.FrameWidth() == writer.Width() && run.FrameHeight() == writer.Height()) return;
-    if (const auto padding = FrameSizePadding(cVideoHandlers(), writer.VideoHandlerFourCC(),
-                                              run.FrameWidth(), run.FrameHeight())) {
+    if (const auto padding = movie.Padding(run)) {
         errors << "stillweave-cli: Warning: " << *padding << '\n';
     }
 }
 
 // The creation run of the wizard, one frame in memory at a time, stopped at a
 // frame boundary when a signal asks. The exit status for that signal, or 0.
-int WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& errors,
+int WriteFrames(Movie& movie, FrameSequencer& sequencer, std::ostream& errors,
                 bool showProgress) {
-    CreationRun run(writer, sequencer);
+    CreationRun run(movie.Writer(), sequencer);
     bool warned = false;
     bool going = run.Start();
-    if (run.FramesDone() > 0) WarnOfPadding(errors, writer, run);
+    if (run.FramesDone() > 0) WarnOfPadding(errors, movie, run);
     for (; going; going = run.Step()) {
         if (!warned && run.FirstOddSize()) {
             WarnOfOddSize(errors, run, showProgress);
@@ -279,7 +353,7 @@ int WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& er
         case CreationRun::State::Failed:
             throw RunFailure{run.Failure()};
         case CreationRun::State::Cancelled:
-            errors << "stillweave-cli: The run was cancelled; no AVI was written.\n";
+            errors << "stillweave-cli: " << movie.CancelledText() << '\n';
             return 128 + PendingInterruption();
         default:
             return 0;
@@ -287,12 +361,12 @@ int WriteFrames(cStillweave& writer, FrameSequencer& sequencer, std::ostream& er
 }
 
 // A movie for standard output goes to a temporary file until it is complete.
-std::unique_ptr<TemporaryMovie> UseTemporaryFile(cStillweave& writer) {
+std::unique_ptr<TemporaryMovie> UseTemporaryFile(Movie& movie) {
     auto temporary = std::make_unique<TemporaryMovie>();
     if (temporary->Path().empty()) {
         throw RunFailure{temporary->Failure()};
     }
-    writer.SetFilename(temporary->Path());
+    movie.SetFilename(temporary->Path());
     return temporary;
 }
 
@@ -306,22 +380,23 @@ void SendToStandardOutput(const TemporaryMovie& movie) {
 }  // namespace
 
 int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress) {
-    cStillweave writer;
+    Movie movie(options);
     std::unique_ptr<TemporaryMovie> piped;
     try {
-        Configure(writer, options);
+        movie.Configure();
         if (options.output == "-") {
-            piped = UseTemporaryFile(writer);
+            piped = UseTemporaryFile(movie);
         }
         FrameSequencer sequencer = MakeSequencer(options, errors);
         RefuseInputAsOutput(options, sequencer);  // lists the pictures, in their order
+        if (!options.formatWarning.empty()) errors << "stillweave-cli: " << options.formatWarning << '\n';
         if (!sequencer.UndatedPictures().empty()) {
             errors << "stillweave-cli: " << UndatedWarning(sequencer.UndatedPictures()) << '\n';
         }
         if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
-            UseOptimalPalette(writer, sequencer, options.optimalColours);
+            movie.SetPalette(OptimalPaletteOf(sequencer, options.optimalColours));
         }
-        const int status = WriteFrames(writer, sequencer, errors, showProgress);
+        const int status = WriteFrames(movie, sequencer, errors, showProgress);
         if (status == 0 && piped) {
             SendToStandardOutput(*piped);
         }
@@ -331,8 +406,8 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
     } catch (const RunFailure& failure) {
         errors << "stillweave-cli: " << failure.description << '\n';
     } catch (const Interrupted&) {
-        errors << "stillweave-cli: The run was cancelled; no AVI was written.\n";
-        writer.StreamDiscard();
+        errors << "stillweave-cli: " << movie.CancelledText() << '\n';
+        movie.Writer().StreamDiscard();
         return 128 + PendingInterruption();
     } catch (const std::bad_alloc&) {
         errors << "stillweave-cli: Out of memory\n";
@@ -341,7 +416,7 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
     } catch (...) {
         errors << "stillweave-cli: The run stopped on an error of unknown kind.\n";
     }
-    writer.StreamDiscard();  // nothing half-made takes the output's place
+    movie.Writer().StreamDiscard();  // nothing half-made takes the output's place
     return 1;
 }
 

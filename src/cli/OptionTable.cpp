@@ -145,11 +145,13 @@ std::string SetName(const std::string& value, CliOptions& options) {
 std::string SetDepth(const std::string& value, CliOptions& options) {
     if (value != "8" && value != "24") return "is not 8 or 24";
     options.bitsPerPixel = value == "8" ? 8 : 24;
+    options.depthGiven = true;
     return {};
 }
 
 std::string SetCodec(const std::string& value, CliOptions& options) {
     options.codec = ParseFourCC(value);
+    options.codecText = value;
     return options.codec ? "" : "is not a code of up to four characters, as MRLE";
 }
 
@@ -167,6 +169,7 @@ std::string SetPalette(const std::string& value, CliOptions& options) {
     const std::optional<int32_t> optimal = OptimalColours(value);
     if (optimal == 0) return "is not optimal:N with N from 2 to 256 colours";
     options.palette = value;
+    options.paletteGiven = true;
     options.optimalColours = optimal.value_or(0);
     return {};
 }
@@ -175,6 +178,25 @@ std::string SetDither(const std::string& value, CliOptions& options) {
     const auto dither = quantise::DitheringNamed(value);
     if (!dither) return "is not none, fs or ordered";
     options.dither = *dither;
+    return {};
+}
+
+std::string SetFormat(const std::string& value, CliOptions& options) {
+    options.formatGiven = container::FormatNamed(value);
+    return options.formatGiven ? "" : "is not " + container::FormatNameList();
+}
+
+std::string SetQuality(const std::string& value, CliOptions& options) {
+    const auto quality = PositiveNumber(value);
+    if (!quality || *quality > 100) return "is not a whole number from 1 to 100";
+    options.quality = quality;
+    return {};
+}
+
+std::string SetLoop(const std::string& value, CliOptions& options) {
+    const auto loop = WholeNumber(value);
+    if (!loop || *loop > 65535) return "is not a whole number from 0 to 65535";
+    options.loop = loop;
     return {};
 }
 
@@ -301,6 +323,11 @@ constexpr OptionSpec kOptions[] = {
     {"--bpp", 0, "8|24", Group::Movie, "bits per pixel (default 8)", SetDepth},
     {"--codec", 0, "FOURCC", Group::Movie, "the compressor (default: suggested for the depth)",
      SetCodec},
+    {"--format", 0, "avi|mp4|mkv|webm|gif|apng|webp", Group::Movie,
+     "the container (default: the output's extension)", SetFormat},
+    {"--quality", 0, "1..100", Group::Movie, "lossy codecs: higher is better (default: codec's)",
+     SetQuality},
+    {"--loop", 0, "N", Group::Movie, "GIF, APNG, WebP: times played, 0 forever (default)", SetLoop},
     {"--palette", 0, "16|halftone|websafe|optimal[:N]|FILE", Group::Movie,
      "8-bit palette (default 16); optimal: from pictures", SetPalette},
     {"--dither", 0, "none|fs|ordered", Group::Movie,

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "avi/cStillweave.h"
+#include "movie/AviMovie.h"
 #include "gdi/cBmp.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/RuntimeErrors.h"
@@ -10,8 +10,11 @@
 
 namespace sw {
 
-CreationRun::CreationRun(cStillweave& writer, FrameSequencer& sequencer)
+CreationRun::CreationRun(MovieWriter& writer, FrameSequencer& sequencer)
     : writer_(writer), sequencer_(sequencer) {}
+
+CreationRun::CreationRun(cStillweave& writer, FrameSequencer& sequencer)
+    : aviMovie_(std::make_unique<AviMovie>(writer)), writer_(*aviMovie_), sequencer_(sequencer) {}
 
 CreationRun::~CreationRun() {
     if (Running()) Discard(State::Cancelled);

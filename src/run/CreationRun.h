@@ -11,6 +11,7 @@ namespace sw {
 class cBmp;
 class cStillweave;
 class FrameSequencer;
+class MovieWriter;
 
 // One creation run: frame 1 opens the stream, each step adds the next frame,
 // and the end closes the file, which then takes the output path's place. A
@@ -23,6 +24,8 @@ public:
     enum class State { Ready, Running, Done, NoFrames, Cancelled, Failed };
 
     // Neither is owned; both outlive the run.
+    CreationRun(MovieWriter& writer, FrameSequencer& sequencer);
+    // Our own AVI writer, as it is.
     CreationRun(cStillweave& writer, FrameSequencer& sequencer);
     ~CreationRun();
     CreationRun(const CreationRun&) = delete;
@@ -75,7 +78,8 @@ private:
     void WriteRepeats(cBmp& frame);
     void Discard(State outcome);
 
-    cStillweave& writer_;
+    std::unique_ptr<MovieWriter> aviMovie_;  // set when the run was given the AVI writer
+    MovieWriter& writer_;
     FrameSequencer& sequencer_;
     State state_ = State::Ready;
     std::string failure_;

@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <stdexcept>
 
@@ -29,6 +31,28 @@ Picture PatternPicture(int32_t width, int32_t height, uint32_t seed) {
     for (uint8_t& byte : picture.bgr) {
         state = state * 1664525u + 1013904223u;
         byte = uint8_t(state >> 24);
+    }
+    return picture;
+}
+
+Picture SmoothPicture(int32_t width, int32_t height, uint32_t seed) {
+    Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 3)};
+    const int32_t discX = int32_t((seed * 37u) % uint32_t(width));
+    const int32_t discY = height / 2;
+    const int32_t radius = std::max(height / 8, 1);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            uint8_t* pixel = &picture.bgr[(size_t(y) * width + x) * 3];
+            pixel[0] = uint8_t(40 + 160 * x / std::max(width - 1, 1));
+            pixel[1] = uint8_t(60 + 120 * y / std::max(height - 1, 1));
+            pixel[2] = uint8_t((seed * 8u + uint32_t(x + y) / 8u) % 200u + 30u);
+            const int32_t dx = x - discX, dy = y - discY;
+            if (dx * dx + dy * dy <= radius * radius) {
+                pixel[0] = 30;
+                pixel[1] = 220;
+                pixel[2] = 240;
+            }
+        }
     }
     return picture;
 }

@@ -27,6 +27,11 @@ struct Picture {
 // pixel of other seeds, so swapped rows, columns or frames show.
 Picture PatternPicture(int32_t width, int32_t height, uint32_t seed);
 
+// A picture as a camera or a painter makes it: smooth gradients with a
+// bright disc that moves from seed to seed, so lossy codecs keep it well
+// while swapped or stale frames still show.
+Picture SmoothPicture(int32_t width, int32_t height, uint32_t seed);
+
 // The rectangle (x, y, width, height) of a picture.
 Picture Crop(const Picture& picture, int32_t x, int32_t y, int32_t width, int32_t height);
 

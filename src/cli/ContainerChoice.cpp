@@ -1,0 +1,72 @@
+#include "cli/ContainerChoice.h"
+
+#include "checks/FormatChecks.h"
+
+namespace sw::cli {
+namespace {
+
+using container::Format;
+
+std::string KnownExtensions() {
+    std::string list;
+    const auto formats = container::AllFormats();
+    for (const container::FormatInfo& info : formats) {
+        for (const char* extension : info.extensions) {
+            list += (list.empty() ? "" : ", ") + std::string(extension);
+        }
+    }
+    const size_t last = list.find_last_of(',');
+    return list.substr(0, last) + " or" + list.substr(last + 1);
+}
+
+std::string Extension(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? "" : path.substr(dot);
+}
+
+bool Animated(Format format) {
+    return format == Format::Gif || format == Format::Apng || format == Format::WebP;
+}
+
+std::string ChooseCodec(CliOptions& options) {
+    const container::FormatInfo& info = container::InfoOf(options.format);
+    const std::string codec = options.codecText.empty() ? info.codecs.front() : options.codecText;
+    if (const auto problem = CodecProblem(options.format, codec)) return *problem;
+    const container::CodecInfo& chosen = *container::FindCodec(codec);
+    options.codecText = chosen.name;
+    if (!options.depthGiven) options.bitsPerPixel = chosen.depth;
+    if (const auto problem = FormatDepthProblem(chosen.name, options.bitsPerPixel)) return *problem;
+    if (const auto problem = EncoderProblem(chosen.name)) return *problem;
+    if (options.quality && !chosen.lossy) {
+        return "--quality does not apply to " + std::string(chosen.title) + ", which is lossless";
+    }
+    if (chosen.depth == 8 && !options.paletteGiven) {
+        options.palette = "optimal";
+        options.optimalColours = 256;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ChooseFormat(CliOptions& options) {
+    if (options.formatGiven) {
+        options.format = *options.formatGiven;
+    } else if (const auto format = container::FormatOfExtension(options.output)) {
+        options.format = *format;
+    } else if (options.output != "-" && container::HasExtension(options.output)) {
+        options.formatWarning = "Warning: no movie format has the extension " + Extension(options.output) +
+                                " of " + options.output + ", so it is written as an AVI; end the name in " +
+                                KnownExtensions() + " or give --format " + container::FormatNameList() +
+                                " for another format.";
+    }
+    if (options.loop && !Animated(options.format)) return "--loop goes with GIF, APNG and WebP movies";
+    if (options.format == Format::Avi) {
+        if (options.quality) return "--quality goes with MP4, Matroska, WebM and WebP movies";
+        return {};
+    }
+    return ChooseCodec(options);
+}
+
+}  // namespace sw::cli

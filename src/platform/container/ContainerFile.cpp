@@ -1,0 +1,371 @@
+#include "platform/container/ContainerFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/avifile/ReplacingFile.h"
+#include "platform/runtime/Error.h"
+
+namespace sw::container {
+namespace {
+
+constexpr int kIoBufferBytes = 1 << 16;
+
+const char* DescriptionOf(ContainerFile::ErrorCode code) {
+    switch (code) {
+        case ContainerFile::kOpenFailed: return "The movie file could not be created.";
+        case ContainerFile::kEncoderFailed: return "The video encoder could not be started.";
+        case ContainerFile::kWriteFailed: return "A frame could not be written to the movie.";
+        case ContainerFile::kFinishFailed: return "The movie could not be completed.";
+    }
+    return "";
+}
+
+std::string AvText(int status) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(status, text, sizeof text);
+    return text;
+}
+
+AVPixelFormat EncoderPixels(const std::string& codec) {
+    if (codec == "gif") return AV_PIX_FMT_PAL8;
+    if (codec == "ffv1") return AV_PIX_FMT_0RGB32;  // B, G, R, X in memory: lossless
+    if (codec == "apng") return AV_PIX_FMT_RGB24;
+    if (codec == "webp") return AV_PIX_FMT_RGB32;   // B, G, R, A in memory
+    return AV_PIX_FMT_YUV420P;
+}
+
+// Codec-specific settings: the quality mapped onto each codec's own scale,
+// each codec's usual default without one.
+void SetCodecOptions(AVCodecContext* codec, const CodecInfo& info, const char* encoder,
+                     const std::optional<int>& quality) {
+    const std::string name = info.name;
+    const auto set = [codec](const char* key, const std::string& value) {
+        av_opt_set(codec->priv_data, key, value.c_str(), 0);
+    };
+    if (name == "webp") {
+        set("lossless", quality ? "0" : "1");
+        if (quality) codec->global_quality = 0, set("quality", std::to_string(*quality));
+        return;
+    }
+    if (!info.lossy) return;
+    static const struct { const char* codec; int crf; } kDefaultCrf[] = {
+        {"h264", 23}, {"hevc", 28}, {"vp9", 31}, {"av1", 35}};
+    int crf = 23;
+    for (const auto& entry : kDefaultCrf) {
+        if (name == entry.codec) crf = entry.crf;
+    }
+    if (quality) crf = QualitySetting(info, *quality);
+    set("crf", std::to_string(crf));
+    if (name == "h264") {
+        set("preset", "medium");
+        if (crf > 0) set("profile", "high");  // lossless needs High 4:4:4 Predictive
+    } else if (name == "hevc") {
+        set("x265-params", "log-level=error");
+    } else if (name == "vp9") {
+        codec->bit_rate = 0;  // constant quality
+        set("row-mt", "1");
+        set("cpu-used", "4");
+    } else if (std::string(encoder) == "libaom-av1") {
+        codec->bit_rate = 0;
+        set("cpu-used", "6");
+    }
+}
+
+// BT.709 for HD and above, BT.601 below; limited range for 4:2:0.
+void TagColours(AVCodecContext* codec) {
+    if (codec->pix_fmt != AV_PIX_FMT_YUV420P) return;
+    const bool hd = codec->height >= 720;
+    codec->color_primaries = hd ? AVCOL_PRI_BT709 : AVCOL_PRI_SMPTE170M;
+    codec->color_trc = hd ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
+    codec->colorspace = hd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+    codec->color_range = AVCOL_RANGE_MPEG;
+}
+
+int WritePacket(void* opaque, uint8_t* bytes, int size) {
+    const int fd = *static_cast<int*>(opaque);
+    int done = 0;
+    while (done < size) {
+        const ssize_t wrote = ::write(fd, bytes + done, size_t(size - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return AVERROR(errno ? errno : EIO);
+        done += int(wrote);
+    }
+    return size;
+}
+
+int64_t Seek(void* opaque, int64_t offset, int whence) {
+    const int fd = *static_cast<int*>(opaque);
+    if (whence == AVSEEK_SIZE) {
+        const off_t here = ::lseek(fd, 0, SEEK_CUR);
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        ::lseek(fd, here, SEEK_SET);
+        return end;
+    }
+    const off_t position = ::lseek(fd, offset, whence & ~AVSEEK_FORCE);
+    return position < 0 ? AVERROR(errno) : position;
+}
+
+}  // namespace
+
+struct ContainerFile::State {
+    std::string path;
+    ContainerSettings settings;
+    avifile::ReplacingFile file;
+    int fd = -1;
+    AVIOContext* io = nullptr;
+    AVFormatContext* format = nullptr;
+    AVStream* stream = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scaler = nullptr;
+    AVFrame* frame = nullptr;  // the encoder's last frame, sent again for a repeat
+    AVPacket* packet = nullptr;
+    int64_t framesWritten = 0;
+    int64_t lastPts = -1;
+    int64_t frameDuration = 1;  // in the codec's time base
+    bool headerWritten = false;
+
+    ~State() { Release(); }
+
+    [[noreturn]] void Raise(ErrorCode code, const std::string& reason) const {
+        const Error error(int32_t(kErrorBase + uint32_t(code)), SourceOf("ContainerFile"),
+                          DescriptionOf(code));
+        throw error.WithDetail(path + ": " + reason);
+    }
+
+    void Check(int status, ErrorCode code) const {
+        if (status < 0) Raise(code, AvText(status));
+    }
+
+    // Where the frame of `index` starts: GIF counts hundredths of a second,
+    // rounded from the exact time so the rounding never adds up; the others
+    // count frames.
+    int64_t PtsOf(int64_t index) const {
+        if (settings.format != Format::Gif) return index;
+        const int64_t pts = int64_t(std::llround(double(index) * 100.0 * settings.rateDen / settings.rateNum));
+        return std::max(pts, lastPts + 1);
+    }
+
+    void OpenFile() {
+        errno = 0;
+        fd = file.Open(path.c_str());
+        if (fd < 0) Raise(kOpenFailed, std::strerror(errno ? errno : EIO));
+        auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+        io = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 1, &fd, nullptr, WritePacket, Seek) : nullptr;
+        if (!io) {
+            av_free(buffer);
+            Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
+        }
+    }
+
+    void OpenMuxer() {
+        const FormatInfo& info = InfoOf(settings.format);
+        Check(avformat_alloc_output_context2(&format, nullptr, info.muxer, nullptr), kOpenFailed);
+        format->pb = io;
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        // MP4's front index is made by reading the file back by its name.
+        const std::string& written = file.TemporaryPath().empty() ? path : file.TemporaryPath();
+        format->url = av_strdup(written.c_str());
+        stream = avformat_new_stream(format, nullptr);
+        if (!stream) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
+    }
+
+    void OpenEncoder() {
+        const CodecInfo* info = FindCodec(settings.codec);
+        const char* name = info ? AvailableEncoder(*info) : nullptr;
+        const AVCodec* encoder = name ? avcodec_find_encoder_by_name(name) : nullptr;
+        if (!encoder) Raise(kEncoderFailed, "this system's libavcodec has no encoder for " + settings.codec);
+        codec = avcodec_alloc_context3(encoder);
+        if (!codec) Raise(kEncoderFailed, AvText(AVERROR(ENOMEM)));
+        codec->width = settings.width;
+        codec->height = settings.height;
+        codec->pix_fmt = EncoderPixels(settings.codec);
+        codec->framerate = AVRational{settings.rateNum, settings.rateDen};
+        codec->time_base = settings.format == Format::Gif ? AVRational{1, 100}
+                                                           : AVRational{settings.rateDen, settings.rateNum};
+        codec->sample_aspect_ratio = AVRational{1, 1};
+        codec->thread_count = 0;
+        TagColours(codec);
+        SetCodecOptions(codec, *info, name, settings.quality);
+        if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        Check(avcodec_open2(codec, encoder, nullptr), kEncoderFailed);
+        Check(avcodec_parameters_from_context(stream->codecpar, codec), kEncoderFailed);
+        stream->time_base = codec->time_base;
+        stream->avg_frame_rate = codec->framerate;
+        stream->r_frame_rate = codec->framerate;
+        stream->sample_aspect_ratio = codec->sample_aspect_ratio;
+    }
+
+    void WriteHeader() {
+        AVDictionary* options = nullptr;
+        const std::string loop = std::to_string(settings.loop);
+        switch (settings.format) {
+            case Format::Mp4: av_dict_set(&options, "movflags", "+faststart", 0); break;
+            // GIF counts the plays after the first; none at all plays once.
+            case Format::Gif:
+                av_dict_set(&options, "loop", settings.loop == 0 ? "0" : std::to_string(settings.loop == 1 ? -1 : settings.loop - 1).c_str(), 0);
+                break;
+            case Format::Apng: av_dict_set(&options, "plays", loop.c_str(), 0); break;
+            case Format::WebP: av_dict_set(&options, "loop", loop.c_str(), 0); break;
+            default: break;
+        }
+        const int status = avformat_write_header(format, &options);
+        av_dict_free(&options);
+        Check(status, kOpenFailed);
+        headerWritten = true;
+    }
+
+    void MakeFrames() {
+        frame = av_frame_alloc();
+        packet = av_packet_alloc();
+        if (!frame || !packet) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
+        frame->format = codec->pix_fmt;
+        frame->width = codec->width;
+        frame->height = codec->height;
+        Check(av_frame_get_buffer(frame, 0), kOpenFailed);
+        if (codec->pix_fmt == AV_PIX_FMT_PAL8) return;
+        scaler = sws_getContext(codec->width, codec->height, AV_PIX_FMT_BGR24, codec->width,
+                                codec->height, codec->pix_fmt, SWS_AREA | SWS_ACCURATE_RND |
+                                SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+        if (!scaler) Raise(kOpenFailed, "no conversion to the encoder's pixels");
+        if (codec->pix_fmt == AV_PIX_FMT_YUV420P) {
+            const int space = codec->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_ITU601;
+            sws_setColorspaceDetails(scaler, sws_getCoefficients(SWS_CS_DEFAULT), 1,
+                                     sws_getCoefficients(space), 0, 0, 1 << 16, 1 << 16);
+        }
+    }
+
+    void Fill(const uint8_t* rows, int stride, const uint32_t* palette) {
+        Check(av_frame_make_writable(frame), kWriteFailed);
+        const int height = codec->height;
+        if (codec->pix_fmt == AV_PIX_FMT_PAL8) {
+            for (int y = 0; y < height; ++y) {
+                std::memcpy(frame->data[0] + size_t(y) * frame->linesize[0],
+                            rows + size_t(height - 1 - y) * stride, size_t(codec->width));
+            }
+            auto* colours = reinterpret_cast<uint32_t*>(frame->data[1]);
+            for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | (palette ? palette[i] : 0u);
+            return;
+        }
+        const uint8_t* top[4] = {rows + size_t(height - 1) * stride, nullptr, nullptr, nullptr};
+        const int topStride[4] = {-stride, 0, 0, 0};
+        sws_scale(scaler, top, topStride, 0, height, frame->data, frame->linesize);
+    }
+
+    void Send(AVFrame* input) {
+        Check(avcodec_send_frame(codec, input), kWriteFailed);
+        for (;;) {
+            const int status = avcodec_receive_packet(codec, packet);
+            if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return;
+            Check(status, kWriteFailed);
+            if (packet->duration <= 0) packet->duration = frameDuration;
+            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            Check(av_interleaved_write_frame(format, packet), kWriteFailed);
+        }
+    }
+
+    void Encode() {
+        frame->pts = PtsOf(framesWritten);
+        lastPts = frame->pts;
+        frameDuration = settings.format == Format::Gif ? PtsOf(framesWritten + 1) - frame->pts : 1;
+        frame->pkt_duration = frameDuration;
+        ++framesWritten;
+        Send(frame);
+    }
+
+    void Finish() {
+        Send(nullptr);
+        // The last frame's delay: the rest of the movie's exact length.
+        if (settings.format == Format::Gif) {
+            av_opt_set_int(format->priv_data, "final_delay", std::max<int64_t>(frameDuration, 1), 0);
+        }
+        Check(av_write_trailer(format), kFinishFailed);
+        avio_flush(io);
+        if (io->error < 0) Check(io->error, kFinishFailed);
+        const bool synced = file.TemporaryPath().empty() || ::fsync(fd) == 0;
+        const int syncError = errno;
+        const bool closed = ::close(fd) == 0;
+        fd = -1;
+        if (!synced || !closed) Raise(kFinishFailed, std::strerror(synced ? errno : syncError));
+        if (!file.PutInPlace()) Raise(kFinishFailed, std::strerror(errno ? errno : EIO));
+    }
+
+    void Release() {
+        sws_freeContext(scaler);
+        scaler = nullptr;
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        if (format) {
+            avformat_free_context(format);
+            format = nullptr;
+        }
+        if (io) {
+            av_freep(&io->buffer);
+            avio_context_free(&io);
+        }
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        file.Remove();
+    }
+};
+
+ContainerFile::ContainerFile() = default;
+ContainerFile::~ContainerFile() = default;
+
+void ContainerFile::Open(const std::string& path, const ContainerSettings& settings) {
+    state_.reset();
+    // The encoders' own chatter would bury the program's messages; errors
+    // reach the user through ours. SVT-AV1 logs by itself unless told.
+    av_log_set_level(AV_LOG_ERROR);
+    ::setenv("SVT_LOG", "1", 0);
+    auto state = std::make_unique<State>();
+    state->path = path;
+    state->settings = settings;
+    state->OpenFile();
+    state->OpenMuxer();
+    state->OpenEncoder();
+    state->WriteHeader();
+    state->MakeFrames();
+    state_ = std::move(state);
+}
+
+void ContainerFile::WriteFrame(const uint8_t* rows, int stride, const uint32_t* palette) {
+    if (!state_) return;
+    state_->Fill(rows, stride, palette);
+    state_->Encode();
+}
+
+void ContainerFile::RepeatFrame() {
+    if (state_ && state_->framesWritten > 0) state_->Encode();
+}
+
+void ContainerFile::Close() {
+    if (!state_) return;
+    std::unique_ptr<State> state = std::move(state_);
+    state->Finish();
+}
+
+void ContainerFile::Discard() {
+    state_.reset();
+}
+
+bool ContainerFile::IsOpen() const {
+    return state_ != nullptr;
+}
+
+}  // namespace sw::container

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/container/Formats.h"
+
+namespace sw::container {
+
+// What a movie in one of libavformat's containers is made of. The frame
+// size is the stream's own: the caller pads odd sizes for 4:2:0 codecs.
+struct ContainerSettings {
+    Format format = Format::Mp4;
+    std::string codec;  // a name of FormatInfo::codecs
+    int width = 0;
+    int height = 0;
+    // Frames per second as a fraction: 25/1, 30000/1001.
+    int rateNum = 25;
+    int rateDen = 1;
+    std::optional<int> quality;  // 1..100; the codec's own default when absent
+    int loop = 0;                // GIF, APNG, WebP: 0 plays forever, N plays N times
+};
+
+// Writes one video stream through libavformat into a temporary file beside
+// the path and gives it the path's name only once it is complete and on the
+// disk (the AVI library's ReplacingFile), so a failed or cancelled movie
+// leaves whatever the path held. Frames come as the AVI writer lays them
+// out: bottom-up rows, 24-bit BGR, or 8-bit indices with a 256-entry
+// palette for GIF. Failures raise sw::Error with source
+// "stillweave.ContainerFile", the path and libav's reason as the detail.
+class ContainerFile {
+public:
+    enum ErrorCode : int32_t {
+        kOpenFailed = 1,       // the file or the muxer could not be made
+        kEncoderFailed = 2,    // the codec could not be opened with these settings
+        kWriteFailed = 3,      // a frame could not be encoded or written
+        kFinishFailed = 4,     // the file could not be completed
+    };
+    static constexpr uint32_t kErrorBase = 0x80053400u;
+
+    ContainerFile();
+    ~ContainerFile();  // discards a file that was not completed
+    ContainerFile(const ContainerFile&) = delete;
+    ContainerFile& operator=(const ContainerFile&) = delete;
+
+    void Open(const std::string& path, const ContainerSettings& settings);
+    // `rows` points at the first stored (bottom) row, `stride` bytes apart;
+    // `palette` is 256 entries of 0x00RRGGBB for 8-bit frames.
+    void WriteFrame(const uint8_t* rows, int stride, const uint32_t* palette = nullptr);
+    // The frame before shown for one more frame's time.
+    void RepeatFrame();
+    // Completes the file and puts it in place.
+    void Close();
+    // Removes the new file; never raises.
+    void Discard();
+    bool IsOpen() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace sw::container

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AviProbe.h"
+#include "ContainerProbe.h"
+#include "FolderSnapshot.h"
+#include "MagickFiles.h"
+#include "Picture.h"
+
+namespace sw::testing {
+namespace {
+
+// An odd size, so 4:2:0 codecs have to pad it.
+constexpr int32_t kWidth = 641;
+constexpr int32_t kHeight = 361;
+constexpr int kPictures = 30;
+
+// Movies in every container the output's extension (or --format) picks,
+// made by the real program from the same 30 pictures and read back by
+// other programs than ours.
+class ContainerFormatsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new std::string(MakeTempDirectory("formats"));
+        pictures_ = new std::vector<Picture>;
+        std::filesystem::create_directory(*folder_ + "/pics");
+        for (int i = 0; i < kPictures; ++i) {
+            pictures_->push_back(SmoothPicture(kWidth, kHeight, uint32_t(i)));
+            WriteBmpFile(PicturePath("pics", i), pictures_->back());
+        }
+    }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(*folder_);
+        delete folder_;
+        delete pictures_;
+    }
+
+    static std::string PicturePath(const std::string& folder, int i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/f%02d.bmp", i);
+        return *folder_ + "/" + folder + name;
+    }
+
+    // Runs the program in the test folder; its status and standard error.
+    static CommandResult Cli(const std::string& arguments) {
+        return RunCommand("cd '" + *folder_ + "' && ('" STILLWEAVE_CLI "' -y " + arguments + ") 2>&1");
+    }
+
+    static std::string File(const std::string& name) { return *folder_ + "/" + name; }
+
+    static std::string* folder_;
+    static std::vector<Picture>* pictures_;
+};
+
+std::string* ContainerFormatsTest::folder_ = nullptr;
+std::vector<Picture>* ContainerFormatsTest::pictures_ = nullptr;
+
+enum class Reader { Ffmpeg, ImageMagick };
+
+struct FormatCase {
+    const char* output;
+    const char* arguments;
+    const char* codec;  // as ffprobe names it
+    int width;          // the movie's frames: padded to even sides for 4:2:0
+    int height;
+    const char* rate;   // r_frame_rate, exactly
+    double seconds;
+    double minPsnr;     // dB; 100 is lossless
+    Reader reader;      // ffmpeg cannot decode animated WebP
+    bool gstreamer;     // whether this system's GStreamer has what plays it
+};
+
+const FormatCase kFormats[] = {
+    {"movie.mp4", "", "h264", 642, 362, "25/1", 1.2, 38, Reader::Ffmpeg, true},
+    {"movie.m4v", "--codec hevc --quality 70", "hevc", 642, 362, "25/1", 1.2, 38, Reader::Ffmpeg, true},
+    {"movie.mkv", "--fps 30000/1001", "ffv1", 641, 361, "30000/1001", 1.001, 100, Reader::Ffmpeg, true},
+    {"h264.mkv", "--codec h264 --ms 50", "h264", 642, 362, "20/1", 1.5, 38, Reader::Ffmpeg, true},
+    {"movie.webm", "", "vp9", 642, 362, "25/1", 1.2, 37, Reader::Ffmpeg, true},
+    {"av1.webm", "--codec av1", "av1", 642, 362, "25/1", 1.2, 37, Reader::Ffmpeg, true},
+    {"movie.gif", "", "gif", 641, 361, "25/1", 1.2, 29, Reader::Ffmpeg, false},
+    {"movie.apng", "--fps 30000/1001", "apng", 641, 361, "", 1.001, 100, Reader::Ffmpeg, true},
+    {"movie.webp", "", "webp", 641, 361, "", 1.2, 100, Reader::ImageMagick, false},
+    {"piped", "--format mp4 -o - > piped", "h264", 642, 362, "25/1", 1.2, 38, Reader::Ffmpeg, true},
+};
+
+TEST_F(ContainerFormatsTest, EachFormatHoldsThePicturesAtTheirRate) {
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(c.output);
+        const bool piped = std::string(c.arguments).find("-o -") != std::string::npos;
+        const CommandResult run =
+            Cli("--dir pics " + std::string(c.arguments) + (piped ? "" : std::string(" ") + c.output));
+        ASSERT_EQ(run.status, 0) << run.out;
+        const bool padded = c.width != kWidth;
+        EXPECT_EQ(run.out.find("needs even frame sizes") != std::string::npos, padded) << run.out;
+        const std::string path = File(c.output);
+        std::vector<Picture> frames;
+        if (c.reader == Reader::Ffmpeg) {
+            const StreamFacts facts = ProbeStream(path);
+            EXPECT_EQ(facts.codec, c.codec);
+            EXPECT_EQ(facts.width, c.width);
+            EXPECT_EQ(facts.height, c.height);
+            if (*c.rate) {
+                EXPECT_EQ(facts.rate, c.rate);
+            }
+            EXPECT_EQ(facts.frames, kPictures);
+            EXPECT_NEAR(facts.duration, c.seconds, 0.011);
+            frames = DecodeAccurately(path, c.width, c.height);
+        } else {
+            frames = DecodeWithImageMagick(path, c.width, c.height);
+            int hundredths = 0;
+            for (int delay : AnimationDelays(path)) hundredths += delay;
+            EXPECT_EQ(hundredths, int(std::lround(c.seconds * 100)));
+        }
+        ASSERT_EQ(frames.size(), size_t(kPictures));
+        EXPECT_GE(MoviePsnr(frames, *pictures_), c.minPsnr);
+        std::vector<Picture> shown;
+        for (const Picture& frame : frames) shown.push_back(Crop(frame, 0, 0, kWidth, kHeight));
+        const std::vector<double> got = ChannelMeans(shown);
+        const std::vector<double> want = ChannelMeans(*pictures_);
+        for (size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(got[channel], want[channel], 1.5) << "channel " << channel;
+        }
+        if (c.gstreamer) {
+            EXPECT_TRUE(PlaysInGStreamer(path));
+        }
+    }
+}
+
+// A browser starts playing an MP4 before the download ends only when the
+// index (moov) comes before the frames (mdat).
+TEST_F(ContainerFormatsTest, Mp4IndexComesBeforeTheFrames) {
+    ASSERT_EQ(Cli("--dir pics front.mp4").status, 0);
+    std::vector<std::string> order;
+    for (const auto& [atom, offset] : TopLevelAtoms(File("front.mp4"))) {
+        if (atom == "moov" || atom == "mdat") order.push_back(atom);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"moov", "mdat"}));
+}
+
+// GIF counts hundredths of a second: the rounding is carried from frame to
+// frame so the movie's length is right, and the loop count is what was asked.
+TEST_F(ContainerFormatsTest, GifDelaysAddUpAndTheLoopCountIsKept) {
+    const struct {
+        const char* arguments;
+        std::vector<int> firstDelays;
+        int total;                // hundredths of a second for the 30 frames
+        std::optional<int> loop;  // the NETSCAPE block's count; none plays once
+    } cases[] = {
+        {"", {4, 4, 4, 4}, 120, 0},
+        {"--ms 33", {3, 4, 3, 3}, 99, 0},
+        {"--fps 30000/1001 --loop 1", {3, 4, 3, 3}, 100, std::nullopt},
+        {"--ms 25 --loop 3", {3, 2, 3, 2}, 75, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CommandResult run = Cli(std::string("--dir pics ") + c.arguments + " timed.gif");
+        ASSERT_EQ(run.status, 0) << run.out;
+        const std::vector<int> delays = AnimationDelays(File("timed.gif"));
+        ASSERT_EQ(delays.size(), size_t(kPictures));
+        EXPECT_EQ(std::vector<int>(delays.begin(), delays.begin() + 4), c.firstDelays);
+        int total = 0;
+        for (int delay : delays) total += delay;
+        EXPECT_EQ(total, c.total);
+        EXPECT_EQ(GifLoopCount(File("timed.gif")), c.loop);
+    }
+}
+
+// AVI stays our own writer's, byte for byte, for names ending in .avi and
+// for names without an extension: the hashes are of the movies the program
+// wrote from these pictures before it wrote other formats.
+TEST_F(ContainerFormatsTest, AviIsWrittenExactlyAsBefore) {
+    const struct {
+        const char* arguments;
+        const char* sha256;
+    } cases[] = {
+        {"", "8d09348e48d2f687d93221e2d54d1159aa0c99d1073801bee495b756d470a77e"},
+        {"--bpp 24", "aba4ede7dd09785d6da53a9b7b3d8e2c2a2368e269b3e2eb6a4fabc4cfe80fc6"},
+        {"--palette optimal --dither fs", "dffb7fea839a56385054ce28e430a50827b5d67acfd26341d27dd9906f6a8917"},
+    };
+    std::filesystem::create_directory(File("avi"));
+    std::filesystem::create_directory(File("bare"));
+    for (const auto& c : cases) {
+        for (const char* output : {"avi/movie.avi", "bare/movie"}) {
+            SCOPED_TRACE(std::string(output) + " " + c.arguments);
+            ASSERT_EQ(Cli(std::string("--dir pics ") + c.arguments + " " + output).status, 0);
+            EXPECT_EQ(RunCommand("sha256sum '" + File(output) + "' | cut -c1-64").out,
+                      std::string(c.sha256) + "\n");
+        }
+    }
+}
+
+// An output named for no format is the AVI it always was, with a warning
+// that names the formats.
+TEST_F(ContainerFormatsTest, AnUnknownExtensionIsWrittenAsAnAvi) {
+    const CommandResult run = Cli("--dir pics clip.mov");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("no movie format has the extension .mov of clip.mov, so it is written as an AVI"),
+              std::string::npos) << run.out;
+    const std::vector<uint8_t> bytes = ReadBytes(File("clip.mov"));
+    ASSERT_GE(bytes.size(), 12u);
+    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "AVI ");
+}
+
+// APNG holds each delay as a fraction: 30000/1001 frames a second stays
+// exact, frame after frame.
+TEST_F(ContainerFormatsTest, ApngDelaysAreExactFractions) {
+    ASSERT_EQ(Cli("--dir pics --fps 30000/1001 exact.apng").status, 0);
+    const std::vector<std::pair<int, int>> delays = ApngDelays(File("exact.apng"));
+    ASSERT_EQ(delays.size(), size_t(kPictures));
+    for (const auto& delay : delays) EXPECT_EQ(delay, std::make_pair(1001, 30000));
+}
+
+// A run that fails part way (a damaged picture among good ones) leaves the
+// earlier movie byte for byte and nothing else behind, in every format.
+TEST_F(ContainerFormatsTest, AFailedRunKeepsTheEarlierMovie) {
+    std::filesystem::create_directory(File("broken"));
+    for (int i = 0; i < 6; ++i) {
+        std::filesystem::copy_file(PicturePath("pics", i), PicturePath("broken", i),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    WriteBytes(PicturePath("broken", 4), {'B', 'M', 1, 2, 3});
+    for (const char* output : {"kept.mp4", "kept.mkv", "kept.webm", "kept.gif", "kept.apng", "kept.webp"}) {
+        SCOPED_TRACE(output);
+        ASSERT_EQ(Cli(std::string("--dir pics ") + output).status, 0);
+        const FolderSnapshot before = SnapshotOf(*folder_);
+        const CommandResult run = Cli(std::string("--dir broken ") + output);
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_TRUE(SnapshotOf(*folder_) == before);
+    }
+}
+
+}  // namespace
+}  // namespace sw::testing
