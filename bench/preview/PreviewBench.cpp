@@ -1,7 +1,10 @@
 // How long page 3's preview keeps the window's event loop from turning, with
 // 24-megapixel pictures (6000 x 4000): a 1 ms timer notes the longest gap
 // between two turns while the preview of frame 1, then of frame 2, and the
-// size estimate are made. The goal is 50 ms. Run offscreen:
+// size estimate are made. The goal is 50 ms. On a loaded machine a gap also
+// holds time the window's thread waited for a processor, so the longest stretch
+// of that thread's own processor time between two turns is stated beside it:
+// that is what the preview itself costs the window. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/preview/bench_preview
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -20,6 +24,13 @@
 #include "app/preview/PreviewPanel.h"
 
 namespace {
+
+// Processor time the calling thread has used, in milliseconds.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 void WriteBmp24(const std::string& path, int width, int height, int seed) {
     const int stride = (width * 3 + 3) & ~3;
@@ -72,12 +83,16 @@ int main(int argc, char** argv) {
     form.ShowPage(+1);
 
     qint64 longest = 0;
+    double longestBusy = 0, busySince = ThreadMs();
     QElapsedTimer sinceTurn, total;
     QTimer ticker;
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceTurn.elapsed());
         sinceTurn.restart();
+        const double now = ThreadMs();
+        longestBusy = std::max(longestBusy, now - busySince);
+        busySince = now;
     });
     sw::PreviewPanel& panel = form.Preview();
     auto waitFor = [&](const char* what) {
@@ -94,12 +109,15 @@ int main(int argc, char** argv) {
     while (idle.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     std::printf("longest gap idle:           %lld ms\n", static_cast<long long>(longest));
     longest = 0;
+    longestBusy = 0;
     form.tabSummary->setCurrentIndex(1);
     waitFor("frame 1 and the estimate");
     form.sldPreviewFrame->setValue(1);
     waitFor("frame 2");
     ticker.stop();
-    std::printf("longest event-loop gap: %lld ms (goal 50 ms); estimate %lld bytes\n",
-                static_cast<long long>(longest), static_cast<long long>(panel.EstimatedBytes()));
+    std::printf("longest event-loop gap: %lld ms (goal 50 ms); the window's thread's own work "
+                "between two turns at most %.1f ms; estimate %lld bytes\n",
+                static_cast<long long>(longest), longestBusy,
+                static_cast<long long>(panel.EstimatedBytes()));
     return longest <= 50 ? 0 : 1;
 }
