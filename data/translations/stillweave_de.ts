@@ -655,5 +655,97 @@
         <source>Stop reading the folder</source>
         <translation>Das Lesen des Ordners abbrechen</translation>
     </message>
+    <message>
+        <source>%1 is a folder: choose a file name in it.</source>
+        <translation>%1 ist ein Ordner: Wählen Sie einen Dateinamen darin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: choose a file in a folder that exists.</source>
+        <translation>Der Ordner %1 existiert nicht: Wählen Sie eine Datei in einem vorhandenen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2): choose a file in a folder you can write to.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden (%2): Wählen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>The stream name is %1 bytes long: a stream name holds at most %2 bytes.</source>
+        <translation>Der Streamname ist %1 Byte lang: Ein Streamname fasst höchstens %2 Byte.</translation>
+    </message>
+    <message>
+        <source>The frame duration must be a whole number of milliseconds from 1 to %1 (40 gives 25 frames a second), not "%2".</source>
+        <translation>Die Bilddauer muss eine ganze Zahl von Millisekunden von 1 bis %1 sein (40 ergibt 25 Bilder pro Sekunde), nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>A frame duration of %1 ms cannot be stored in an AVI file: use 1 to %2 ms.</source>
+        <translation>Eine Bilddauer von %1 ms lässt sich nicht in einer AVI-Datei speichern: Verwenden Sie 1 bis %2 ms.</translation>
+    </message>
+    <message>
+        <source>%1 cannot write %2-bit frames: it takes neither 8-bit nor 24-bit frames.</source>
+        <translation>%1 kann keine %2-Bit-Bilder schreiben: Es nimmt weder 8-Bit- noch 24-Bit-Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot write %2-bit frames: it takes %3 frames.</source>
+        <translation>%1 kann keine %2-Bit-Bilder schreiben: Es nimmt %3-Bilder.</translation>
+    </message>
+    <message>
+        <source>The palette has no colours: an 8-bit movie needs a palette with at least one.</source>
+        <translation>Die Palette hat keine Farben: Ein 8-Bit-Film braucht eine Palette mit mindestens einer.</translation>
+    </message>
+    <message>
+        <source>%1 holds no palette colours: the palette stays as it was.</source>
+        <translation>%1 enthält keine Palettenfarben: Die Palette bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2; the frames are %3 x %4: %5 is added, so the movie is %6 x %7.</source>
+        <translation>%1 braucht %2; die Bilder sind %3 x %4: %5 wird ergänzt, der Film ist also %6 x %7.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2; the frames are %3 x %4: %5 are added, so the movie is %6 x %7.</source>
+        <translation>%1 braucht %2; die Bilder sind %3 x %4: %5 werden ergänzt, der Film ist also %6 x %7.</translation>
+    </message>
+    <message>
+        <source>even frame sizes</source>
+        <translation>gerade Bildgrößen</translation>
+    </message>
+    <message>
+        <source>frame sizes that are multiples of %1</source>
+        <translation>Bildgrößen, die Vielfache von %1 sind</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>one black column on the right</source>
+        <translation>eine schwarze Spalte rechts</translation>
+    </message>
+    <message>
+        <source>%1 black columns on the right</source>
+        <translation>%1 schwarze Spalten rechts</translation>
+    </message>
+    <message>
+        <source>one black row at the bottom</source>
+        <translation>eine schwarze Zeile unten</translation>
+    </message>
+    <message>
+        <source>%1 black rows at the bottom</source>
+        <translation>%1 schwarze Zeilen unten</translation>
+    </message>
+    <message>
+        <source>8-bit and 24-bit</source>
+        <translation>8-Bit und 24-Bit</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8-Bit</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24-Bit</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
 </context>
 </TS>

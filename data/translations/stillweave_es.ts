@@ -655,5 +655,97 @@
         <source>Stop reading the folder</source>
         <translation>Detener la lectura de la carpeta</translation>
     </message>
+    <message>
+        <source>%1 is a folder: choose a file name in it.</source>
+        <translation>%1 es una carpeta: elija un nombre de archivo dentro de ella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: choose a file in a folder that exists.</source>
+        <translation>La carpeta %1 no existe: elija un archivo en una carpeta que exista.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2): choose a file in a folder you can write to.</source>
+        <translation>No se puede escribir en la carpeta %1 (%2): elija un archivo en una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>The stream name is %1 bytes long: a stream name holds at most %2 bytes.</source>
+        <translation>El nombre del flujo ocupa %1 bytes: un nombre de flujo admite como máximo %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The frame duration must be a whole number of milliseconds from 1 to %1 (40 gives 25 frames a second), not "%2".</source>
+        <translation>La duración del fotograma debe ser un número entero de milisegundos de 1 a %1 (40 da 25 fotogramas por segundo), no «%2».</translation>
+    </message>
+    <message>
+        <source>A frame duration of %1 ms cannot be stored in an AVI file: use 1 to %2 ms.</source>
+        <translation>Una duración de fotograma de %1 ms no se puede guardar en un archivo AVI: use de 1 a %2 ms.</translation>
+    </message>
+    <message>
+        <source>%1 cannot write %2-bit frames: it takes neither 8-bit nor 24-bit frames.</source>
+        <translation>%1 no puede escribir fotogramas de %2 bits: no admite fotogramas de 8 ni de 24 bits.</translation>
+    </message>
+    <message>
+        <source>%1 cannot write %2-bit frames: it takes %3 frames.</source>
+        <translation>%1 no puede escribir fotogramas de %2 bits: admite fotogramas de %3.</translation>
+    </message>
+    <message>
+        <source>The palette has no colours: an 8-bit movie needs a palette with at least one.</source>
+        <translation>La paleta no tiene colores: una película de 8 bits necesita una paleta con al menos uno.</translation>
+    </message>
+    <message>
+        <source>%1 holds no palette colours: the palette stays as it was.</source>
+        <translation>%1 no contiene colores de paleta: la paleta se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2; the frames are %3 x %4: %5 is added, so the movie is %6 x %7.</source>
+        <translation>%1 necesita %2; los fotogramas son de %3 x %4: se añade %5, así que la película es de %6 x %7.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2; the frames are %3 x %4: %5 are added, so the movie is %6 x %7.</source>
+        <translation>%1 necesita %2; los fotogramas son de %3 x %4: se añaden %5, así que la película es de %6 x %7.</translation>
+    </message>
+    <message>
+        <source>even frame sizes</source>
+        <translation>tamaños de fotograma pares</translation>
+    </message>
+    <message>
+        <source>frame sizes that are multiples of %1</source>
+        <translation>tamaños de fotograma múltiplos de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>one black column on the right</source>
+        <translation>una columna negra a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 black columns on the right</source>
+        <translation>%1 columnas negras a la derecha</translation>
+    </message>
+    <message>
+        <source>one black row at the bottom</source>
+        <translation>una fila negra abajo</translation>
+    </message>
+    <message>
+        <source>%1 black rows at the bottom</source>
+        <translation>%1 filas negras abajo</translation>
+    </message>
+    <message>
+        <source>8-bit and 24-bit</source>
+        <translation>8 y 24 bits</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
+    </message>
 </context>
 </TS>

@@ -655,5 +655,97 @@
         <source>Stop reading the folder</source>
         <translation>Arrêter la lecture du dossier</translation>
     </message>
+    <message>
+        <source>%1 is a folder: choose a file name in it.</source>
+        <translation>%1 est un dossier : choisissez un nom de fichier dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: choose a file in a folder that exists.</source>
+        <translation>Le dossier %1 n'existe pas : choisissez un fichier dans un dossier existant.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2): choose a file in a folder you can write to.</source>
+        <translation>Impossible d'écrire dans le dossier %1 (%2) : choisissez un fichier dans un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>The stream name is %1 bytes long: a stream name holds at most %2 bytes.</source>
+        <translation>Le nom du flux fait %1 octets : un nom de flux contient au plus %2 octets.</translation>
+    </message>
+    <message>
+        <source>The frame duration must be a whole number of milliseconds from 1 to %1 (40 gives 25 frames a second), not "%2".</source>
+        <translation>La durée d'image doit être un nombre entier de millisecondes de 1 à %1 (40 donne 25 images par seconde), et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>A frame duration of %1 ms cannot be stored in an AVI file: use 1 to %2 ms.</source>
+        <translation>Une durée d'image de %1 ms ne peut pas être enregistrée dans un fichier AVI : utilisez de 1 à %2 ms.</translation>
+    </message>
+    <message>
+        <source>%1 cannot write %2-bit frames: it takes neither 8-bit nor 24-bit frames.</source>
+        <translation>%1 ne peut pas écrire d'images en %2 bits : il n'accepte ni les images en 8 bits ni en 24 bits.</translation>
+    </message>
+    <message>
+        <source>%1 cannot write %2-bit frames: it takes %3 frames.</source>
+        <translation>%1 ne peut pas écrire d'images en %2 bits : il accepte les images en %3.</translation>
+    </message>
+    <message>
+        <source>The palette has no colours: an 8-bit movie needs a palette with at least one.</source>
+        <translation>La palette n'a aucune couleur : un film en 8 bits a besoin d'une palette d'au moins une couleur.</translation>
+    </message>
+    <message>
+        <source>%1 holds no palette colours: the palette stays as it was.</source>
+        <translation>%1 ne contient aucune couleur de palette : la palette reste inchangée.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2; the frames are %3 x %4: %5 is added, so the movie is %6 x %7.</source>
+        <translation>%1 exige %2 ; les images font %3 x %4 : %5 est ajoutée, le film fait donc %6 x %7.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2; the frames are %3 x %4: %5 are added, so the movie is %6 x %7.</source>
+        <translation>%1 exige %2 ; les images font %3 x %4 : %5 sont ajoutées, le film fait donc %6 x %7.</translation>
+    </message>
+    <message>
+        <source>even frame sizes</source>
+        <translation>des dimensions d'image paires</translation>
+    </message>
+    <message>
+        <source>frame sizes that are multiples of %1</source>
+        <translation>des dimensions d'image multiples de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>one black column on the right</source>
+        <translation>une colonne noire à droite</translation>
+    </message>
+    <message>
+        <source>%1 black columns on the right</source>
+        <translation>%1 colonnes noires à droite</translation>
+    </message>
+    <message>
+        <source>one black row at the bottom</source>
+        <translation>une ligne noire en bas</translation>
+    </message>
+    <message>
+        <source>%1 black rows at the bottom</source>
+        <translation>%1 lignes noires en bas</translation>
+    </message>
+    <message>
+        <source>8-bit and 24-bit</source>
+        <translation>8 bits et 24 bits</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "app/framing/FramingOptions.h"
 #include "app/preview/PreviewPanel.h"
 #include "app/frmStillweave.h"
+#include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
 #include "avi/FrameFormat.h"
 #include "avi/cStillweave.h"
@@ -72,7 +73,8 @@ void CreatePage::WarnOfPadding() {
     if (!size) return;
     if (const auto padding = FrameSizePadding(form_.Catalogue(), form_.Writer().VideoHandlerFourCC(),
                                               size->width, size->height)) {
-        ui::MsgBox(&form_, "Warning: " + *padding, ui::MessageIcon::Exclamation);
+        ui::MsgBox(&form_, TrQ("Warning: %1").arg(QString::fromStdString(TrCheck(*padding))).toStdString(),
+                   ui::MessageIcon::Exclamation);
     }
 }
 

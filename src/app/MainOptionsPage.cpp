@@ -4,6 +4,7 @@
 
 #include "app/DialogRefusals.h"
 #include "app/frmStillweave.h"
+#include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
@@ -47,12 +48,12 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
         return false;
     }
     if (const auto problem = OutputFolderProblem(form_.txtAVIFile->Text())) {
-        message = *problem;
+        message = TrCheck(*problem);
         focusControl = form_.txtAVIFile;
         return false;
     }
     if (const auto problem = StreamNameProblem(form_.txtName->Text())) {
-        message = *problem;
+        message = TrCheck(*problem);
         focusControl = form_.txtName;
         return false;
     }
@@ -61,7 +62,7 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
     const auto duration = FrameDurationFromText(typed, problem);
     if (!duration) {
         const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
-        message = blank ? Tr("Frame duration must be entered.") : problem;
+        message = blank ? Tr("Frame duration must be entered.") : TrCheck(problem);
         focusControl = form_.txtFrameDuration;
         return false;
     }

@@ -7,6 +7,7 @@
 #include "app/DialogRefusals.h"
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
+#include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
 #include "avi/cStillweave.h"
 #include "checks/InputChecks.h"
@@ -194,7 +195,7 @@ bool VideoOptionsPage::ReadPaletteFile(cPalette& palette, const std::string& fil
         // A file of no colours (another kind of file, or an empty palette)
         // would make every 8-bit frame black: keep the palette there was.
         palette.CopyFromRGBQuads(previous);
-        ui::MsgBox(&form_, EmptyPaletteFileText(filename) + ": the palette stays as it was.",
+        ui::MsgBox(&form_, TrCheck(EmptyPaletteFileText(filename) + ": the palette stays as it was."),
                    ui::MessageIcon::Exclamation);
         return false;
     }
@@ -256,13 +257,13 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
     const int32_t bits = depths.ItemData(depths.ListIndex());
     const int32_t fourCC = form_.Catalogue().Handler(form_.cboHandler->ListIndex() + 1)->FourCC();
     if (const auto problem = DepthProblem(form_.Catalogue(), fourCC, bits)) {
-        message = *problem;
+        message = TrCheck(*problem);
         focusControl = form_.cboHandler;
         return false;
     }
     cStillweave& writer = form_.Writer();
     if (const auto problem = PaletteProblem(writer.Palette().get(), bits)) {
-        message = *problem;
+        message = TrCheck(*problem);
         focusControl = form_.cboPalette;
         return false;
     }

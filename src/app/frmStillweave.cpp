@@ -15,6 +15,7 @@
 #include "app/MainOptionsPage.h"
 #include "app/framing/FramingOptions.h"
 #include "app/VideoOptionsPage.h"
+#include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
 #include "app/preview/PreviewPanel.h"
 #include "app/settings/RecentFolders.h"
@@ -78,7 +79,7 @@ void frmStillweave::FillLists() {
         const auto handler = catalogue.Handler(i);
         // The depths it takes follow the entry, so a choice Create would
         // refuse is seen while choosing.
-        const std::string depths = DepthLabel(catalogue, handler->FourCC());
+        const std::string depths = TrCheck(DepthLabel(catalogue, handler->FourCC()));
         cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")" +
                             (depths.empty() ? "" : " (" + depths + ")"));
     }

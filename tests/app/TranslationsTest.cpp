@@ -10,7 +10,11 @@
 #include <sstream>
 
 #include "WizardFixture.h"
+#include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
+#include "avi/FourCC.h"
+#include "checks/InputChecks.h"
+#include "codecs/cVideoHandlers.h"
 
 namespace sw::test {
 namespace {
@@ -150,6 +154,78 @@ TEST_F(TranslatedWizard, TheCLocaleKeepsTheEnglishTexts) {
     EXPECT_EQ(form_->windowTitle().toStdString(), "Orvalis DV (Kestrin Edition) - Stillweave");
     EXPECT_EQ(form_->cmdNext->text().toStdString(), "&Next >");
     EXPECT_EQ(form_->lblStage->Caption(), "Set Main AVI Options");
+}
+
+// The checks shared with the command line speak English; the wizard shows
+// their sentences in the user's language, numbers, names and paths kept,
+// and under LANG=C exactly as the command line says them.
+TEST_F(TranslatedWizard, TheSharedChecksSpeakTheWizardsLanguage) {
+    const int32_t h264 = avi::FourCCFromString("H264");
+    struct Case {
+        std::optional<std::string> english;
+        const char* expectedEnglish;
+        const char* german;
+    };
+    std::string typed;
+    FrameDurationFromText("12.5", typed);
+    const Case cases[] = {
+        {StreamNameProblem(std::string(70, 'n')),
+         "The stream name is 70 bytes long: a stream name holds at most 64 bytes.",
+         "Der Streamname ist 70 Byte lang: Ein Streamname fasst höchstens 64 Byte."},
+        {typed,
+         "The frame duration must be a whole number of milliseconds from 1 to 199999999 (40 gives "
+         "25 frames a second), not \"12.5\".",
+         "Die Bilddauer muss eine ganze Zahl von Millisekunden von 1 bis 199999999 sein (40 ergibt "
+         "25 Bilder pro Sekunde), nicht „12.5“."},
+        {FrameDurationProblem(0),
+         "A frame duration of 0 ms cannot be stored in an AVI file: use 1 to 199999999 ms.",
+         "Eine Bilddauer von 0 ms lässt sich nicht in einer AVI-Datei speichern: Verwenden Sie 1 "
+         "bis 199999999 ms."},
+        {OutputFolderProblem("/no such folder %2/out.avi"),
+         "The folder /no such folder %2 does not exist: choose a file in a folder that exists.",
+         "Der Ordner /no such folder %2 existiert nicht: Wählen Sie eine Datei in einem vorhandenen "
+         "Ordner."},
+        {PaletteProblem(nullptr, 8),
+         "The palette has no colours: an 8-bit movie needs a palette with at least one.",
+         "Die Palette hat keine Farben: Ein 8-Bit-Film braucht eine Palette mit mindestens einer."},
+        {FrameSizePadding(form_->Catalogue(), h264, 91, 61),
+         "H.264 needs even frame sizes; the frames are 91 x 61: one black column on the right and "
+         "one black row at the bottom are added, so the movie is 92 x 62.",
+         "H.264 braucht gerade Bildgrößen; die Bilder sind 91 x 61: eine schwarze Spalte rechts und "
+         "eine schwarze Zeile unten werden ergänzt, der Film ist also 92 x 62."},
+        {FrameSizePadding(form_->Catalogue(), h264, 90, 61),
+         "H.264 needs even frame sizes; the frames are 90 x 61: one black row at the bottom is "
+         "added, so the movie is 90 x 62.",
+         "H.264 braucht gerade Bildgrößen; die Bilder sind 90 x 61: eine schwarze Zeile unten wird "
+         "ergänzt, der Film ist also 90 x 62."},
+        {"Not a sentence of the checks.", "Not a sentence of the checks.",
+         "Not a sentence of the checks."},
+    };
+    const bool hasH264 = form_->Catalogue().IndexForFourCC(h264) > 0;
+    for (const Case& c : cases) {
+        if (!c.english && !hasH264) continue;
+        ASSERT_TRUE(c.english) << c.expectedEnglish;
+        EXPECT_EQ(*c.english, c.expectedEnglish);
+        RemoveTranslations(*QCoreApplication::instance());
+        EXPECT_EQ(TrCheck(*c.english), *c.english);
+        ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale("de_DE")));
+        EXPECT_EQ(TrCheck(*c.english), c.german);
+    }
+}
+
+// Page 1 refuses a long stream name in German under a German locale.
+TEST_F(TranslatedWizard, PageOneRefusesInTheWizardsLanguage) {
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale("de_DE")));
+    form_ = std::make_unique<frmStillweave>();
+    ShowActive(form_.get());
+    form_->txtAVIFile->SetText(folder_ / "out.avi");
+    form_->txtName->SetText(std::string(65, 'n'));
+    const int page = form_->CurrentPage();
+    ClickNext();
+    EXPECT_EQ(form_->CurrentPage(), page);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().text,
+              "Der Streamname ist 65 Byte lang: Ein Streamname fasst höchstens 64 Byte.");
 }
 
 }  // namespace
