@@ -35,9 +35,12 @@
 namespace {
 
 // Answers every box at once; the box named in `next` is first shown as the
-// Qt backend would show it, and saved as a picture.
+// Qt backend would show it, and saved as a picture. Questions get Yes: the
+// walk writes its movie more than once, and a No to replacing it would send
+// the window back to page 0, every later picture a page off.
 class PhotographedMessages : public sw::ui::MessageBoxBackend {
 public:
+    bool Ask(QWidget*, const std::string&, const std::string&) override { return true; }
     void Show(QWidget* owner, const std::string& title, const std::string& text,
               sw::ui::MessageIcon icon) override {
         if (next.isEmpty()) return;
