@@ -747,5 +747,21 @@
         <source>Warning: %1</source>
         <translation>Warnung: %1</translation>
     </message>
+    <message>
+        <source>1 colour</source>
+        <translation>1 Farbe</translation>
+    </message>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 Farben</translation>
+    </message>
+    <message>
+        <source>%1, made from the images at the last Create</source>
+        <translation>%1, beim letzten Erstellen aus den Bildern gewonnen</translation>
+    </message>
+    <message>
+        <source>Made from the images when you press Create</source>
+        <translation>Wird beim Erstellen aus den Bildern gewonnen</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,21 @@
         <source>Warning: %1</source>
         <translation>Advertencia: %1</translation>
     </message>
+    <message>
+        <source>1 colour</source>
+        <translation>1 color</translation>
+    </message>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 colores</translation>
+    </message>
+    <message>
+        <source>%1, made from the images at the last Create</source>
+        <translation>%1, obtenidos de las imágenes en la última creación</translation>
+    </message>
+    <message>
+        <source>Made from the images when you press Create</source>
+        <translation>Se obtiene de las imágenes al pulsar Crear</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,21 @@
         <source>Warning: %1</source>
         <translation>Avertissement : %1</translation>
     </message>
+    <message>
+        <source>1 colour</source>
+        <translation>1 couleur</translation>
+    </message>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 couleurs</translation>
+    </message>
+    <message>
+        <source>%1, made from the images at the last Create</source>
+        <translation>%1, tirées des images lors de la dernière création</translation>
+    </message>
+    <message>
+        <source>Made from the images when you press Create</source>
+        <translation>Tirée des images lorsque vous cliquez sur Créer</translation>
+    </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@ constexpr quantise::Dithering kDitherings[] = {
     quantise::Dithering::None, quantise::Dithering::FloydSteinberg, quantise::Dithering::Ordered};
 
 std::string ColourCount(int32_t count) {
-    return std::to_string(count) + (count == 1 ? " colour" : " colours");
+    return count == 1 ? Tr("1 colour") : TrQ("%1 colours").arg(count).toStdString();
 }
 
 }  // namespace
@@ -233,8 +233,10 @@ void VideoOptionsPage::ShowPalettePreview() {
 void VideoOptionsPage::DescribePalette(const cPalette* shown) {
     std::string text;
     if (form_.cboPalette->ListIndex() == kOptimal) {
-        text = shown ? ColourCount(shown->Count()) + ", made from the images at the last Create"
-                     : "Made from the images when you press Create";
+        text = shown ? TrQ("%1, made from the images at the last Create")
+                           .arg(QString::fromStdString(ColourCount(shown->Count())))
+                           .toStdString()
+                     : Tr("Made from the images when you press Create");
     } else if (shown) {
         text = ColourCount(shown->Count());
     }

@@ -118,16 +118,17 @@ TEST_F(TranslatedWizard, TitleCaptionsAndButtonsSpeakTheLanguage) {
         const char* next;
         const char* create;
         const char* qtCancel;
+        const char* paletteColours;
     };
     const Case cases[] = {
         {"de_DE", "Orvalis DV (Kestrin-Ausgabe) - Stillweave", "AVI-Grundeinstellungen festlegen",
-         "Ihr AVI erstellen", "&Weiter >", "&Erstellen", "Abbrechen"},
+         "Ihr AVI erstellen", "&Weiter >", "&Erstellen", "Abbrechen", "16 Farben"},
         {"fr_FR", "Orvalis DV (édition Kestrin) - Stillweave",
          "Définir les options principales de l'AVI", "Créer votre AVI", "&Suivant >", "&Créer",
-         "Annuler"},
+         "Annuler", "16 couleurs"},
         {"es_ES", "Orvalis DV (edición Kestrin) - Stillweave",
          "Definir las opciones principales del AVI", "Crear su AVI", "&Siguiente >", "&Crear",
-         "Cancelar"},
+         "Cancelar", "16 colores"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -139,6 +140,7 @@ TEST_F(TranslatedWizard, TitleCaptionsAndButtonsSpeakTheLanguage) {
         EXPECT_EQ(form_->lblStage->Caption(), c.firstPage);
         EXPECT_EQ(form_->cmdNext->text().toStdString(), c.next);
         EXPECT_EQ(form_->cmdCreate->text().toStdString(), c.create);
+        EXPECT_EQ(form_->lblPaletteColours->Caption(), c.paletteColours);
         GoToPage(3);
         EXPECT_EQ(form_->lblStage->Caption(), c.lastPage);
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(),
