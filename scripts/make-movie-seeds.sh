@@ -22,3 +22,5 @@ make ffv1.mkv -c:v ffv1
 make mpeg4-bframes.mp4 -c:v mpeg4 -bf 2 -g 3 -q:v 10
 make png.mov -c:v png -frames:v 3
 make anim.gif -frames:v 3
+# A playlist naming another seed: the reader must refuse it, not follow it.
+printf "ffconcat version 1.0\nfile 'pal8.avi'\n" > "$out/playlist.ffconcat"

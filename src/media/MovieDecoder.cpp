@@ -19,6 +19,9 @@ namespace {
 // small enough that a hostile header cannot make a frame's buffer huge.
 constexpr int kMaxSide = 16384;
 
+// libavformat's names of the demuxers of the containers movies are written in.
+constexpr const char* kContainers = "avi,mov,matroska,gif,apng,webp_pipe";
+
 bool SizeFits(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
@@ -112,9 +115,15 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::s
         return nullptr;
     };
     if (!state->packet || !state->frame || !state->first) return reason(AVERROR(ENOMEM));
-    if (int code = avformat_open_input(&state->format, path.c_str(), nullptr, nullptr); code < 0) {
-        return reason(code);
-    }
+    // Only the containers a movie is written in, read from the file itself:
+    // a playlist or a reference movie would have the player fetch other
+    // files or open network addresses named inside it.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", kContainers, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int opened = avformat_open_input(&state->format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) return reason(opened);
     if (int code = avformat_find_stream_info(state->format, nullptr); code < 0) return reason(code);
     const AVCodec* decoder = nullptr;
     state->stream = av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -124,10 +133,16 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::s
     if (!state->codec) return reason(AVERROR(ENOMEM));
     avcodec_parameters_to_context(state->codec, stream.codecpar);
     if (int code = avcodec_open2(state->codec, decoder, nullptr); code < 0) return reason(code);
-    if (!SizeFits(state->codec->width, state->codec->height)) {
-        failure = path + " cannot be played: its pictures' size (" +
-                  std::to_string(state->codec->width) + " by " + std::to_string(state->codec->height) +
-                  " pixels) is not one a movie can have";
+    const int width = state->codec->width, height = state->codec->height;
+    if (width <= 0 || height <= 0) {
+        failure = path +
+                  " cannot be played: this system's libavcodec cannot read the size of its pictures";
+        return nullptr;
+    }
+    if (!SizeFits(width, height)) {
+        failure = path + " cannot be played: its pictures are " + std::to_string(width) + " x " +
+                  std::to_string(height) + " pixels, more than " + std::to_string(kMaxSide) +
+                  " on a side";
         return nullptr;
     }
     // The first packet now, before any seek drops the demuxer's buffer: it

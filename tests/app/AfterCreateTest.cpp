@@ -178,16 +178,35 @@ TEST_F(AfterCreateTest, PlayShowsEveryFrameInOrderAtTheMoviesRate) {
     EXPECT_FALSE(player->Playing());
 }
 
+// A file cut short, and a playlist that names another movie (which would
+// have the player open files or addresses the user never chose), are
+// refused with the file's name.
 TEST_F(AfterCreateTest, AMovieThatCannotBePlayedIsNamed) {
+    struct Case {
+        const char* what;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"a cut-off file", "RIFF"},
+        {"a playlist", "ffconcat version 1.0\nfile 'kept.avi'\n"},
+    };
     GoToPage(3);
-    form_->cmdCreate->click();
-    std::ofstream(folder_ / "out.avi", std::ios::trunc) << "RIFF";
-    Messages().clear();
-    QTest::mouseClick(form_->cmdPlay, Qt::LeftButton);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text.rfind((folder_ / "out.avi") + " cannot be played: ", 0), 0u)
-        << Messages()[0].text;
-    EXPECT_EQ(form_->Finished().Player(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::filesystem::exists(folder_ / "out.avi")) {
+            boxes_.boxes().answers.push_back(true);  // the movie before is replaced
+        }
+        form_->cmdCreate->click();
+        std::filesystem::copy_file(folder_ / "out.avi", folder_ / "kept.avi",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(folder_ / "out.avi", std::ios::trunc) << c.bytes;
+        Messages().clear();
+        QTest::mouseClick(form_->cmdPlay, Qt::LeftButton);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text.rfind((folder_ / "out.avi") + " cannot be played: ", 0), 0u)
+            << Messages()[0].text;
+        EXPECT_EQ(form_->Finished().Player(), nullptr);
+    }
 }
 
 }  // namespace
