@@ -5,6 +5,7 @@
 
 #include "WizardFixture.h"
 #include "app/ImageSourcePage.h"
+#include "app/framing/FramingOptions.h"
 #include "app/preview/PreviewPanel.h"
 #include "codecs/cVideoHandlers.h"
 
@@ -61,11 +62,13 @@ TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
         int depthIndex, palette, dithering;
         const char* fourCC;
         double minimumPsnr;  // INFINITY: identical
+        bool letterboxed = false;  // 4:3 pictures placed within 1280 x 720 frames
     };
     const Case cases[] = {
         {"8 bits, websafe, Floyd-Steinberg, RLE", 0, 2, 1, "MRLE", INFINITY},
         {"8 bits, halftone, ordered, uncompressed", 0, 1, 2, "DIB ", INFINITY},
         {"24 bits, Motion JPEG", 1, 0, 0, "MJPG", 30.0},
+        {"8 bits, websafe, Floyd-Steinberg, letterboxed", 0, 2, 1, "MRLE", INFINITY, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -74,6 +77,10 @@ TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
         Choose(c.depthIndex, c.palette, c.dithering, c.fourCC);
         GoToPage(2);
         UseDirectory(3, 64, 48);
+        if (c.letterboxed) {
+            form_->cboFrameSize->SetListIndex(FramingOptions::k1280x720);
+            form_->cboFit->SetListIndex(FramingOptions::kLetterbox);
+        }
         ClickNext();
         ASSERT_EQ(form_->CurrentPage(), 3);
         ShowPreviewOf(2);
@@ -84,6 +91,7 @@ TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
         const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
         ASSERT_EQ(movie.frames.size(), 3u);
         ASSERT_EQ(preview.size(), QSize(movie.width, movie.height));
+        if (c.letterboxed) ASSERT_EQ(preview.size(), QSize(1280, 720));
         const double psnr = Psnr(preview, movie, 2);
         if (std::isinf(c.minimumPsnr)) {
             EXPECT_TRUE(std::isinf(psnr)) << "PSNR " << psnr;
