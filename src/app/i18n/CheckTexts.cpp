@@ -80,10 +80,20 @@ QString Fill(const QString& text, const QStringList& values) {
     return out;
 }
 
+// Each wording's pattern, made once.
+const std::vector<QRegularExpression>& Patterns() {
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> made;
+        for (const Wording& wording : Wordings()) made.push_back(PatternOf(wording.english));
+        return made;
+    }();
+    return patterns;
+}
+
 QString Translate(const QString& english) {
-    for (const Wording& wording : Wordings()) {
-        const QString source = QString::fromUtf8(wording.english);
-        const auto match = PatternOf(source).match(english);
+    for (size_t i = 0; i < Wordings().size(); ++i) {
+        const Wording& wording = Wordings()[i];
+        const auto match = Patterns()[i].match(english);
         if (!match.hasMatch()) continue;
         QStringList values;
         for (int place = 1; place <= 9; ++place) {
