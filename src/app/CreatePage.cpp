@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <new>
+#include <optional>
 
 #include "app/AfterCreate.h"
 #include "app/ImageSourcePage.h"
 #include "app/MainOptionsPage.h"
+#include "app/MovieFormat.h"
 #include "app/VideoOptionsPage.h"
 #include "app/framing/FramingOptions.h"
 #include "app/preview/PreviewPanel.h"
@@ -25,6 +27,7 @@
 #include "platform/runtime/RuntimeErrors.h"
 #include "platform/runtime/SameFile.h"
 #include "platform/ui/MessageBox.h"
+#include "movie/ContainerMovie.h"
 #include "run/CreationRun.h"
 
 namespace sw {
@@ -116,6 +119,17 @@ bool CreatePage::ValidateStrip(std::string& message, QWidget*& focusControl) {
     return form_.Framing().ValidateSheet(message, focusControl);
 }
 
+namespace {
+
+// AVI names its compressor; another format names itself and its codec.
+std::string HandlerLine(const cStillweave& writer) {
+    const container::Format format = OutputFormat(writer.Filename());
+    if (format != container::Format::Avi) return "Format: " + FormatSummary(format);
+    return "Handler: " + cStillweave::FourCCToString(writer.VideoHandlerFourCC());
+}
+
+}  // namespace
+
 void CreatePage::BuildSummary() {
     const cStillweave& writer = form_.Writer();
     const std::string crlf = "\r\n";
@@ -133,8 +147,7 @@ void CreatePage::BuildSummary() {
     std::string summary = fit(filenameLine, width) + crlf + fit(nameLine, width) + crlf;
     std::string tail = "Frame Length: " + std::to_string(writer.FrameDuration()) + crlf +
                        "Bits/pixel: " + std::to_string(writer.bitsPerPixel()) + crlf +
-                       "Handler: " + cStillweave::FourCCToString(writer.VideoHandlerFourCC()) +
-                       crlf + crlf + "Image source: ";
+                       HandlerLine(writer) + crlf + crlf + "Image source: ";
     const bool strip = form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
     tail += strip ? "Bitmap Strip" + crlf + "\t" : "Directory " + crlf + "\t";
     const std::string source = strip ? form_.txtBitmapStrip->Text() : form_.txtDirectory->Text();
@@ -221,7 +234,12 @@ void CreatePage::cmdCreate_Click() {
     if (!form_.Page0().MayWriteOutput()) return;
     form_.Framing().WarnOfUndated(undated_);
     form_.Finished().Withdraw();
-    CreationRun run(form_.Writer(), *sequencer_);
+    // AVI through our own writer as ever; another format through libavformat.
+    const std::unique_ptr<ContainerMovie> container = ContainerMovieFor(form_.Writer());
+    CreationRun aviRun(form_.Writer(), *sequencer_);
+    std::optional<CreationRun> containerRun;
+    if (container) containerRun.emplace(*container, *sequencer_);
+    CreationRun& run = containerRun ? *containerRun : aviRun;
     QElapsedTimer clock;
     clock.start();
     std::string failure;
@@ -229,6 +247,7 @@ void CreatePage::cmdCreate_Click() {
         // Released at the end, on failure and on cancel alike.
         const auto awake = desktop::Services().KeepAwake("Creating a movie");
         if (AnalyseColours(failure)) {
+            if (container) UpdateContainerMovie(*container, form_.Writer());  // the palette worked out
             runLoop_.Run(run, sequencer_->FrameCount());
         } else {
             run.Cancel();  // nothing was opened: the run ends before it starts

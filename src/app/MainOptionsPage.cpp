@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/DialogRefusals.h"
+#include "app/MovieFormat.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
@@ -28,7 +29,7 @@ MainOptionsPage::MainOptionsPage(frmStillweave& form) : form_(form) {
 // program happened to start in.
 void MainOptionsPage::cmdPick_Click() {
     cCommonDialog dialog;
-    std::string filename, fileTitle, filter = "AVI Files (*.AVI)|*.AVI|All Files (*.*)|*.*";
+    std::string filename, fileTitle, filter = MovieSaveFilter();
     int32_t filterIndex = 1, flags = 0;
     const std::string folder = std::filesystem::path(form_.txtAVIFile->Text()).parent_path().string();
     if (!dialog.VBGetSaveFileName(filename, fileTitle, true, filter, filterIndex, folder, "", "AVI",

@@ -5,11 +5,13 @@
 
 #include "app/CreatePage.h"
 #include "app/DialogRefusals.h"
+#include "app/MovieFormat.h"
 #include "app/PreviewGeometry.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
 #include "avi/cStillweave.h"
+#include "checks/FormatChecks.h"
 #include "checks/InputChecks.h"
 #include "codecs/cVideoHandlers.h"
 #include "dialogs/cCommonDialog.h"
@@ -262,6 +264,14 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
         message = TrCheck(*problem);
         focusControl = form_.cboHandler;
         return false;
+    }
+    const container::Format format = OutputFormat(form_.txtAVIFile->Text());
+    if (format != container::Format::Avi) {
+        if (const auto problem = FormatChoiceProblem(format, FormatCodec(format), bits)) {
+            message = *problem;
+            focusControl = form_.cboBitsPerPixel;
+            return false;
+        }
     }
     cStillweave& writer = form_.Writer();
     if (const auto problem = PaletteProblem(writer.Palette().get(), bits)) {

@@ -83,10 +83,11 @@ TEST_F(MainOptions, PickAsksForAnAviFileAndNamesAnEmptyStream) {
     const ui::FileDialogRequest& request = dialogs_.files->Requests()[0];
     EXPECT_EQ(request.kind, ui::FileDialogKind::Save);
     EXPECT_TRUE(request.overwritePrompt);
-    ASSERT_EQ(request.filters.size(), 2u);
+    ASSERT_EQ(request.filters.size(), 8u);  // AVI, the six other formats, all files
     EXPECT_EQ(request.filters[0].description, "AVI Files (*.AVI)");
     EXPECT_EQ(request.filters[0].pattern, "*.AVI");
-    EXPECT_EQ(request.filters[1].pattern, "*.*");
+    EXPECT_EQ(request.filters[1].description, "MP4 video (*.mp4;*.m4v)");
+    EXPECT_EQ(request.filters[7].pattern, "*.*");
     EXPECT_EQ(request.filterIndex, 1);
     EXPECT_EQ(request.defaultExt, "AVI");
     EXPECT_EQ(request.title, "");

@@ -15,6 +15,9 @@ void Put32(std::ofstream& out, uint32_t v) {
     Put16(out, uint16_t(v >> 16));
 }
 
+
+}  // namespace
+
 std::string RunCapture(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     std::string output;
@@ -24,8 +27,6 @@ std::string RunCapture(const std::string& command) {
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) output.append(buffer, n);
     return output;
 }
-
-}  // namespace
 
 void WriteBmp24(const std::filesystem::path& path, int width, int height, const PixelFn& pixel) {
     const uint32_t stride = (uint32_t(width) * 3 + 3) & ~3u;

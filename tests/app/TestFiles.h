@@ -37,4 +37,7 @@ struct DecodedMovie {
 };
 DecodedMovie DecodeWithFfmpeg(const std::string& movie);
 
+// What a shell command writes to its standard output.
+std::string RunCapture(const std::string& command);
+
 }  // namespace sw::test
