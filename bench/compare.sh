@@ -9,9 +9,10 @@
 #   RUNS=n          timed runs of each tool per case after one warm-up (5)
 #   SIZES="..."     which input sets to use: 480 and/or 1080 (both), stills (100 camera-sized
 #                   6000x4000 JPEGs, only for the fit1080 case; not run unless asked)
-#   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs;
-#                   fit1080 with SIZES=stills)
+#   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs
+#                   mp4 gif; fit1080 with SIZES=stills)
 #   OPENCV=0        leave OpenCV out (it needs Debian's python3-opencv)
+#   MAGICK=1        ImageMagick's convert -layers optimize as a peer for gif (small sets only)
 #   BEFORE=path     another stillweave-cli (an older build) as one more peer
 #
 # Prints one Markdown table. Inputs and outputs live in a temporary folder
@@ -22,8 +23,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 cli=${1:-$here/../build/src/cli/stillweave-cli}
 runs=${RUNS:-5}
 sizes=${SIZES:-"480 1080"}
-cases=${CASES:-"rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs"}
+cases=${CASES:-"rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs mp4 gif"}
 opencv=${OPENCV:-1}
+magick=${MAGICK:-0}
 before=${BEFORE:-}
 [[ -x $cli ]] || { echo "compare.sh: no stillweave-cli at $cli" >&2; exit 2; }
 [[ -z $before || -x $before ]] || { echo "compare.sh: no stillweave-cli at $before" >&2; exit 2; }
@@ -81,8 +83,15 @@ sw_args() {  # case -> stillweave-cli options
         optimal) echo "--bpp 8 --palette optimal --dither none --codec DIB" ;;
         optimal-fs) echo "--bpp 8 --palette optimal --dither fs --codec DIB" ;;
         fit1080) echo "--bpp 24 --size 1080p --fit stretch --codec DIB" ;;
+        # The output's extension picks the container: H.264 at CRF 23 (preset
+        # medium); GIF with the optimal palette, no dithering.
+        mp4) echo "--codec h264" ;;
+        gif) echo "--palette optimal --dither none" ;;
     esac
 }
+
+# The movie's extension for a case.
+out_ext() { case $1 in mp4) echo mp4 ;; gif) echo gif ;; *) echo avi ;; esac; }
 
 # Camera stills are JPEGs; the other sets bitmaps.
 input_ext() { case $1 in stills) echo jpg ;; *) echo bmp ;; esac; }
@@ -91,7 +100,11 @@ input_ext() { case $1 in stills) echo jpg ;; *) echo bmp ;; esac; }
 peers() {  # case
     if [[ -n $before ]]; then echo before; fi
     case $1 in
-        rgb24 | websafe | mjpeg | optimal* | fit1080) echo ffmpeg ;;
+        rgb24 | websafe | mjpeg | optimal* | fit1080 | mp4) echo ffmpeg ;;
+        # ImageMagick holds every frame at 16 bits a channel: 300 frames of
+        # 640x480 pass Debian's policy limits (256 MiB memory, 1 GiB disk), so
+        # MAGICK=1 adds it for small sets only.
+        gif) echo ffmpeg; if ((magick)); then echo magick; fi ;;
         mjpeg-defaults)
             echo ffmpeg
             if ((opencv)); then echo opencv-ffmpeg opencv-mjpeg; fi ;;
@@ -105,6 +118,7 @@ run_tool() {  # tool case input-dir output
         stillweave) run_stillweave "$cli" "$@" ;;
         before) run_stillweave "$before" "$@" ;;
         ffmpeg) run_ffmpeg "$@" ;;
+        magick) run_magick "$@" ;;
         opencv-*) "${measured[@]}" "$here/compare/opencv-mjpeg.py" "${tool#opencv-}" "$2" "$3" ;;
     esac
 }
@@ -132,7 +146,18 @@ run_ffmpeg() {  # case input-dir output
         mjpeg-defaults) "${head[@]}" -c:v mjpeg "$3" ;;
         optimal) run_ffmpeg_two_passes "$2" "$3" none ;;
         optimal-fs) run_ffmpeg_two_passes "$2" "$3" floyd_steinberg ;;
+        mp4) "${head[@]}" -c:v libx264 -preset medium -crf 23 -profile:v high -pix_fmt yuv420p \
+                 -movflags +faststart "$3" ;;
+        gif) "${measured[@]}" bash -c 'ffmpeg -v error -nostdin -y -framerate 25 -i "$1/f%04d.bmp" \
+                     -vf palettegen=max_colors=256 "$3" &&
+                 ffmpeg -v error -nostdin -framerate 25 -i "$1/f%04d.bmp" -i "$3" \
+                     -lavfi paletteuse=dither=none "$2"' _ "$2" "$3" "$work/gif-palette.png" ;;
     esac
+}
+
+# ImageMagick's frame-difference GIF: every picture read, then optimised.
+run_magick() {  # case input-dir output
+    "${measured[@]}" convert -delay 4 -loop 0 "$2"/f*.bmp -layers optimize "$3"
 }
 
 # ffmpeg's optimal palette: palettegen (256 colours) over every frame, then
@@ -193,7 +218,8 @@ peak() { div "$(maximum 2 "$1")" 1024; }  # tally -> MiB
 # peer and the floor in turn; then every tool once more on the first 60
 # frames. Prints one row per peer (one row without a peer when it has none).
 measure() {  # case size
-    local kase=$1 size=$2 in=$work/in$2 out=$work/out
+    local kase=$1 size=$2 in=$work/in$2 out=$work/out ext
+    ext=$(out_ext "$1")
     local frames tool round
     frames=$(find "$in" -name 'f*' | wc -l)
     local -a tools
@@ -201,7 +227,7 @@ measure() {  # case size
     for tool in "${tools[@]}" floor; do : >"$work/t.$tool"; done
     for ((round = 0; round <= runs; round++)); do
         for tool in "${tools[@]}"; do
-            timed "$work/t.$tool" "$out.$tool.avi" run_tool "$tool" "$kase" "$in" "$out.$tool.avi"
+            timed "$work/t.$tool" "$out.$tool.$ext" run_tool "$tool" "$kase" "$in" "$out.$tool.$ext"
         done
         timed "$work/t.floor" "$out.floor" run_floor "$in" "$out.floor"
         if ((round == 0)); then  # warm-up
@@ -210,15 +236,15 @@ measure() {  # case size
     done
     for tool in "${tools[@]}"; do
         : >"$work/few.$tool"
-        timed "$work/few.$tool" "$out.few.avi" run_tool "$tool" "$kase" "$work/few$size" "$out.few.avi"
+        timed "$work/few.$tool" "$out.few.$ext" run_tool "$tool" "$kase" "$work/few$size" "$out.few.$ext"
     done
 
     local swt flt swpsnr
     swt=$(median 1 "$work/t.stillweave")
     flt=$(median 1 "$work/t.floor")
-    swpsnr=$(psnr "$out.stillweave.avi" "$in")
+    swpsnr=$(psnr "$out.stillweave.$ext" "$in")
     local head="| $kase | ${frames}×$(frame_size "$size") | $(seconds "$swt") | $(fps "$frames" "$swt")"
-    local tail="| $(seconds "$flt") | $(div "$swt" "$flt") | $(mib "$(stat -c %s "$out.stillweave.avi")")"
+    local tail="| $(seconds "$flt") | $(div "$swt" "$flt") | $(mib "$(stat -c %s "$out.stillweave.$ext")")"
     local swmem
     swmem="$(peak "$work/t.stillweave") ($(peak "$work/few.stillweave"))"
     if ((${#tools[@]} == 1)); then
@@ -229,7 +255,7 @@ measure() {  # case size
         pt=$(median 1 "$work/t.$tool")
         echo "$head | $tool | $(seconds "$pt") | $(fps "$frames" "$pt") | $(div "$pt" "$swt")" \
              "| $swmem | $(peak "$work/t.$tool") ($(peak "$work/few.$tool")) $tail" \
-             "| $(mib "$(stat -c %s "$out.$tool.avi")") | $swpsnr / $(psnr "$out.$tool.avi" "$in") |"
+             "| $(mib "$(stat -c %s "$out.$tool.$ext")") | $swpsnr / $(psnr "$out.$tool.$ext" "$in") |"
     done
     rm -f "$out".*
 }
