@@ -144,6 +144,15 @@ void SavePreviewAndPlayer(sw::frmStillweave& form, const QString& out, const QSt
 // landscape, portrait and small pictures; a sprite sheet with a margin and
 // spacing under its grid; page 0 with the movie's length; the Timing dialog.
 // Everything goes back to the defaults after.
+// An animated GIF chosen by the output's name: page 3's summary names the
+// format in place of the compressor.
+void SaveOtherFormat(sw::frmStillweave& form, const QString& out, const QString& suffix) {
+    while (form.CurrentPage() > 0) QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.txtAVIFile->SetText((out + "/walk.gif").toStdString());
+    for (int page = 0; page < 3; ++page) QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    Save(form, out + "/page3-gif" + suffix);
+}
+
 void SaveFraming(sw::frmStillweave& form, const QString& out, const QString& suffix) {
     QDir().mkpath(out + "/mixed");
     Still(0, 3, {320, 240}).save(out + "/mixed/a-landscape.png");
@@ -323,6 +332,7 @@ int main(int argc, char** argv) {
     form.Page2().CommitDirectory();
     Save(form, out + "/page2-png" + suffix);
     SaveFraming(form, out, suffix);
+    SaveOtherFormat(form, out, suffix);
     if (!dark) SaveBadInputMessages(form, *messages, out);
     return 0;
 }
