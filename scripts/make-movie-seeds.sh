@@ -19,6 +19,9 @@ make cinepak.avi -c:v cinepak
 make h264.mp4 -c:v libx264 -preset ultrafast -g 4 -bf 1 -pix_fmt yuv420p
 make mjpeg.avi -c:v mjpeg -q:v 10 -pix_fmt yuvj420p
 make ffv1.mkv -c:v ffv1
+# An odd width: the scaler writes past a row that is not a whole block of pixels.
+ffmpeg -v error -y -f lavfi -i testsrc2=size=15x11:rate=5:duration=0.6 -bitexact -map_metadata -1 \
+  -c:v ffv1 -pix_fmt yuv420p "$out/odd-width.mkv"
 make mpeg4-bframes.mp4 -c:v mpeg4 -bf 2 -g 3 -q:v 10
 make png.mov -c:v png -frames:v 3
 make anim.gif -frames:v 3

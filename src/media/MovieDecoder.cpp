@@ -22,6 +22,10 @@ constexpr int kMaxSide = 16384;
 // libavformat's names of the demuxers of the containers movies are written in.
 constexpr const char* kContainers = "avi,mov,matroska,gif,apng,webp_pipe";
 
+// Room after a frame's last pixel for the scaler's overrun, with a margin
+// for wider vector units than the 16 pixels seen.
+constexpr size_t kScalerOverrun = 256;
+
 bool SizeFits(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
@@ -90,7 +94,11 @@ struct MovieDecoder::State {
         nextIndex = out.index + 1;
         out.width = frame->width;
         out.height = frame->height;
-        out.bgrx.resize(size_t(out.width) * out.height * 4);
+        // libswscale's vector code writes whole blocks of pixels: up to 60
+        // bytes past the last pixel for a width that is not a multiple of 16.
+        // They land in room of our own, which the frame then leaves unused.
+        const size_t bytes = size_t(out.width) * out.height * 4;
+        out.bgrx.resize(bytes + kScalerOverrun);
         scaler = sws_getCachedContext(scaler, frame->width, frame->height,
                                       AVPixelFormat(frame->format), out.width, out.height,
                                       AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
@@ -98,6 +106,7 @@ struct MovieDecoder::State {
         int strides[4] = {out.width * 4};
         const bool ok = scaler && sws_scale(scaler, frame->data, frame->linesize, 0,
                                             frame->height, planes, strides) == frame->height;
+        out.bgrx.resize(bytes);  // keeps its capacity: the overrun stays in our allocation
         av_frame_unref(frame);
         return ok;
     }
