@@ -763,5 +763,13 @@
         <source>Made from the images when you press Create</source>
         <translation>Wird beim Erstellen aus den Bildern gewonnen</translation>
     </message>
+    <message>
+        <source>%1 takes %2-bit frames only, not %3-bit.</source>
+        <translation>%1 nimmt nur %2-Bit-Bilder, keine %3-Bit-Bilder.</translation>
+    </message>
+    <message>
+        <source>This system's libavcodec has no %1 encoder (%2); choose another codec or install one.</source>
+        <translation>Die libavcodec dieses Systems hat keinen %1-Encoder (%2); wählen Sie einen anderen Codec oder installieren Sie einen.</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@
         <source>Made from the images when you press Create</source>
         <translation>Se obtiene de las imágenes al pulsar Crear</translation>
     </message>
+    <message>
+        <source>%1 takes %2-bit frames only, not %3-bit.</source>
+        <translation>%1 solo admite fotogramas de %2 bits, no de %3 bits.</translation>
+    </message>
+    <message>
+        <source>This system's libavcodec has no %1 encoder (%2); choose another codec or install one.</source>
+        <translation>La libavcodec de este sistema no tiene codificador %1 (%2); elija otro códec o instale uno.</translation>
+    </message>
 </context>
 </TS>

@@ -763,5 +763,13 @@
         <source>Made from the images when you press Create</source>
         <translation>Tirée des images lorsque vous cliquez sur Créer</translation>
     </message>
+    <message>
+        <source>%1 takes %2-bit frames only, not %3-bit.</source>
+        <translation>%1 n'accepte que des images en %2 bits, pas en %3 bits.</translation>
+    </message>
+    <message>
+        <source>This system's libavcodec has no %1 encoder (%2); choose another codec or install one.</source>
+        <translation>La libavcodec de ce système n'a pas d'encodeur %1 (%2) : choisissez un autre codec ou installez-en un.</translation>
+    </message>
 </context>
 </TS>

@@ -268,7 +268,7 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
     const container::Format format = OutputFormat(form_.txtAVIFile->Text());
     if (format != container::Format::Avi) {
         if (const auto problem = FormatChoiceProblem(format, FormatCodec(format), bits)) {
-            message = *problem;
+            message = TrCheck(*problem);
             focusControl = form_.cboBitsPerPixel;
             return false;
         }

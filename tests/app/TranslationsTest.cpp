@@ -13,6 +13,7 @@
 #include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
 #include "avi/FourCC.h"
+#include "checks/FormatChecks.h"
 #include "checks/InputChecks.h"
 #include "codecs/cVideoHandlers.h"
 
@@ -200,6 +201,8 @@ TEST_F(TranslatedWizard, TheSharedChecksSpeakTheWizardsLanguage) {
          "added, so the movie is 90 x 62.",
          "H.264 braucht gerade Bildgrößen; die Bilder sind 90 x 61: eine schwarze Zeile unten wird "
          "ergänzt, der Film ist also 90 x 62."},
+        {FormatDepthProblem("gif", 24), "GIF takes 8-bit frames only, not 24-bit.",
+         "GIF nimmt nur 8-Bit-Bilder, keine 24-Bit-Bilder."},
         {"Not a sentence of the checks.", "Not a sentence of the checks.",
          "Not a sentence of the checks."},
     };

@@ -30,6 +30,8 @@ const std::vector<Wording>& Wordings() {
         {TrLater("%1 cannot write %2-bit frames: it takes neither 8-bit nor 24-bit frames.")},
         {TrLater("%1 cannot write %2-bit frames: it takes %3 frames."), Part(3)},
         {TrLater("The palette has no colours: an 8-bit movie needs a palette with at least one.")},
+        {TrLater("%1 takes %2-bit frames only, not %3-bit.")},
+        {TrLater("This system's libavcodec has no %1 encoder (%2); choose another codec or install one.")},
         {TrLater("%1 holds no palette colours: the palette stays as it was.")},
         {TrLater("%1 needs %2; the frames are %3 x %4: %5 is added, so the movie is %6 x %7."),
          Part(2) | Part(5)},
