@@ -16,17 +16,18 @@ function(stillweave_library name)
   endif()
 endfunction()
 
-# A GoogleTest executable registered with CTest; every test gets a time limit.
+# A GoogleTest executable registered with CTest; every test gets a time limit
+# and the executable's name as its label (ctest -L cli_tests runs one of them).
 function(stillweave_gtest name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   stillweave_warnings(${name})
-  target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARGN})
+  target_link_libraries(${name} PRIVATE GTest::gtest_main sw_test_support ${ARGN})
   target_compile_definitions(${name} PRIVATE
     STILLWEAVE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   include(GoogleTest)
   gtest_discover_tests(${name}
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=120000"
+    PROPERTIES TIMEOUT 300 LABELS ${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=120000"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -2,6 +2,7 @@
 #include <set>
 #include <tuple>
 
+#include "Command.h"
 #include "WizardFixture.h"
 #include "app/MovieFormat.h"
 #include "avi/cStillweave.h"
@@ -13,8 +14,9 @@ namespace {
 using MovieFormat = WizardTest;
 
 std::string Probe(const std::string& movie, const char* entry) {
-    return RunCapture("ffprobe -v error -select_streams v:0 -show_entries stream=" + std::string(entry) +
-                      " -of csv=p=0 '" + movie + "'");
+    return testing::RunCommand("ffprobe -v error -select_streams v:0 -show_entries stream=" +
+                               std::string(entry) + " -of csv=p=0 '" + movie + "'")
+        .out;
 }
 
 // The output's extension picks the container: Create writes an MP4 or a GIF

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace sw::test {
 
 struct Rgb {
@@ -18,17 +20,8 @@ using PixelFn = std::function<Rgb(int x, int y)>;
 // Writes a plain 24-bit bottom-up BMP file.
 void WriteBmp24(const std::filesystem::path& path, int width, int height, const PixelFn& pixel);
 
-// A fresh folder under /tmp, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+// Temporary folders are the shared test support's.
+using ::sw::testing::TempFolder;
 
 // Every frame of a movie as decoded by ffmpeg: rows top-down, RGB.
 struct DecodedMovie {
@@ -37,7 +30,5 @@ struct DecodedMovie {
 };
 DecodedMovie DecodeWithFfmpeg(const std::string& movie);
 
-// What a shell command writes to its standard output.
-std::string RunCapture(const std::string& command);
 
 }  // namespace sw::test

@@ -134,7 +134,7 @@ TEST(AviFailures, EmptySamplesKeepTheirPlacesAndEarlierOnesAreRefused) {
     EXPECT_EQ(empty(5), AVIERR_BADPARAM);
     EXPECT_EQ(movie.Close(), 0);
     const std::string packets = RunCommand("ffprobe -v error -show_entries packet=pts,size -of csv=p=0 '" +
-                                           folder.File("held.avi") + "'");
+                                           folder.File("held.avi") + "'").out;
     // Each real frame at its own time; the empty samples only move the next one on.
     std::istringstream lines(packets);
     std::vector<std::string> times;

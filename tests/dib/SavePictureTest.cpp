@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "Command.h"
+#include "TempFolder.h"
 #include "dib/cDIBSection256.h"
 #include "platform/runtime/Error.h"
 
@@ -19,8 +21,7 @@ using sw::gdi::RGB;
 class SavePicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sw-dib-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
+        dir_ = sw::testing::MakeTempDirectory("dib");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -32,16 +33,7 @@ protected:
     }
 
     // What an independent reader makes of the file: its output on stdout.
-    static std::string Run(const std::string& command) {
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        ::pclose(pipe);
-        return output;
-    }
+    static std::string Run(const std::string& command) { return sw::testing::RunCommand(command).out; }
 
     std::filesystem::path dir_;
 };

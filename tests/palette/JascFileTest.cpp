@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PaletteColours.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "palette/cPalette.h"
 #include "platform/runtime/Error.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 
 TEST(JascSave, MonoPaletteIsTheThirtyThreeByteFile) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette palette;
     palette.CreateMono();
     EXPECT_TRUE(palette.SaveToJASCFile(dir.File("mono.pal")));
@@ -27,7 +27,7 @@ TEST(JascSave, MonoPaletteIsTheThirtyThreeByteFile) {
 }
 
 TEST(JascSave, EmptyPaletteIsTheHeaderOnlyAndALongerFileIsReplaced) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     dir.Write("x.pal", std::string(500, 'z'));
     sw::cPalette palette;
     EXPECT_TRUE(palette.SaveToJASCFile(dir.File("x.pal")));
@@ -35,7 +35,7 @@ TEST(JascSave, EmptyPaletteIsTheHeaderOnlyAndALongerFileIsReplaced) {
 }
 
 TEST(JascSave, UncreatableFileRaisesWithThePaletteSource) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette palette;
     palette.CreateMono();
     try {
@@ -54,7 +54,7 @@ TEST(JascSave, UncreatableFileRaisesWithThePaletteSource) {
 // disk) leaves the earlier file whole, and saving through a link replaces
 // the link's target and keeps the link.
 TEST(JascSave, AFailedSaveKeepsTheEarlierFileAndALinkStays) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette small, large;
     small.CreateMono();
     large.CreateHalfTone();
@@ -80,7 +80,7 @@ TEST(JascSave, AFailedSaveKeepsTheEarlierFileAndALinkStays) {
 }
 
 TEST(JascRoundTrip, EveryStandardAndAnOddPaletteReadsBackTheSame) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette palettes[5];
     palettes[0].Create16Colour();
     palettes[1].CreateHalfTone();
@@ -140,7 +140,7 @@ TEST(JascLoad, ToleranceTable) {
         {"two points", "1 2 3.4.5", 13, {{1, 2, 0}}},
         {"sign alone", "1 - 3", 13, {{1, 0, 0}}},
     };
-    TempDir dir;
+    sw::testing::TempFolder dir;
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = dir.Write("case.pal", c.text);
@@ -159,7 +159,7 @@ TEST(JascLoad, ToleranceTable) {
 }
 
 TEST(JascLoad, LongHeaderAndTwoHundredFiftySixColours) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     const std::string path = dir.Write("big.pal", "JASC-PAL-LONGER\r\n0100\r\n256" + ColourLines(256));
     sw::cPalette palette;
     EXPECT_TRUE(palette.LoadFromJASCFile(path));
@@ -169,7 +169,7 @@ TEST(JascLoad, LongHeaderAndTwoHundredFiftySixColours) {
 }
 
 TEST(JascLoad, MissingFileOrFolderRaisesAndEmptiesThePalette) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     struct Case {
         std::string path;
         int number;
@@ -194,7 +194,7 @@ TEST(JascLoad, MissingFileOrFolderRaisesAndEmptiesThePalette) {
 // A pipe or a device has no size of its own: reading one could block or
 // never end, so only ordinary files are read.
 TEST(JascLoad, AnythingButAnOrdinaryFileIsRefusedWithoutReading) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
     for (const std::string& path : {dir.File(""), dir.File("pipe"), std::string("/dev/zero")}) {
         sw::cPalette palette;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "palette/cPalette.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string Block(int32_t count, int32_t entriesWritten) {
 }
 
 TEST(PaletteBlock, SaveAtAnOffsetReadsBackThere) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette saved;
     saved.CreateWebSafe();
     for (int32_t offset : {0, 1, 3, 1000}) {
@@ -45,7 +45,7 @@ TEST(PaletteBlock, SaveAtAnOffsetReadsBackThere) {
 }
 
 TEST(PaletteBlock, SuccessiveLoadsReadBlocksOneAfterAnother) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     const std::string path = dir.Write("two.bin", Block(3, 3) + Block(2, 2));
     sw::cPalette palette;
     int32_t position = 0;
@@ -64,7 +64,7 @@ TEST(PaletteBlock, SuccessiveLoadsReadBlocksOneAfterAnother) {
 }
 
 TEST(PaletteBlock, ReservedByteIsKeptAndSavedAgain) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette palette;
     int32_t position = 0;
     ASSERT_TRUE(palette.Load(dir.Write("in.bin", Block(2, 2)), position));
@@ -92,7 +92,7 @@ TEST(PaletteBlock, CountLimitsAndUnreadableBlocks) {
         {"empty file", "", 0, false, 2, 0},
         {"entries cut short keep the count", Block(5, 2), 0, false, 5, 0},
     };
-    TempDir dir;
+    sw::testing::TempFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sw::cPalette palette;
@@ -105,7 +105,7 @@ TEST(PaletteBlock, CountLimitsAndUnreadableBlocks) {
 }
 
 TEST(PaletteBlock, ShortBlockLeavesUnreadEntriesBlack) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette palette;
     palette.CreateWebSafe();
     int32_t position = 0;
@@ -116,7 +116,7 @@ TEST(PaletteBlock, ShortBlockLeavesUnreadEntriesBlack) {
 }
 
 TEST(PaletteBlock, EmptyPaletteSavesCountZeroWhichLoadRefuses) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette empty;
     ASSERT_TRUE(empty.Save(dir.File("e.bin"), 0));
     EXPECT_EQ(dir.ReadBytes("e.bin"), std::string(4, '\0'));
@@ -128,7 +128,7 @@ TEST(PaletteBlock, EmptyPaletteSavesCountZeroWhichLoadRefuses) {
 }
 
 TEST(PaletteBlock, MissingFilesAndFoldersFailWithoutRaising) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette palette;
     palette.CreateMono();
     int32_t position = 7;
@@ -143,7 +143,7 @@ TEST(PaletteBlock, MissingFilesAndFoldersFailWithoutRaising) {
 }
 
 TEST(PaletteBlock, SaveReplacesAnExistingFile) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     dir.Write("r.bin", std::string(100, 'x'));
     sw::cPalette palette;
     palette.CreateMono();

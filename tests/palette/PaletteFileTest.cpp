@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PaletteColours.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/runtime/Error.h"
@@ -37,7 +37,7 @@ std::string RawTable(size_t stated) {
 }
 
 TEST(PaletteFile, EveryFormLoadsTheColoursOfItsCrLfJascTwin) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     sw::cPalette twin;
     ASSERT_TRUE(twin.LoadFromJASCFile(dir.Write("twin.pal", JascText("\r\n"))));
     ASSERT_EQ(ColoursOf(twin), kColours);
@@ -86,7 +86,7 @@ TEST(PaletteFile, TextOfTheTableSizeStaysText) {
 }
 
 TEST(PaletteFile, BadFieldsRaiseWithThePaletteSourceAndKeepTheColoursBefore) {
-    TempDir dir;
+    sw::testing::TempFolder dir;
     const struct {
         const char* name;
         std::string bytes;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "BmpWriter.h"
+#include "Command.h"
 #include "GdiTestSupport.h"
 #include "platform/gdi/BmpSize.h"
 #include "platform/gdi/Gdi.h"
@@ -16,14 +17,11 @@ namespace {
 
 // ImageMagick's reading of a file as BGRX words, top row first.
 std::vector<uint32_t> DecodeWithImageMagick(const std::string& path, size_t pixels) {
-    const std::string command = "/usr/bin/convert '" + path + "' -alpha off -depth 8 rgb:- 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::vector<uint8_t> rgb(pixels * 3);
-    const size_t got = pipe ? fread(rgb.data(), 1, rgb.size(), pipe) : 0;
-    if (pipe) pclose(pipe);
-    if (got != rgb.size()) return {};
+    const std::string rgb =
+        sw::testing::RunCommand("/usr/bin/convert '" + path + "' -alpha off -depth 8 rgb:- 2>/dev/null").out;
+    if (rgb.size() != pixels * 3) return {};
     std::vector<uint32_t> out(pixels);
-    for (size_t i = 0; i < pixels; ++i) out[i] = Bgrx(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+    for (size_t i = 0; i < pixels; ++i) out[i] = Bgrx(uint8_t(rgb[3 * i]), uint8_t(rgb[3 * i + 1]), uint8_t(rgb[3 * i + 2]));
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace sw::gdi::test {
 
 Canvas::Canvas(int32_t w, int32_t h, uint32_t fill)
@@ -36,10 +38,9 @@ std::string TempDir(const std::string& name) {
             for (const auto& dir : dirs) std::filesystem::remove_all(dir, ignored);
         }
     } made;
-    std::string pattern = (std::filesystem::temp_directory_path() / ("sw_gdi_" + name + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
-    made.dirs.emplace_back(pattern);
-    return pattern;
+    std::string folder = sw::testing::MakeTempDirectory("gdi_" + name);
+    made.dirs.emplace_back(folder);
+    return folder;
 }
 
 namespace {

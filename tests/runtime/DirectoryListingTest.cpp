@@ -6,6 +6,7 @@
 
 #include "platform/runtime/DirectoryListing.h"
 #include "platform/runtime/Paths.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 using sw::rt::ListDirectory;
@@ -16,8 +17,7 @@ namespace {
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/sw-rt-XXXXXX";
-        root_ = ::mkdtemp(pattern);
+        root_ = sw::testing::MakeTempDirectory("rt");
     }
     void TearDown() override { fs::remove_all(root_); }
     void Touch(const std::string& name) { std::ofstream(root_ / name) << "x"; }

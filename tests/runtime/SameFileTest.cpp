@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/runtime/SameFile.h"
+#include "TempFolder.h"
 
 namespace sw::rt {
 namespace {
@@ -14,8 +15,7 @@ namespace fs = std::filesystem;
 class SameFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/sw_samefile_XXXXXX";
-        root_ = ::mkdtemp(pattern);
+        root_ = sw::testing::MakeTempDirectory("samefile");
         fs::create_directory(root_ + "/d");
         for (const char* name : {"d/f1.bmp", "d/f2.bmp", "strip.bmp", "colours.pal"}) {
             std::ofstream(root_ + "/" + name) << name;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "TempFolder.h"
 #include "scan/DirectoryScan.h"
 
 namespace sw::scan {
@@ -32,19 +33,7 @@ private:
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-class Folder {
-public:
-    Folder() {
-        char pattern[] = "/tmp/sw-scan-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-    }
-    ~Folder() { fs::remove_all(path_); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using Folder = testing::TempFolder;
 
 void SavePicture(const std::string& path, int width, int height, const char* format) {
     // The top half orange, the bottom half blue: a swapped channel or a

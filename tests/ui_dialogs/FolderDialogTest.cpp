@@ -7,6 +7,7 @@
 
 #include "platform/ui/dialogs/RecordText.h"
 #include "ScriptedDialogs.h"
+#include "TempFolder.h"
 
 namespace sw::ui {
 namespace {
@@ -31,7 +32,7 @@ struct Listener {
 class FolderDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("sw-folder-" + std::to_string(::getpid()));
+        root_ = sw::testing::MakeTempDirectory("folder");
         fs::create_directories(root_ / "a");
         fs::create_directories(root_ / "b");
         info_.pszDisplayName.assign(kMaxPath, '\0');

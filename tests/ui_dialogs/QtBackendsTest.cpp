@@ -20,6 +20,7 @@
 #include "platform/ui/dialogs/FontDialog.h"
 #include "platform/ui/dialogs/PrintDialog.h"
 #include "platform/ui/dialogs/RecordText.h"
+#include "TempFolder.h"
 
 // The Qt backends opened for real on the offscreen platform: each dialog is
 // answered from a timer once it is the modal widget.
@@ -54,7 +55,7 @@ class QtBackendsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
-        dir_ = fs::temp_directory_path() / ("sw-qt-" + std::to_string(::getpid()));
+        dir_ = sw::testing::MakeTempDirectory("qt");
         fs::create_directories(dir_ / "frames");
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -177,6 +177,7 @@ TEST_F(WriterErrorTest, BatchErrorsLeaveTheFileHeldUntilClose) {
     writer.StreamClose();
     EXPECT_FALSE(writer.IsOpen());
 
+    const Picture kept = PatternPicture(4, 4, 1);
     writer.SetPalette(MakePalette(PaletteKind::HalfTone));
     writer.AddFrame(nullptr);
     try {
@@ -188,7 +189,10 @@ TEST_F(WriterErrorTest, BatchErrorsLeaveTheFileHeldUntilClose) {
     writer.StreamClose();
     writer.RemoveFrame(2);
     writer.CreateFromCollection();
-    EXPECT_EQ(DecodeWithFfmpeg(PathOf("batch.avi"), 4, 4).size(), 1u);
+    // The movie holds the one frame left, in the palette's colours.
+    const auto decoded = DecodeWithFfmpeg(PathOf("batch.avi"), 4, 4);
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_TRUE(decoded[0] == MapToTable(kept, TableOf(*writer.Palette())));
 }
 
 TEST_F(WriterErrorTest, SizesNoSampleCanCarryAreRefusedAsAFormat) {

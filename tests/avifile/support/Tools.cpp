@@ -1,43 +1,20 @@
 #include "Tools.h"
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <stdexcept>
+
+#include "FfmpegFrames.h"
 
 namespace sw::testing {
 
-std::string RunCommand(const std::string& command, int* status) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        throw std::runtime_error("cannot run " + command);
-    }
-    std::string output;
-    char block[1 << 16];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, pipe)) > 0) {
-        output.append(block, got);
-    }
-    const int raw = ::pclose(pipe);
-    if (status != nullptr) {
-        *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    return output;
-}
-
 std::vector<uint8_t> DecodeWithFfmpeg(const std::string& path) {
-    int status = 0;
-    const std::string bytes = RunCommand(
-        "ffmpeg -nostdin -v error -i '" + path + "' -f rawvideo -pix_fmt bgr24 - 2>/dev/null",
-        &status);
-    if (status != 0) {
+    const CommandResult decoded = DecodeRawWithFfmpeg(path, "bgr24");
+    if (decoded.status != 0) {
         return {};
     }
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    return std::vector<uint8_t>(decoded.out.begin(), decoded.out.end());
 }
 
 long long ForEachFfmpegFrame(const std::string& path, size_t frameBytes,
@@ -61,7 +38,7 @@ std::map<std::string, std::string> ProbeWithFfprobe(const std::string& path) {
     const std::string text = RunCommand(
         "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
         "stream=nb_read_frames,r_frame_rate,codec_tag_string,codec_name,width,height:"
-        "stream_tags=title -of default=nw=1 '" + path + "' 2>/dev/null");
+        "stream_tags=title -of default=nw=1 '" + path + "' 2>/dev/null").out;
     std::map<std::string, std::string> fields;
     std::istringstream lines(text);
     std::string line;
@@ -80,11 +57,10 @@ std::map<std::string, std::string> ProbeWithFfprobe(const std::string& path) {
 
 long long DecodeWithGStreamer(const std::string& path) {
     const std::string out = path + ".gst.raw";
-    int status = 0;
-    RunCommand("gst-launch-1.0 -q filesrc location='" + path +
-                   "' ! avidemux ! decodebin ! videoconvert ! video/x-raw,format=BGR ! "
-                   "filesink location='" + out + "' >/dev/null 2>&1",
-               &status);
+    const int status = RunCommand("gst-launch-1.0 -q filesrc location='" + path +
+                                  "' ! avidemux ! decodebin ! videoconvert ! video/x-raw,format=BGR ! "
+                                  "filesink location='" + out + "' >/dev/null 2>&1")
+                           .status;
     std::error_code error;
     const auto size = std::filesystem::file_size(out, error);
     std::filesystem::remove(out, error);
@@ -92,17 +68,13 @@ long long DecodeWithGStreamer(const std::string& path) {
 }
 
 bool DemuxWithGStreamer(const std::string& path) {
-    int status = 0;
-    RunCommand("gst-launch-1.0 -q filesrc location='" + path +
-                   "' ! avidemux ! fakesink >/dev/null 2>&1",
-               &status);
-    return status == 0;
+    return RunCommand("gst-launch-1.0 -q filesrc location='" + path +
+                      "' ! avidemux ! fakesink >/dev/null 2>&1")
+               .status == 0;
 }
 
 bool HasGStreamerElement(const std::string& element) {
-    int status = 0;
-    RunCommand("gst-inspect-1.0 " + element + " >/dev/null 2>&1", &status);
-    return status == 0;
+    return RunCommand("gst-inspect-1.0 " + element + " >/dev/null 2>&1").status == 0;
 }
 
 double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -118,19 +90,6 @@ double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
         return INFINITY;
     }
     return 10 * std::log10(255.0 * 255.0 * double(a.size()) / squares);
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stillweave-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
 }
 
 }  // namespace sw::testing

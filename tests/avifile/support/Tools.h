@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace sw::testing {
+#include "Command.h"
+#include "TempFolder.h"
 
-// Runs a shell command; its standard output, and its exit code through status.
-std::string RunCommand(const std::string& command, int* status = nullptr);
+namespace sw::testing {
 
 // Every frame of the file decoded by ffmpeg as top-down BGR bytes; empty when
 // ffmpeg fails.
@@ -37,19 +37,5 @@ bool HasGStreamerElement(const std::string& element);
 
 // Peak signal-to-noise ratio in dB of two equal-sized byte images.
 double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
-
-// A fresh folder for one test's files, removed by the destructor.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 }  // namespace sw::testing

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Command.h"
 #include "Picture.h"
+#include "TempFolder.h"
 
 namespace sw::testing {
 
@@ -41,15 +43,5 @@ double FfprobeDuration(const std::string& path);
 // When the last frame GStreamer decodes (avidemux, decodebin) ends, in
 // seconds: its time plus its duration; -1 when it fails.
 double GStreamerEndTime(const std::string& path);
-
-// Output of a shell command and its exit status.
-struct CommandResult {
-    int status = -1;
-    std::string out;
-};
-CommandResult RunCommand(const std::string& command);
-
-// A fresh empty directory under the system's temporary directory.
-std::string MakeTempDirectory(const std::string& hint);
 
 }  // namespace sw::testing

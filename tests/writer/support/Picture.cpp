@@ -5,25 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "BmpFile.h"
 #include "gdi/cBmp.h"
 #include "gdi/cMemDC.h"
 #include "palette/cPalette.h"
 #include "platform/gdi/Gdi.h"
 
 namespace sw::testing {
-namespace {
-
-void Put16(std::string& out, uint32_t v) {
-    out.push_back(char(v));
-    out.push_back(char(v >> 8));
-}
-
-void Put32(std::string& out, uint32_t v) {
-    Put16(out, v);
-    Put16(out, v >> 16);
-}
-
-}  // namespace
 
 Picture PatternPicture(int32_t width, int32_t height, uint32_t seed) {
     Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 3)};
@@ -147,24 +135,7 @@ Picture ReadBitmap(const cBmp& bitmap) {
 }
 
 void WriteBmpFile(const std::string& path, const Picture& picture) {
-    const uint32_t stride = (uint32_t(picture.width) * 3 + 3) & ~3u;
-    const uint32_t imageBytes = stride * uint32_t(picture.height);
-    std::string out = "BM";
-    Put32(out, 54 + imageBytes);
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, uint32_t(picture.width));
-    Put32(out, uint32_t(picture.height));
-    Put16(out, 1);
-    Put16(out, 24);
-    for (int i = 0; i < 6; ++i) Put32(out, 0);
-    for (int32_t y = picture.height - 1; y >= 0; --y) {
-        const uint8_t* row = picture.At(0, y);
-        out.append(reinterpret_cast<const char*>(row), size_t(picture.width) * 3);
-        out.append(stride - size_t(picture.width) * 3, '\0');
-    }
-    std::ofstream(path, std::ios::binary).write(out.data(), std::streamsize(out.size()));
+    WriteBmp24(path, picture.width, picture.height, picture.bgr);
 }
 
 }  // namespace sw::testing
