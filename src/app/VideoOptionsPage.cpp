@@ -201,6 +201,10 @@ bool VideoOptionsPage::ReadPaletteFile(cPalette& palette, const std::string& fil
                    ui::MessageIcon::Exclamation);
         return false;
     }
+    if (PaletteIsCut(palette.Count())) {
+        ui::MsgBox(&form_, "Warning: " + CutPaletteText(filename, palette.Count()) + ".",
+                   ui::MessageIcon::Exclamation);
+    }
     return true;
 }
 

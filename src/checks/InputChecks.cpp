@@ -138,4 +138,15 @@ std::string EmptyPaletteFileText(const std::string& file) {
     return file + " holds no palette colours";
 }
 
+namespace {
+constexpr int32_t kMovieColours = 256;
+}  // namespace
+
+bool PaletteIsCut(int32_t colours) { return colours > kMovieColours; }
+
+std::string CutPaletteText(const std::string& file, int32_t colours) {
+    return file + " holds " + std::to_string(colours) + " colours; an 8-bit movie takes the first " +
+           std::to_string(kMovieColours) + " of them";
+}
+
 }  // namespace sw

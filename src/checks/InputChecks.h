@@ -53,4 +53,10 @@ std::string DepthLabel(const cVideoHandlers& catalogue, int32_t fourCC);
 // "<file> holds no palette colours": a palette file that gave none.
 std::string EmptyPaletteFileText(const std::string& file);
 
+// Whether a palette of this many colours is longer than an 8-bit movie's, and
+// then what becomes of it: "<file> holds 300 colours; an 8-bit movie takes the
+// first 256 of them".
+bool PaletteIsCut(int32_t colours);
+std::string CutPaletteText(const std::string& file, int32_t colours);
+
 }  // namespace sw

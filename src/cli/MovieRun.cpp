@@ -47,7 +47,7 @@ bool IsBuiltInPalette(const std::string& choice) {
            choice.rfind("optimal", 0) == 0;
 }
 
-std::shared_ptr<cPalette> MakePalette(const std::string& choice) {
+std::shared_ptr<cPalette> MakePalette(const std::string& choice, std::ostream& errors) {
     auto palette = std::make_shared<cPalette>();
     if (choice == "16") {
         palette->Create16Colour();
@@ -64,6 +64,9 @@ std::shared_ptr<cPalette> MakePalette(const std::string& choice) {
         }
         if (palette->Count() == 0) {
             throw RunFailure{EmptyPaletteFileText(choice) + "."};
+        }
+        if (PaletteIsCut(palette->Count())) {
+            errors << "stillweave-cli: Warning: " << CutPaletteText(choice, palette->Count()) << ".\n";
         }
     }
     return palette;
@@ -183,7 +186,7 @@ void CheckValues(const CliOptions& options, const cVideoHandlers& catalogue, int
     if (problem) throw RunFailure{*problem};
 }
 
-void Configure(cStillweave& writer, const CliOptions& options) {
+void Configure(cStillweave& writer, const CliOptions& options, std::ostream& errors) {
     const cVideoHandlers catalogue;
     if (options.codec && catalogue.IndexForFourCC(*options.codec) == 0) {
         throw RunFailure{"no installed compressor has the code " +
@@ -202,7 +205,7 @@ void Configure(cStillweave& writer, const CliOptions& options) {
     writer.SetPadToMultiple(catalogue.SizeMultiple(fourCC));
     if (options.bitsPerPixel == 8) {
         writer.SetDithering(options.dither);
-        if (options.optimalColours == 0) writer.SetPalette(MakePalette(options.palette));
+        if (options.optimalColours == 0) writer.SetPalette(MakePalette(options.palette, errors));
     }
 }
 
@@ -237,7 +240,7 @@ void RefuseInputAsOutput(const CliOptions& options, FrameSequencer& sequencer) {
 
 // A movie in one of libavformat's containers: the codec and depth are
 // settled with the arguments; the palette and dithering serve GIF.
-void ConfigureContainer(ContainerMovie& movie, const CliOptions& options) {
+void ConfigureContainer(ContainerMovie& movie, const CliOptions& options, std::ostream& errors) {
     if (!options.frameRate) {
         if (const auto problem = FrameDurationProblem(options.frameMs)) throw RunFailure{*problem};
     }
@@ -250,7 +253,7 @@ void ConfigureContainer(ContainerMovie& movie, const CliOptions& options) {
     settings.loop = options.loop.value_or(0);
     if (options.bitsPerPixel == 8) {
         settings.dithering = options.dither;
-        if (options.optimalColours == 0) settings.palette = MakePalette(options.palette);
+        if (options.optimalColours == 0) settings.palette = MakePalette(options.palette, errors);
     }
     movie.Configure(std::move(settings));
     if (options.frameRate) movie.SetExactFrameRate(*options.frameRate);
@@ -261,11 +264,11 @@ struct Movie {
     explicit Movie(const CliOptions& options) : avi(writer), options(options) {}
     MovieWriter& Writer() { return IsAvi() ? static_cast<MovieWriter&>(avi) : container; }
     bool IsAvi() const { return options.format == container::Format::Avi; }
-    void Configure() {
+    void Configure(std::ostream& errors) {
         if (IsAvi()) {
-            cli::Configure(writer, options);
+            cli::Configure(writer, options, errors);
         } else {
-            ConfigureContainer(container, options);
+            ConfigureContainer(container, options, errors);
         }
     }
     void SetFilename(const std::string& path) {
@@ -383,7 +386,7 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
     Movie movie(options);
     std::unique_ptr<TemporaryMovie> piped;
     try {
-        movie.Configure();
+        movie.Configure(errors);
         if (options.output == "-") {
             piped = UseTemporaryFile(movie);
         }

@@ -29,14 +29,6 @@ void ForEachLine(std::string_view text, Visit visit) {
     }
 }
 
-// A field as the user sees it in a message: quoted when empty, cut when long.
-std::string Shown(std::string_view field) {
-    constexpr size_t kShownBytes = 24;
-    if (field.empty()) return "an empty field";
-    if (field.size() <= kShownBytes) return std::string(field);
-    return std::string(field.substr(0, kShownBytes)) + "...";
-}
-
 // One colour field as a component; raises as ReadColours describes, with
 // the field and what is wrong with it as the error's detail.
 uint8_t ComponentOf(std::string_view field) {
@@ -63,7 +55,7 @@ uint8_t ComponentOf(std::string_view field) {
         }
     }
     if (!anyDigit || i != field.size()) {
-        throw rt::MakeError(rt::kTypeMismatch).WithDetail(Shown(field) + " is not a number");
+        throw rt::MakeError(rt::kTypeMismatch).WithDetail(ShownField(field) + " is not a number");
     }
 
     const bool roundUp = firstFraction > '5' ||
@@ -72,7 +64,7 @@ uint8_t ComponentOf(std::string_view field) {
     const int32_t value = negative ? -magnitude : magnitude;
     if (value < 0 || value > 255) {
         throw rt::MakeError(rt::kOverflow)
-            .WithDetail(Shown(field) + " is not a colour value from 0 to 255");
+            .WithDetail(ShownField(field) + " is not a colour value from 0 to 255");
     }
     return static_cast<uint8_t>(value);
 }
@@ -116,11 +108,33 @@ void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries,
         try {
             AppendColour(line, entries);
         } catch (const Error& error) {
-            std::string where = "in line " + std::to_string(lineNumber);
-            if (!fileName.empty()) where += " of " + std::string(fileName);
-            throw error.WithDetail(where + ": " + error.Detail());
+            throw error.WithDetail(LinePlace(lineNumber, fileName) + ": " + error.Detail());
         }
     });
+}
+
+std::string ShownField(std::string_view field) {
+    constexpr size_t kShownBytes = 24;
+    if (field.empty()) return "an empty field";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : field.substr(0, kShownBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return field.size() > kShownBytes ? shown + "..." : shown;
+}
+
+std::string LinePlace(size_t lineNumber, std::string_view fileName) {
+    std::string where = "in line " + std::to_string(lineNumber);
+    if (!fileName.empty()) where += " of " + std::string(fileName);
+    return where;
 }
 
 }  // namespace sw::jasc

@@ -35,4 +35,13 @@ std::string Format(std::span<const gdi::RGBQUAD> entries, std::string_view heade
 void ReadColours(std::string_view text, std::vector<gdi::RGBQUAD>& entries,
                  std::string_view fileName = {});
 
+// A field of a palette file as a message shows it: empty said so, the first
+// 24 bytes of a long one, and every byte that is not printable ASCII (escape,
+// bell, a lone UTF-8 byte) written as \xNN, so a message never sends a file's
+// control bytes to a terminal. A backslash is doubled.
+std::string ShownField(std::string_view field);
+
+// Where a field failed, as messages begin it: "in line 5 of walk.pal".
+std::string LinePlace(size_t lineNumber, std::string_view fileName);
+
 }  // namespace sw::jasc

@@ -39,16 +39,30 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // One whole number 0..255 at the start of `rest`, which then moves past it.
 uint8_t TakeComponent(std::string_view& rest) {
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    size_t length = 0;
+    while (length < rest.size() && !IsBlank(rest[length])) ++length;
+    const std::string_view field = rest.substr(0, length);
     int value = 0;
     size_t digits = 0;
-    for (; digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'; ++digits) {
-        value = std::min(value * 10 + (rest[digits] - '0'), 1000);
+    for (; digits < field.size() && field[digits] >= '0' && field[digits] <= '9'; ++digits) {
+        value = std::min(value * 10 + (field[digits] - '0'), 1000);
     }
-    const bool ends = digits == rest.size() || IsBlank(rest[digits]);
-    if (digits == 0 || !ends) rt::Raise(rt::kTypeMismatch);
-    if (value > 255) rt::Raise(rt::kOverflow);
-    rest.remove_prefix(digits);
+    if (digits == 0 || digits != field.size()) {
+        throw rt::MakeError(rt::kTypeMismatch)
+            .WithDetail(jasc::ShownField(field) + " is not a whole number from 0 to 255");
+    }
+    if (value > 255) {
+        throw rt::MakeError(rt::kOverflow)
+            .WithDetail(jasc::ShownField(field) + " is not a colour value from 0 to 255");
+    }
+    rest.remove_prefix(length);
     return static_cast<uint8_t>(value);
+}
+
+// The file's name without its folders, as the user knows it.
+std::string_view NameOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 // Calls visit(line) for every LF-separated line, a CR before the LF removed.
@@ -65,18 +79,22 @@ void ForEachLfLine(std::string_view text, Visit visit) {
     }
 }
 
-void ReadGimp(std::string_view text, std::vector<gdi::RGBQUAD>& entries) {
-    bool header = true;
+void ReadGimp(std::string_view text, std::vector<gdi::RGBQUAD>& entries, std::string_view path) {
+    size_t lineNumber = 0;
     ForEachLfLine(text, [&](std::string_view line) {
-        if (std::exchange(header, false)) return;  // "GIMP Palette"
+        if (++lineNumber == 1) return;  // "GIMP Palette"
         while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
         if (line.empty() || line.front() == '#' || StartsWith(line, "Name:") ||
             StartsWith(line, "Columns:"))
             return;
         gdi::RGBQUAD entry{};
-        entry.rgbRed = TakeComponent(line);
-        entry.rgbGreen = TakeComponent(line);
-        entry.rgbBlue = TakeComponent(line);
+        try {
+            entry.rgbRed = TakeComponent(line);
+            entry.rgbGreen = TakeComponent(line);
+            entry.rgbBlue = TakeComponent(line);
+        } catch (const Error& error) {
+            throw error.WithDetail(jasc::LinePlace(lineNumber, NameOf(path)) + ": " + error.Detail());
+        }
         entries.push_back(entry);  // the rest of the line is the colour's name
     });
 }
@@ -96,14 +114,15 @@ void ReadRawTable(std::string_view bytes, std::vector<gdi::RGBQUAD>& entries) {
     }
 }
 
-void ReadJascWithLf(std::string_view text, std::vector<gdi::RGBQUAD>& entries) {
+void ReadJascWithLf(std::string_view text, std::vector<gdi::RGBQUAD>& entries,
+                    std::string_view path) {
     std::string crlf;
     crlf.reserve(text.size() + std::count(text.begin(), text.end(), '\n'));
     for (char c : text) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    jasc::ReadColours(crlf, entries);
+    jasc::ReadColours(crlf, entries, NameOf(path));
 }
 
 }  // namespace
@@ -128,6 +147,14 @@ void Load(cPalette& palette, const std::string& path) {
         throw error.WithSource(SourceOf("cPalette"));
     }
     const Form form = FormOf(bytes, path);
+    if (EndsWithAct(path) && form != Form::RawTable && !StartsWith(bytes, "JASC") &&
+        !StartsWith(bytes, "GIMP Palette")) {
+        palette.Clear();
+        throw rt::MakeError(rt::kTypeMismatch)
+            .WithSource(SourceOf("cPalette"))
+            .WithDetail(std::string(NameOf(path)) + " is " + std::to_string(bytes.size()) +
+                        " bytes long; a colour table (.act) is 768 or 772 bytes");
+    }
     if (form == Form::Jasc) {
         palette.LoadFromJASCFile(path);
         return;
@@ -135,9 +162,9 @@ void Load(cPalette& palette, const std::string& path) {
     std::vector<gdi::RGBQUAD> entries;
     palette.Clear();
     try {
-        if (form == Form::Gimp) ReadGimp(bytes, entries);
+        if (form == Form::Gimp) ReadGimp(bytes, entries, path);
         if (form == Form::RawTable) ReadRawTable(bytes, entries);
-        if (form == Form::JascWithLf) ReadJascWithLf(bytes, entries);
+        if (form == Form::JascWithLf) ReadJascWithLf(bytes, entries, path);
     } catch (const Error& error) {
         // Like a JASC file, the colours before the failing line stay.
         for (const gdi::RGBQUAD& e : entries) palette.Add(e.rgbRed, e.rgbGreen, e.rgbBlue);

@@ -2,12 +2,19 @@
 
 #include "frames/FrameShaper.h"
 #include "platform/pictures/Picture.h"
+#include "platform/pictures/PictureSize.h"
 
 namespace sw {
 
 FramePicture LoadFramePicture(const std::string& path, frames::FrameShaper* shaper) {
     FramePicture frame;
     if (!shaper || shaper->Shape().Unchanged()) {
+        // The frame takes the picture's size: one the movie cannot hold is
+        // refused from the header, before its pixels take any memory.
+        if (pictures::StatesLongerSideThanMovies(path)) {
+            frame.failure = gdi::LoadFailure::kSideTooLong;
+            return frame;
+        }
         frame.picture = pictures::DecodePictureFile(path, &frame.failure);
         return frame;
     }

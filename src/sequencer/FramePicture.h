@@ -20,7 +20,9 @@ struct FramePicture {
 };
 
 // With a shaper the picture comes out as the frame it makes (decoded no
-// larger than that frame needs).
+// larger than that frame needs). Without one, or with one that keeps the
+// picture's size, a picture whose header states a side longer than a movie's
+// frame may have is refused (kSideTooLong) before it is decoded.
 FramePicture LoadFramePicture(const std::string& path, frames::FrameShaper* shaper = nullptr);
 
 }  // namespace sw

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "AviProbe.h"
+#include "MagickFiles.h"
 #include "Picture.h"
+#include "PngChunks.h"
 #include "avi/FourCC.h"
 #include "cli/CliOptions.h"
 #include "codecs/cVideoHandlers.h"
@@ -406,6 +408,20 @@ TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
     std::ofstream(folder_ + "/walk.pal") << "JASC-PAL\r\n0100\r\n2\r\n0 0 0\r\n300 0 0\r\n";
     std::ofstream(folder_ + "/notes.pal") << "nothing-here\n";
     std::ofstream(folder_ + "/junk.bmp") << "not a strip";
+    // Pictures a movie's frame cannot hold (a side over 32767 pixels), one
+    // of them a header alone: it is refused before any pixel is decoded.
+    for (const char* folder : {"wide", "stated", "tall"}) std::filesystem::create_directory(folder_ + "/" + folder);
+    WriteBytes(folder_ + "/wide/a.png", GreyPng(32768, 2, 200));
+    WriteBytes(folder_ + "/stated/a.png", PngHeaderAlone(65536, 1024));
+    std::ofstream(folder_ + "/tall/a.pgm") << "P5\n1 40000\n255\n" << std::string(40000, '\x7F');
+    // Palette files whose faults sit in fields full of terminal control bytes,
+    // in every form the program reads.
+    std::ofstream(folder_ + "/bell.gpl") << "GIMP Palette\n1 2 3\n\x1B[2J\x07 0 0\n";
+    std::ofstream(folder_ + "/lf.pal") << "JASC-PAL\n0100\n2\n1 2 3\n4 \x1B]0;x\x07 6\n";
+    std::ofstream(folder_ + "/crlf.pal") << "JASC-PAL\r\n0100\r\n1\r\n\x9B""31m 2 3\r\n";
+    std::ofstream(folder_ + "/short.act") << std::string(100, '\x1B');
+    const std::string tooLong = " cannot be read as a bitmap: a side of the picture is longer than 32767 pixels, "
+                                "the most a movie's frame may have\n";
     const std::string longName(70, 'n');
     const struct {
         std::string arguments;
@@ -426,11 +442,29 @@ TEST_F(CliEndToEndTest, BadInputIsNamedWithTheReasonAndNothingIsWritten) {
          "stillweave-cli: Failed to open AVI file\nmissing/out.avi: No such file or directory\n"},
         {"--strip junk.bmp --cells 2x1 out.avi",
          "stillweave-cli: junk.bmp cannot be read as a bitmap: the file is not a bitmap\n"},
+        {"--dir wide out.avi", "stillweave-cli: wide/a.png" + tooLong},
+        {"--dir stated out.avi", "stillweave-cli: stated/a.png" + tooLong},
+        {"--dir tall out.avi", "stillweave-cli: tall/a.pgm" + tooLong},
+        {"--dir pics --palette bell.gpl out.avi",
+         "Could not read the palette file bell.gpl: Type mismatch\n"
+         "in line 3 of bell.gpl: \\x1B[2J\\x07 is not a whole number from 0 to 255\n"},
+        {"--dir pics --palette lf.pal out.avi",
+         "in line 5 of lf.pal: \\x1B]0;x\\x07 is not a number\n"},
+        {"--dir pics --palette crlf.pal out.avi", "in line 4 of crlf.pal: \\x9B31m is not a number\n"},
+        {"--dir pics --palette short.act out.avi",
+         "Could not read the palette file short.act: Type mismatch\n"
+         "short.act is 100 bytes long; a colour table (.act) is 768 or 772 bytes\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.status, 1) << c.arguments;
         EXPECT_NE(outcome.err.find(c.words), std::string::npos) << c.arguments << ": " << outcome.err;
+        // A file's bytes never reach the terminal raw: nothing below a blank
+        // but the line ends, and no byte of the C1 control range.
+        EXPECT_TRUE(std::none_of(outcome.err.begin(), outcome.err.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && byte != '\n') || (byte >= 0x7F && byte < 0xA0);
+        })) << c.arguments;
         EXPECT_FALSE(Exists("out.avi")) << c.arguments;
         std::filesystem::remove(folder_ + "/out.avi");
     }
@@ -444,6 +478,13 @@ TEST_F(CliEndToEndTest, WarningsOfMixedSizesAndLeftOverStripPixels) {
     WriteBmpFile(folder_ + "/mixed/m2.bmp", PatternPicture(7, 5, 2));
     WriteBmpFile(folder_ + "/mixed/m3.bmp", PatternPicture(4, 3, 3));
     WriteBmpFile(folder_ + "/mixed/m4.bmp", PatternPicture(9, 7, 4));
+    for (const auto& [name, colours] : {std::pair{"many.gpl", 257}, std::pair{"full.gpl", 256}}) {
+        std::ofstream palette(folder_ + "/" + name);
+        palette << "GIMP Palette\n";
+        for (int i = 0; i < colours; ++i) palette << i % 256 << " " << i / 256 << " 0\n";
+    }
+    std::filesystem::create_directory(folder_ + "/edge");
+    WriteBytes(folder_ + "/edge/a.png", GreyPng(32767, 2, 200));
     const std::string mixed =
         "stillweave-cli: Warning: the images have different sizes: mixed/m3.bmp is 4x3, the first "
         "image 7x5; every frame keeps the first size, with the picture at its top left.\n";
@@ -463,6 +504,12 @@ TEST_F(CliEndToEndTest, WarningsOfMixedSizesAndLeftOverStripPixels) {
          "stillweave-cli: Warning: the strip's width of 10 pixels does not divide into 4 cells: "
          "the last 2 columns of pixels are left out of every frame.\n"},
         {"--strip strip.bmp --cells 5x2 out.avi", ""},
+        {"--dir pics --bpp 8 --codec 'DIB ' --palette many.gpl out.avi",
+         "stillweave-cli: Warning: many.gpl holds 257 colours; an 8-bit movie takes the first 256 of "
+         "them.\n"},
+        {"--dir pics --bpp 8 --codec 'DIB ' --palette full.gpl out.avi", ""},
+        // The longest side a frame may have still makes a movie.
+        {"--dir edge --bpp 24 --codec 'DIB ' out.avi", ""},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run("-y " + c.arguments);

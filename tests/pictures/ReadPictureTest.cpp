@@ -4,8 +4,11 @@
 
 #include "AviProbe.h"
 #include "MagickFiles.h"
+#include "Picture.h"
+#include "PngChunks.h"
 #include "gdi/cBmp.h"
 #include "platform/pictures/Picture.h"
+#include "platform/pictures/PictureSize.h"
 
 namespace sw::testing {
 namespace {
@@ -299,6 +302,34 @@ TEST_F(ReadPictureTest, PlainNetpbmForms) {
             pixels.insert(pixels.end(), row, row + read.picture.width);
         }
         EXPECT_EQ(pixels, c.pixels) << c.name;
+    }
+}
+
+// A picture whose side a movie's frame cannot take (over 32767 pixels) is
+// refused when a folder is sized, from its header: a header alone, or one
+// whose data would not even suffice, gives that reason and not "cut short".
+TEST_F(ReadPictureTest, SidesLongerThanAMoviesAreRefusedFromTheHeader) {
+    WriteBytes(folder_ + "/wide.png", GreyPng(32768, 2, 200));
+    WriteBytes(folder_ + "/edge.png", GreyPng(2, 32767, 200));
+    WriteBmpFile(folder_ + "/tall.bmp", PatternPicture(1, 40000, 1));
+    WriteBytes(folder_ + "/stated.png", PngHeaderAlone(65536, 1024));
+    WriteBytes(folder_ + "/stated.pgm", Text("P5\n40000 1\n255\n"));
+    WriteBytes(folder_ + "/stated.tga", Targa(40000, 1, -1, {}));
+    const struct {
+        const char* name;
+        gdi::LoadFailure why;
+    } cases[] = {
+        {"wide.png", gdi::LoadFailure::kSideTooLong},   {"tall.bmp", gdi::LoadFailure::kSideTooLong},
+        {"stated.png", gdi::LoadFailure::kSideTooLong}, {"stated.pgm", gdi::LoadFailure::kSideTooLong},
+        {"stated.tga", gdi::LoadFailure::kSideTooLong}, {"edge.png", gdi::LoadFailure::kNone},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder_ + "/" + c.name;
+        gdi::LoadFailure why = gdi::LoadFailure::kCannotOpen;
+        const auto size = pictures::ReadPictureSize(path, &why);
+        EXPECT_EQ(why, c.why) << c.name << ": " << gdi::LoadFailureText(why);
+        EXPECT_EQ(size.has_value(), c.why == gdi::LoadFailure::kNone) << c.name;
+        EXPECT_EQ(pictures::StatesLongerSideThanMovies(path), c.why != gdi::LoadFailure::kNone) << c.name;
     }
 }
 

@@ -27,6 +27,12 @@ const char* LoadFailureText(LoadFailure reason) {
                                             std::to_string(kMaxLoadPixels) + " pixels)";
             return text.c_str();
         }
+        case LoadFailure::kSideTooLong: {
+            static const std::string text = "a side of the picture is longer than " +
+                                            std::to_string(kMaxMovieSide) +
+                                            " pixels, the most a movie's frame may have";
+            return text.c_str();
+        }
         case LoadFailure::kOutOfMemory:
             return "there is not enough memory to load it";
     }

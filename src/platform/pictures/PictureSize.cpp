@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "platform/pictures/Picture.h"
@@ -19,12 +22,22 @@ std::optional<gdi::PictureSize> Refused(gdi::LoadFailure* why, gdi::LoadFailure 
     return std::nullopt;
 }
 
+bool LongerThanMovies(int64_t width, int64_t height) {
+    return width > gdi::kMaxMovieSide || height > gdi::kMaxMovieSide;
+}
+
 std::optional<gdi::PictureSize> Checked(int64_t width, int64_t height, gdi::LoadFailure* why) {
     if (width <= 0 || height <= 0) return Refused(why, gdi::LoadFailure::kDamaged);
     if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
         return Refused(why, kTooLarge);
     }
+    if (LongerThanMovies(width, height)) return Refused(why, gdi::LoadFailure::kSideTooLong);
     return gdi::PictureSize{int32_t(width), int32_t(height)};
+}
+
+std::optional<gdi::PictureSize> Checked(const std::optional<gdi::PictureSize>& size,
+                                        gdi::LoadFailure* why) {
+    return size ? Checked(size->width, size->height, why) : std::nullopt;
 }
 
 bool IsBmp(const std::string& path) {
@@ -40,7 +53,34 @@ bool IsPnm(const std::string& path) {
     return detail::LooksLikePnm(magic, sizeof magic);
 }
 
-// A TGA header's size (bytes 12 to 15, little-endian).
+// A PNM header's size, limits not applied.
+std::optional<gdi::PictureSize> PnmSize(const std::string& path) {
+    constexpr std::streamsize kHeaderBytes = 4096;  // room for comments
+    uint8_t header[kHeaderBytes] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(header), kHeaderBytes);
+    return detail::PnmStatedSize(header, size_t(file.gcount()));
+}
+
+// A PNG header's size (the IHDR chunk's first eight bytes, big-endian),
+// limits not applied; read directly, as libpng wants the data after it too.
+std::optional<gdi::PictureSize> PngSize(const std::string& path) {
+    uint8_t header[24] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    if (file.gcount() < std::streamsize(sizeof header) ||
+        std::memcmp(header, "\x89PNG\r\n\x1A\n", 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    const auto be32 = [](const uint8_t* p) {
+        return int64_t(p[0]) << 24 | int64_t(p[1]) << 16 | int64_t(p[2]) << 8 | p[3];
+    };
+    const int64_t width = be32(header + 16), height = be32(header + 20);
+    constexpr int64_t kLongest = INT32_MAX;
+    return gdi::PictureSize{int32_t(std::min(width, kLongest)), int32_t(std::min(height, kLongest))};
+}
+
+// A TGA header's size (bytes 12 to 15, little-endian), limits not applied.
 std::optional<gdi::PictureSize> TargaSize(const std::string& path, gdi::LoadFailure* why) {
     uint8_t header[18] = {};
     std::ifstream file(path, std::ios::binary);
@@ -49,7 +89,16 @@ std::optional<gdi::PictureSize> TargaSize(const std::string& path, gdi::LoadFail
     if (file.gcount() < std::streamsize(sizeof header) || !detail::LooksLikeTarga(header, sizeof header)) {
         return Refused(why, kNotAPicture);
     }
-    return Checked(header[12] | header[13] << 8, header[14] | header[15] << 8, why);
+    return gdi::PictureSize{header[12] | header[13] << 8, header[14] | header[15] << 8};
+}
+
+// The upright size Qt's reader reads from the header; nothing when the
+// header does not say.
+std::optional<gdi::PictureSize> QtSize(QImageReader& reader) {
+    QSize size = reader.size();
+    if (!size.isValid()) return std::nullopt;
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+    return gdi::PictureSize{size.width(), size.height()};
 }
 
 // The picture as Format_RGB32 with transparency laid over black.
@@ -71,12 +120,18 @@ QImage Fitted(const QImage& image, QSize box) {
 
 std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path, gdi::LoadFailure* why) {
     if (why) *why = gdi::LoadFailure::kNone;
-    if (IsBmp(path)) return gdi::ReadBmpSize(path, why);
-    if (HasExtension(path, "tga")) return TargaSize(path, why);
+    if (IsBmp(path)) return Checked(gdi::ReadBmpSize(path, why), why);
+    if (HasExtension(path, "tga")) return Checked(TargaSize(path, why), why);
     if (IsPnm(path)) {
+        if (const auto stated = PnmSize(path); stated && LongerThanMovies(stated->width, stated->height)) {
+            return Refused(why, gdi::LoadFailure::kSideTooLong);
+        }
         const gdi::Picture picture = ReadPicture(path, why);
         if (!picture) return std::nullopt;
         return gdi::PictureSize{picture.width, picture.height};
+    }
+    if (const auto png = PngSize(path); png && LongerThanMovies(png->width, png->height)) {
+        return Checked(png, why);
     }
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return Refused(why, kCannotOpen);
@@ -84,15 +139,31 @@ std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path, gdi::Lo
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     if (!reader.canRead()) return Refused(why, kNotAPicture);
-    QSize size = reader.size();
-    if (!size.isValid()) {
-        // The header does not say: decode it, as Create will.
-        const gdi::Picture picture = ReadPicture(path, why);
-        if (!picture) return std::nullopt;
-        return gdi::PictureSize{picture.width, picture.height};
+    if (const auto size = QtSize(reader)) return Checked(size, why);
+    // The header does not say: decode it, as Create will.
+    const gdi::Picture picture = ReadPicture(path, why);
+    if (!picture) return std::nullopt;
+    return Checked(picture.width, picture.height, why);
+}
+
+bool StatesLongerSideThanMovies(const std::string& path) {
+    std::optional<gdi::PictureSize> size;
+    if (IsBmp(path)) {
+        size = gdi::ReadBmpSize(path);
+    } else if (HasExtension(path, "tga")) {
+        size = TargaSize(path, nullptr);
+    } else if (IsPnm(path)) {
+        size = PnmSize(path);
+    } else if (const auto png = PngSize(path)) {
+        size = png;
+    } else {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        QImageReader reader(&file);
+        reader.setAutoTransform(true);
+        size = QtSize(reader);
     }
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
-    return Checked(size.width(), size.height(), why);
+    return size && LongerThanMovies(size->width, size->height);
 }
 
 QImage ReadPreview(const std::string& path, QSize box) {

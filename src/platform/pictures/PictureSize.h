@@ -17,10 +17,16 @@ namespace sw::pictures {
 // orientation tags), read from its header: our own header reader for BMP and
 // TGA, Qt's image reader for most other formats; PNM, and a format whose
 // header does not say, are decoded. Nothing, and `why`, for a file that is no
-// picture, a size over the cap, or (BMP) pixel data shorter than the header
-// promises.
+// picture, a size over the cap, a side longer than a movie's frame may have
+// (kSideTooLong, PNM's too before it is decoded), or (BMP) pixel data shorter
+// than the header promises.
 std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path,
                                                 gdi::LoadFailure* why = nullptr);
+
+// Whether the file's header states a side longer than a movie's frame may
+// have (gdi::kMaxMovieSide), read without decoding a pixel. False when the
+// header says no size: the decoder then gives its own reason.
+bool StatesLongerSideThanMovies(const std::string& path);
 
 // The picture scaled down to fit `box` (never enlarged), in
 // QImage::Format_RGB32, transparent pixels over black; formats that can

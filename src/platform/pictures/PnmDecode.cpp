@@ -74,6 +74,14 @@ bool LooksLikePnm(const uint8_t* data, size_t size) {
     return size >= 2 && data[0] == 'P' && data[1] >= '1' && data[1] <= '6';
 }
 
+std::optional<gdi::PictureSize> PnmStatedSize(const uint8_t* data, size_t size) {
+    if (!LooksLikePnm(data, size)) return std::nullopt;
+    Reader reader(data, size);
+    const std::optional<uint32_t> width = reader.Number(), height = reader.Number();
+    if (!width || !height || *width == 0 || *height == 0) return std::nullopt;
+    return gdi::PictureSize{int32_t(*width), int32_t(*height)};
+}
+
 gdi::Picture DecodePnm(const uint8_t* data, size_t size, gdi::LoadFailure* why) {
     if (!LooksLikePnm(data, size)) return Fail(why, kNotAPicture);
     const int kind = data[1] - '0';

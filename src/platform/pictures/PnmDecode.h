@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "platform/gdi/BmpSize.h"
 #include "platform/pictures/Picture.h"
 
 namespace sw::pictures::detail {
@@ -21,5 +23,9 @@ bool LooksLikePnm(const uint8_t* data, size_t size);
 // where one belongs is kDamaged, data that ends early kCutShort, a sample
 // above the maximum kDamaged.
 gdi::Picture DecodePnm(const uint8_t* data, size_t size, gdi::LoadFailure* why);
+
+// The width and height the header states (the bytes may end after it);
+// nothing when they are not two numbers above 0.
+std::optional<gdi::PictureSize> PnmStatedSize(const uint8_t* data, size_t size);
 
 }  // namespace sw::pictures::detail
