@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>%1, made from the images at the last Create</source>
-        <translation>%1, beim letzten Erstellen aus den Bildern gewonnen</translation>
+        <translation>%1, beim letzten Erstellen aus den Bildern</translation>
     </message>
     <message>
         <source>Made from the images when you press Create</source>

@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>%1, made from the images at the last Create</source>
-        <translation>%1, obtenidos de las imágenes en la última creación</translation>
+        <translation>%1, de las imágenes de la última creación</translation>
     </message>
     <message>
         <source>Made from the images when you press Create</source>

@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>%1, made from the images at the last Create</source>
-        <translation>%1, tirées des images lors de la dernière création</translation>
+        <translation>%1, tirées des images à la dernière création</translation>
     </message>
     <message>
         <source>Made from the images when you press Create</source>
