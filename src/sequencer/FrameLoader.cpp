@@ -23,7 +23,8 @@ FrameLoader::~FrameLoader() {
 
 FramePicture FrameLoader::Take() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !ready_.empty(); });
+    changed_.wait(lock, [this] { return !ready_.empty() || finished_; });
+    if (ready_.empty()) return {{}, gdi::LoadFailure::kCannotOpen};
     FramePicture next = std::move(ready_.front());
     ready_.pop_front();
     lock.unlock();
@@ -50,6 +51,11 @@ void FrameLoader::Run() {
         }
         changed_.notify_all();
     }
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    changed_.notify_all();
 }
 
 }  // namespace sw

@@ -28,8 +28,8 @@ class FrameLoader {
     FrameLoader(const FrameLoader&) = delete;
     FrameLoader& operator=(const FrameLoader&) = delete;
 
-    // The next file's picture, waiting for it when it is not ready yet. Only
-    // as many calls as there are paths.
+    // The next file's picture, waiting for it when it is not ready yet. Past
+    // the last path it waits for nothing: an empty picture, kCannotOpen.
     FramePicture Take();
 
   private:
@@ -42,6 +42,7 @@ class FrameLoader {
     std::condition_variable changed_;
     std::deque<FramePicture> ready_;
     bool stopping_ = false;
+    bool finished_ = false;  // every path loaded
     std::thread thread_;  // last: starts once everything above exists
 };
 

@@ -5,10 +5,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "Movies.h"
 #include "RiffReader.h"
 #include "Tools.h"
 #include "platform/avifile/AviFile.h"
+#include "platform/avifile/ReplacingFile.h"
 #include "platform/vcm/FourCCs.h"
 
 namespace {
@@ -202,6 +205,27 @@ TEST(AviFailures, ReleasingTheFileFirstCompletesItWithTheLastStream) {
     EXPECT_EQ(AVIStreamRelease(movie.video), 1);
     EXPECT_EQ(AVIStreamRelease(movie.compressed), 0);
     EXPECT_EQ(ProbeWithFfprobe(folder.File("a.avi")).at("nb_read_frames"), "1");
+}
+
+// The rename that puts a finished file in place fails when a folder took the
+// name meanwhile: the temporary file goes, and the folder keeps what it held.
+TEST(ReplacingFileTest, AFailedRenameRemovesTheTemporaryFileAndKeepsWhatHasTheName) {
+    TempFolder folder;
+    ReplacingFile file;
+    const int descriptor = file.Open(folder.File("out.avi").c_str());
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::write(descriptor, "RIFF", 4), 4);
+    ::close(descriptor);
+    const std::string temporary = file.TemporaryPath();
+    ASSERT_TRUE(std::filesystem::exists(temporary));
+    std::filesystem::create_directory(folder.File("out.avi"));
+    folder.Write("out.avi/kept.txt", "kept");
+    EXPECT_FALSE(file.PutInPlace());
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(folder.ReadBytes("out.avi/kept.txt"), "kept");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
+    EXPECT_EQ(entries, 1u);  // the folder alone
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Command.h"
 #include "gdi/cBmp.h"
 
 namespace sw {
@@ -113,6 +114,15 @@ cBmp bitmapOfStaticLifetime;
 TEST(cBmp, StaticHolderReleasesSafelyAtExit) {
     bitmapOfStaticLifetime.Create(3, 3);
     EXPECT_TRUE(bitmapOfStaticLifetime.hBmp());
+}
+
+// The test above in a process of its own: the holder is destroyed after main
+// returns, and the process still ends with status 0 and says nothing more.
+TEST(cBmp, AProcessWithAStaticHolderExitsCleanly) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const testing::CommandResult run = testing::RunCommand(
+        "'" + self + "' --gtest_filter=cBmp.StaticHolderReleasesSafelyAtExit 2>&1 >/dev/null; echo \"status $?\"");
+    EXPECT_EQ(run.out, "status 0\n");
 }
 
 }  // namespace

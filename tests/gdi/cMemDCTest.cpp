@@ -118,7 +118,10 @@ TEST(cMemDC, FillTranslatesOleColours) {
     memDC.Fill(0x00336699u);
     memDC.PaintPicture(target.dc);
     EXPECT_EQ(target.At(0, 0), Bgrx(0x99, 0x66, 0x33));
-    EXPECT_NO_THROW(memDC.Fill(0x12345678u));  // untranslatable: passed on as -1
+    // Untranslatable: passed on as colour -1, whose colour bytes draw white.
+    EXPECT_NO_THROW(memDC.Fill(0x12345678u));
+    memDC.PaintPicture(target.dc);
+    EXPECT_EQ(target.At(1, 0), Bgrx(255, 255, 255));
 }
 
 TEST(cMemDC, SelectingAnotherBitmapReleasesTheFirst) {
