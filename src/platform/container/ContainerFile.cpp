@@ -238,8 +238,8 @@ struct ContainerFile::State {
         Check(av_frame_get_buffer(frame, 0), kOpenFailed);
         if (codec->pix_fmt == AV_PIX_FMT_PAL8) return;
         scaler = sws_getContext(codec->width, codec->height, AV_PIX_FMT_BGR24, codec->width,
-                                codec->height, codec->pix_fmt, SWS_AREA | SWS_ACCURATE_RND |
-                                SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+                                codec->height, codec->pix_fmt, SWS_AREA | SWS_ACCURATE_RND, nullptr,
+                                nullptr, nullptr);
         if (!scaler) Raise(kOpenFailed, "no conversion to the encoder's pixels");
         if (codec->pix_fmt == AV_PIX_FMT_YUV420P) {
             const int space = codec->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_ITU601;
