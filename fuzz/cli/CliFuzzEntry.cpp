@@ -32,14 +32,16 @@ void Require(bool condition, const char* what) {
 }
 
 // A folder private to this process, emptied before each input and removed
-// at exit, on a memory file system when there is one.
+// at exit, on a memory file system when there is one. Its name is never
+// destroyed: the exit handler that removes the folder runs after the static
+// objects made before it are gone.
 const std::string& Scratch() {
-    static const std::string folder = [] {
+    static const std::string& folder = *new std::string([] {
         const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         const std::string path = std::string(base) + "/stillweave-fuzz-cli-" + std::to_string(::getpid());
         std::atexit([] { std::error_code ignored; fs::remove_all(Scratch(), ignored); });
         return path;
-    }();
+    }());
     return folder;
 }
 
