@@ -10,7 +10,8 @@
 #   SIZES="..."     which input sets to use: 480 and/or 1080 (both), stills (100 camera-sized
 #                   6000x4000 JPEGs, only for the fit1080 case; not run unless asked)
 #   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs
-#                   mp4 gif; fit1080 with SIZES=stills)
+#                   mp4 gif; fit1080 with SIZES=stills; deflicker, not run unless asked:
+#                   --deflicker against ffmpeg's deflicker filter, both with a window of 15 frames)
 #   OPENCV=0        leave OpenCV out (it needs Debian's python3-opencv)
 #   MAGICK=1        ImageMagick's convert -layers optimize as a peer for gif (small sets only)
 #   BEFORE=path     another stillweave-cli (an older build) as one more peer
@@ -87,6 +88,7 @@ sw_args() {  # case -> stillweave-cli options
         # medium); GIF with the optimal palette, no dithering.
         mp4) echo "--codec h264" ;;
         gif) echo "--palette optimal --dither none" ;;
+        deflicker) echo "--bpp 24 --deflicker --codec DIB" ;;
     esac
 }
 
@@ -100,7 +102,7 @@ input_ext() { case $1 in stills) echo jpg ;; *) echo bmp ;; esac; }
 peers() {  # case
     if [[ -n $before ]]; then echo before; fi
     case $1 in
-        rgb24 | websafe | mjpeg | optimal* | fit1080 | mp4) echo ffmpeg ;;
+        rgb24 | websafe | mjpeg | optimal* | fit1080 | mp4 | deflicker) echo ffmpeg ;;
         # ImageMagick holds every frame at 16 bits a channel: 300 frames of
         # 640x480 pass Debian's policy limits (256 MiB memory, 1 GiB disk), so
         # MAGICK=1 adds it for small sets only.
@@ -137,6 +139,8 @@ run_ffmpeg() {  # case input-dir output
     local -a head=("${measured[@]}" ffmpeg -v error -nostdin -framerate 25 -i "$2/f%04d.$ext")
     case $1 in
         rgb24) "${head[@]}" -c:v rawvideo -pix_fmt bgr24 "$3" ;;
+        # Its arithmetic mean over 15 frames, as Stillweave's window.
+        deflicker) "${head[@]}" -vf deflicker=size=15:mode=am -c:v rawvideo -pix_fmt bgr24 "$3" ;;
         fit1080) "${head[@]}" -vf scale=1920:1080:flags=lanczos -c:v rawvideo -pix_fmt bgr24 "$3" ;;
         websafe) "${head[@]}" -i "$work/websafe.png" -lavfi paletteuse=dither=none \
                      -c:v rawvideo -pix_fmt pal8 "$3" ;;

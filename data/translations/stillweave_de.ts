@@ -232,6 +232,10 @@
         <translation>AVI erfolgreich erstellt.</translation>
     </message>
     <message>
+        <source>Leave these out and go on</source>
+        <translation>Diese auslassen und fortfahren</translation>
+    </message>
+    <message>
         <source>An error occurred whilst creating the AVI: %1</source>
         <translation>Beim Erstellen des AVI ist ein Fehler aufgetreten: %1</translation>
     </message>

@@ -232,6 +232,10 @@
         <translation>AVI creado correctamente.</translation>
     </message>
     <message>
+        <source>Leave these out and go on</source>
+        <translation>Omitirlos y continuar</translation>
+    </message>
+    <message>
         <source>An error occurred whilst creating the AVI: %1</source>
         <translation>Se produjo un error al crear el AVI: %1</translation>
     </message>

@@ -232,6 +232,10 @@
         <translation>AVI créé avec succès.</translation>
     </message>
     <message>
+        <source>Leave these out and go on</source>
+        <translation>Les laisser de côté et continuer</translation>
+    </message>
+    <message>
         <source>An error occurred whilst creating the AVI: %1</source>
         <translation>Une erreur s&apos;est produite lors de la création de l&apos;AVI : %1</translation>
     </message>

@@ -29,6 +29,7 @@
 #include "platform/ui/MessageBox.h"
 #include "movie/ContainerMovie.h"
 #include "run/CreationRun.h"
+#include "sequencer/UnreadablePicture.h"
 
 namespace sw {
 namespace {
@@ -201,6 +202,7 @@ void CreatePage::StartSequence() {
         undated_ = std::move(ordered->undated);
     } else {
         sequencer_.emplace(FrameSequencer::ForDirectory(form_.txtDirectory->Text()));
+        sequencer_->SetSkipUnreadable(form_.Page2().SkipUnreadable());
     }
     form_.Framing().ApplyTo(*sequencer_, form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip,
                             form_.Writer().FrameDuration());
@@ -299,7 +301,7 @@ std::vector<std::string> CreatePage::MovieFiles() {
     return files;
 }
 
-CreatePage::Outcome CreatePage::OutcomeOf(const CreationRun& run) {
+CreatePage::Outcome CreatePage::OutcomeOf(const CreationRun& run) const {
     switch (run.Outcome()) {
         case CreationRun::State::NoFrames:
             return {Tr("There are no images to make the AVI from: no AVI was written."),
@@ -307,8 +309,21 @@ CreatePage::Outcome CreatePage::OutcomeOf(const CreationRun& run) {
         case CreationRun::State::Failed: return FailureOutcome(run.Failure());
         case CreationRun::State::Cancelled:
             return {Tr("No AVI was written."), ui::MessageIcon::Information};
-        default: return {Tr("AVI created successfully."), ui::MessageIcon::Information};
+        default: return {Tr("AVI created successfully.") + LeftOutLines(), ui::MessageIcon::Information};
     }
+}
+
+// The pictures the run left out, a line each (the first few), and their count.
+std::string CreatePage::LeftOutLines() const {
+    constexpr size_t kNamed = 10;
+    const auto& leftOut = sequencer_->LeftOutPictures();
+    if (leftOut.empty()) return {};
+    std::string lines;
+    for (size_t i = 0; i < leftOut.size() && i < kNamed; ++i) {
+        lines += "\n" + LeftOutText(leftOut[i].file, leftOut[i].reason);
+    }
+    if (leftOut.size() > kNamed) lines += "\n...";
+    return lines + "\n" + LeftOutCountText(leftOut.size());
 }
 
 CreatePage::Outcome CreatePage::FailureOutcome(const std::string& failure) {

@@ -60,7 +60,8 @@ private:
         std::string text;
         ui::MessageIcon icon;
     };
-    static Outcome OutcomeOf(const CreationRun& run);
+    Outcome OutcomeOf(const CreationRun& run) const;
+    std::string LeftOutLines() const;
     static Outcome FailureOutcome(const std::string& failure);
 
     frmStillweave& form_;

@@ -203,8 +203,11 @@ void ImageSourcePage::LoadDirectory() {
     firstPicture_.reset();
     if (found.first) firstPicture_ = SizeOf(found.sizes[*found.first]);
     pictureCount_ = int64_t(found.names.size());
+    skipUnreadable_ = false;
     if (!found.unreadable.empty()) {
-        ui::MsgBox(&form_, UnreadableFilesText(found.unreadable), ui::MessageIcon::Exclamation);
+        skipUnreadable_ = ui::MsgBoxWithCheckBox(&form_, UnreadableFilesText(found.unreadable),
+                                                 ui::MessageIcon::Exclamation,
+                                                 Tr("Leave these out and go on"), false);
     }
     // A frame size of the user's fits every picture into it: nothing to warn of.
     if (found.firstOdd && form_.Framing().Shape().Unchanged()) {

@@ -46,6 +46,9 @@ public:
     // How many frames the chosen source gives: the directory's picture files
     // at its last scan, or the strip's cells.
     int64_t FrameCount() const;
+    // The user ticked "Leave these out and go on" in the box naming the
+    // directory's unreadable files; a new directory asks again.
+    bool SkipUnreadable() const { return skipUnreadable_; }
 
     // Closing the window while a folder is read stops the reading first.
     bool QueryUnload();
@@ -64,6 +67,7 @@ private:
     int64_t pictureCount_ = 0;          // files of the directory last scanned
     FolderScanLoop scanLoop_;
     bool closeAfterScan_ = false;
+    bool skipUnreadable_ = false;
 };
 
 }  // namespace sw

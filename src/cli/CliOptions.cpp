@@ -57,6 +57,7 @@ class ArgumentReader {
             if (!option->valueName) return Fail(name + " takes no value");
             return Apply(*option, name, argument.substr(equals + 1));
         }
+        if (ValueOptional(*option)) return Apply(*option, name, {});
         return option->valueName ? ApplyNextArgument(*option, name) : Apply(*option, name, {});
     }
 
@@ -170,8 +171,12 @@ class ArgumentReader {
         for (const char* sheet : {"--cell-size", "--margin", "--spacing", "--skip-empty"}) {
             if (Seen(sheet) && !Seen("--strip")) return std::string(sheet) + " goes with --strip";
         }
-        if (Seen("--start-number") && !Seen("--pattern")) {
-            return "--start-number goes with --pattern";
+        for (const char* numbered : {"--start-number", "--fill-gaps"}) {
+            if (Seen(numbered) && !Seen("--pattern")) return std::string(numbered) + " goes with --pattern";
+        }
+        // A strip is one picture, cut on the caller's thread.
+        for (const char* loaded : {"--skip-unreadable", "--deflicker", "--deflicker-region"}) {
+            if (Seen(loaded) && Seen("--strip")) return std::string(loaded) + " does not go with --strip";
         }
         if (const std::string problem = CheckOrder(); !problem.empty()) return problem;
         return {};

@@ -8,6 +8,7 @@
 #include "quantise/Dithering.h"
 
 #include "avi/StreamHeader.h"
+#include "deflicker/Settings.h"
 #include "frames/FrameShape.h"
 #include "frames/PictureOrder.h"
 #include "frames/SheetGrid.h"
@@ -36,6 +37,11 @@ struct CliOptions {
     std::vector<std::string> files;           // picture files given as arguments
     std::string pattern;                      // --pattern, as frame%04d.bmp
     std::optional<int32_t> startNumber;       // --start-number
+    bool fillGaps = false;                    // --fill-gaps: a missing number repeats the frame before
+    bool skipUnreadable = false;              // --skip-unreadable
+    bool rawHalf = false;                     // --raw-half
+    // --deflicker[=N], --deflicker-region X,Y,W,H
+    std::optional<deflicker::Settings> deflicker;
     std::string listFile;                     // --list; "-" is standard input
     // --sort; the source's own order when absent (as given; a directory's
     // and a pattern's by name and number).

@@ -12,8 +12,7 @@ constexpr size_t kHelpColumn = 30;
 // "  -o, --output FILE" or "      --ms N", then the help at its column.
 std::string OptionLine(const OptionSpec& option) {
     std::string line = option.shortName ? std::string("  -") + option.shortName + ", " : "      ";
-    line += option.longName;
-    if (option.valueName) line += std::string(" ") + option.valueName;
+    line += OptionWithValue(option);
     line += line.size() + 2 > kHelpColumn ? "\n" + std::string(kHelpColumn, ' ')
                                           : std::string(kHelpColumn - line.size(), ' ');
     return line + option.help + '\n';

@@ -22,8 +22,10 @@
 #include "movie/ContainerMovie.h"
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
+#include "platform/pictures/Picture.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeErrors.h"
 #include "platform/runtime/SameFile.h"
 #include "quantise/OptimalPalette.h"
 #include "run/CreationRun.h"
@@ -37,6 +39,9 @@ namespace {
 struct RunFailure {
     std::string description;
 };
+
+// What to change when a picture stops the run.
+constexpr const char* kSkipUnreadableHint = "--skip-unreadable leaves such pictures out and goes on.";
 
 // A signal asked the run to stop before its frames were written.
 struct Interrupted {};
@@ -72,9 +77,17 @@ std::shared_ptr<cPalette> MakePalette(const std::string& choice, std::ostream& e
     return palette;
 }
 
-std::vector<std::string> PatternFiles(const CliOptions& options) {
+// A pattern's files; with --fill-gaps on past missing numbers, each gap
+// named in a warning.
+std::vector<std::string> PatternFiles(const CliOptions& options, std::ostream& errors) {
     const NumberedPattern pattern = *ParseNumberedPattern(options.pattern);
-    std::vector<std::string> paths = ExpandPattern(pattern, options.startNumber);
+    std::vector<std::string> paths;
+    if (!options.fillGaps) {
+        paths = ExpandPattern(pattern, options.startNumber);
+    } else if (std::optional<FilledPattern> filled = ExpandPatternFillingGaps(pattern, options.startNumber)) {
+        for (const PatternGap& gap : filled->gaps) errors << "stillweave-cli: " << GapWarning(gap) << '\n';
+        paths = std::move(filled->paths);
+    }
     if (paths.empty()) {
         const int64_t first = options.startNumber.value_or(0);
         const std::string lookedFor =
@@ -106,9 +119,9 @@ FileList ListedFiles(const std::string& listFile) {
 
 // The picture files of a file list, a list file or a pattern, in their
 // order, with a list's durations.
-FileList NamedFiles(const CliOptions& options) {
+FileList NamedFiles(const CliOptions& options, std::ostream& errors) {
     if (options.source == CliOptions::Source::Pattern) {
-        return {PatternFiles(options), {}};
+        return {PatternFiles(options, errors), {}};
     }
     FileList files = options.source == CliOptions::Source::List ? ListedFiles(options.listFile)
                                                                 : FileList{options.files, {}};
@@ -124,7 +137,7 @@ FrameSequencer SourceSequencer(const CliOptions& options, std::ostream& errors,
                                std::map<std::string, int64_t>& durations) {
     if (options.source != CliOptions::Source::Directory &&
         options.source != CliOptions::Source::Strip) {
-        FileList files = NamedFiles(options);
+        FileList files = NamedFiles(options, errors);
         durations = std::move(files.durations);
         return FrameSequencer::ForFiles(std::move(files.paths));
     }
@@ -161,6 +174,8 @@ FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
     std::map<std::string, int64_t> durations;
     FrameSequencer sequencer = SourceSequencer(options, errors, durations);
     sequencer.SetShape(options.shape);
+    sequencer.SetSkipUnreadable(options.skipUnreadable);
+    sequencer.SetDeflicker(options.deflicker);
     if (!options.timing.Plain() || !durations.empty()) {
         const double frameMs = options.frameRate ? 1000.0 * options.frameRate->scale / options.frameRate->rate
                                                  : double(options.frameMs);
@@ -333,15 +348,30 @@ void WarnOfPadding(std::ostream& errors, Movie& movie, const CreationRun& run) {
     }
 }
 
+// Names the pictures left out since the last call; `named` counts those
+// named so far.
+void NameLeftOut(std::ostream& errors, const FrameSequencer& sequencer, size_t& named,
+                 bool showProgress) {
+    const auto& leftOut = sequencer.LeftOutPictures();
+    if (named == leftOut.size()) return;
+    if (showProgress) errors << '\n';  // the progress line stays above them
+    for (; named < leftOut.size(); ++named) {
+        errors << "stillweave-cli: Warning: "
+               << LeftOutText(leftOut[named].file, leftOut[named].reason) << '\n';
+    }
+}
+
 // The creation run of the wizard, one frame in memory at a time, stopped at a
 // frame boundary when a signal asks. The exit status for that signal, or 0.
 int WriteFrames(Movie& movie, FrameSequencer& sequencer, std::ostream& errors,
                 bool showProgress) {
     CreationRun run(movie.Writer(), sequencer);
     bool warned = false;
+    size_t named = 0;
     bool going = run.Start();
     if (run.FramesDone() > 0) WarnOfPadding(errors, movie, run);
     for (; going; going = run.Step()) {
+        NameLeftOut(errors, sequencer, named, showProgress);
         if (!warned && run.FirstOddSize()) {
             WarnOfOddSize(errors, run, showProgress);
             warned = true;
@@ -350,10 +380,15 @@ int WriteFrames(Movie& movie, FrameSequencer& sequencer, std::ostream& errors,
         if (PendingInterruption() != 0) run.Cancel();
     }
     if (showProgress && run.FramesDone() > 0) errors << '\n';
+    NameLeftOut(errors, sequencer, named, false);
+    if (named > 0) errors << "stillweave-cli: " << LeftOutCountText(named) << '\n';
     switch (run.Outcome()) {
         case CreationRun::State::NoFrames:
             throw RunFailure{"There are no images to make a movie from."};
         case CreationRun::State::Failed:
+            if (run.FailureNumber() == rt::kInvalidPicture && !sequencer.SkipsUnreadable()) {
+                throw RunFailure{run.Failure() + "\nstillweave-cli: " + kSkipUnreadableHint};
+            }
             throw RunFailure{run.Failure()};
         case CreationRun::State::Cancelled:
             errors << "stillweave-cli: " << movie.CancelledText() << '\n';
@@ -390,6 +425,7 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         if (options.output == "-") {
             piped = UseTemporaryFile(movie);
         }
+        pictures::SetRawHalfSize(options.rawHalf);
         FrameSequencer sequencer = MakeSequencer(options, errors);
         RefuseInputAsOutput(options, sequencer);  // lists the pictures, in their order
         if (!options.formatWarning.empty()) errors << "stillweave-cli: " << options.formatWarning << '\n';
@@ -406,6 +442,10 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         return status;
     } catch (const Error& error) {
         errors << "stillweave-cli: " << error.DescriptionAndDetail() << '\n';
+        const bool listed = options.source != CliOptions::Source::Strip;
+        if (error.Number() == rt::kInvalidPicture && listed && !options.skipUnreadable) {
+            errors << "stillweave-cli: " << kSkipUnreadableHint << '\n';
+        }
     } catch (const RunFailure& failure) {
         errors << "stillweave-cli: " << failure.description << '\n';
     } catch (const Interrupted&) {

@@ -92,6 +92,46 @@ std::string SetPattern(const std::string& value, CliOptions& options) {
     return {};
 }
 
+template <bool CliOptions::*field>
+std::string SetFlag(const std::string&, CliOptions& options) {
+    options.*field = true;
+    return {};
+}
+
+// The window, odd so it centres on each picture; no value for the default.
+std::string SetDeflicker(const std::string& value, CliOptions& options) {
+    deflicker::Settings settings = options.deflicker.value_or(deflicker::Settings{});
+    if (!value.empty()) {
+        const auto window = PositiveNumber(value);
+        if (!window || *window < 3 || *window > 999 || *window % 2 == 0) {
+            return "is not an odd number of pictures from 3 to 999";
+        }
+        settings.window = *window;
+    }
+    options.deflicker = settings;
+    return {};
+}
+
+// X,Y,W,H in the frame's pixels; deflicker with its default window when
+// not asked for otherwise.
+std::string SetDeflickerRegion(const std::string& value, CliOptions& options) {
+    int32_t numbers[4] = {};
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? value.find(',', at) : value.size();
+        const auto number = comma == std::string::npos ? std::nullopt : WholeNumber(value.substr(at, comma - at));
+        if (!number || (i >= 2 && *number == 0)) {
+            return "is not a part of the frame X,Y,W,H in pixels, as 0,0,640,360";
+        }
+        numbers[i] = *number;
+        at = comma + 1;
+    }
+    deflicker::Settings settings = options.deflicker.value_or(deflicker::Settings{});
+    settings.region = deflicker::Region{numbers[0], numbers[1], numbers[2], numbers[3]};
+    options.deflicker = settings;
+    return {};
+}
+
 std::string SetStartNumber(const std::string& value, CliOptions& options) {
     options.startNumber = WholeNumber(value);
     return options.startNumber ? "" : "is not a whole number of 0 or more";
@@ -299,6 +339,13 @@ constexpr OptionSpec kOptions[] = {
      SetPattern},
     {"--start-number", 0, "N", Group::Pictures, "the first number of --pattern (default: 0 to 4)",
      SetStartNumber},
+    {"--fill-gaps", 0, nullptr, Group::Pictures,
+     "--pattern past gaps, each showing the frame before",
+     SetFlag<&CliOptions::fillGaps>},
+    {"--skip-unreadable", 0, nullptr, Group::Pictures,
+     "leave out unreadable pictures, naming them", SetFlag<&CliOptions::skipUnreadable>},
+    {"--raw-half", 0, nullptr, Group::Pictures,
+     "camera RAW at half size, about 4x faster", SetFlag<&CliOptions::rawHalf>},
     {"--list", 0, "FILE", Group::Source, "picture files, one a line; - reads standard input",
      SetList},
     {"--sort", 0, "natural|given|taken|modified", Group::Pictures,
@@ -319,6 +366,10 @@ constexpr OptionSpec kOptions[] = {
      SetCount<&frames::Timing::repeat>},
     {"--bounce", 0, nullptr, Group::Movie, "forward, then back without repeating the ends",
      SetBounce},
+    {"--deflicker", 0, "[=N]", Group::Movie,
+     "even brightness over N frames (default 15)", SetDeflicker},
+    {"--deflicker-region", 0, "X,Y,W,H", Group::Movie,
+     "the part of the frame whose brightness counts", SetDeflickerRegion},
     {"--name", 0, "TEXT", Group::Movie, "stream name (default: the output's base name)", SetName},
     {"--bpp", 0, "8|24", Group::Movie, "bits per pixel (default 8)", SetDepth},
     {"--codec", 0, "FOURCC", Group::Movie, "the compressor (default: suggested for the depth)",
@@ -362,6 +413,16 @@ constexpr OptionSpec kOptions[] = {
 
 std::span<const OptionSpec> OptionTable() {
     return kOptions;
+}
+
+bool ValueOptional(const OptionSpec& option) {
+    return option.valueName && option.valueName[0] == '[';
+}
+
+std::string OptionWithValue(const OptionSpec& option) {
+    std::string shown = option.longName;
+    if (option.valueName) shown += (ValueOptional(option) ? "" : " ") + std::string(option.valueName);
+    return shown;
 }
 
 const OptionSpec* FindLongOption(std::string_view longName) {

@@ -18,7 +18,9 @@ struct OptionSpec {
 
     const char* longName;   // "--fps"
     char shortName;         // 'o', or 0 for none
-    const char* valueName;  // "RATE", or nullptr for an option without a value
+    // "RATE", or nullptr for an option without a value; "[=N]" for a value
+    // that may be left out (given only after '=').
+    const char* valueName;
     Group group;
     const char* help;
     // Applies the value (empty for an option without one). Returns why the
@@ -28,6 +30,13 @@ struct OptionSpec {
 };
 
 std::span<const OptionSpec> OptionTable();
+
+// Whether the option's value may be left out.
+bool ValueOptional(const OptionSpec& option);
+
+// The option with its value's name as --help shows it: "--fps RATE",
+// "--deflicker[=N]".
+std::string OptionWithValue(const OptionSpec& option);
 
 // The entry for "--name" or for 'c' of "-c"; null when there is none.
 const OptionSpec* FindLongOption(std::string_view longName);

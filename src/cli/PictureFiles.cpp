@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <istream>
 
 #include "frames/TimeText.h"
@@ -66,6 +68,67 @@ std::vector<std::string> ExpandPattern(const NumberedPattern& pattern,
         paths.push_back(pattern.PathOf(number));
     }
     return paths;
+}
+
+namespace {
+
+// The highest number of a file in the pattern's folder whose name the
+// pattern gives for that number; `least` when none is higher.
+int64_t HighestNumber(const NumberedPattern& pattern, int64_t least) {
+    const size_t slash = pattern.before.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : pattern.before.substr(0, slash + 1);
+    const std::string prefix = slash == std::string::npos ? pattern.before : pattern.before.substr(slash + 1);
+    int64_t highest = least;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + pattern.after.size() || !name.starts_with(prefix) ||
+            !name.ends_with(pattern.after)) {
+            continue;
+        }
+        const std::string digits =
+            name.substr(prefix.size(), name.size() - prefix.size() - pattern.after.size());
+        int64_t number = 0;
+        const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (failed != std::errc() || end != digits.data() + digits.size() || digits[0] == '-') continue;
+        const std::string path = pattern.PathOf(number);
+        if (number > highest && path.ends_with(name) && IsRegularFile(path)) highest = number;
+    }
+    return highest;
+}
+
+}  // namespace
+
+std::optional<FilledPattern> ExpandPatternFillingGaps(const NumberedPattern& pattern,
+                                                      std::optional<int32_t> startNumber) {
+    const std::vector<std::string> leading = ExpandPattern(pattern, startNumber);
+    if (leading.empty()) return std::nullopt;
+    FilledPattern filled{leading, {}};
+    int64_t number = startNumber.value_or(0);
+    while (pattern.PathOf(number) != leading.front()) ++number;
+    const int64_t first = number;
+    const int64_t last = std::min(HighestNumber(pattern, first), first + kMaxFilledFrames - 1);
+    for (number = first + int64_t(leading.size()); number <= last; ++number) {
+        const std::string path = pattern.PathOf(number);
+        if (IsRegularFile(path)) {
+            filled.paths.push_back(path);
+            continue;
+        }
+        if (filled.gaps.empty() || filled.gaps.back().last != pattern.PathOf(number - 1)) {
+            filled.gaps.push_back({path, path, filled.paths.back()});
+        }
+        filled.gaps.back().last = path;
+        filled.paths.push_back(filled.gaps.back().standIn);
+    }
+    return filled;
+}
+
+std::string GapWarning(const PatternGap& gap) {
+    if (gap.first == gap.last) {
+        return "Warning: " + gap.first + " is missing; " + gap.standIn + " stands in for it.";
+    }
+    return "Warning: " + gap.first + " to " + gap.last + " are missing; " + gap.standIn +
+           " stands in for them.";
 }
 
 FileList ReadFileList(std::istream& list) {

@@ -35,6 +35,35 @@ constexpr int64_t kStartSearch = 5;
 std::vector<std::string> ExpandPattern(const NumberedPattern& pattern,
                                        std::optional<int32_t> startNumber);
 
+// Numbers missing between a pattern's first and last file: the frame
+// before them stands in.
+struct PatternGap {
+    std::string first;    // the first missing file
+    std::string last;     // the last one of the run (the same for one)
+    std::string standIn;  // the file shown in their place
+};
+
+// A pattern's files from the first number to the last one that exists, the
+// gaps filled by the file before each.
+struct FilledPattern {
+    std::vector<std::string> paths;
+    std::vector<PatternGap> gaps;
+};
+
+// The most frames gaps may add up to: a stray file with a far higher
+// number would otherwise make millions of frames.
+constexpr int64_t kMaxFilledFrames = 1000000;
+
+// As ExpandPattern, then on past gaps up to the highest number of a file
+// the pattern names in its folder. Nothing when the first file is missing;
+// the span ends after kMaxFilledFrames frames.
+std::optional<FilledPattern> ExpandPatternFillingGaps(const NumberedPattern& pattern,
+                                                      std::optional<int32_t> startNumber);
+
+// "Warning: f0005.png is missing; f0004.png stands in for it." (or "f0005.png
+// to f0007.png are missing; ... for them.")
+std::string GapWarning(const PatternGap& gap);
+
 // The paths of a list file and the durations some of them are given.
 struct FileList {
     std::vector<std::string> paths;

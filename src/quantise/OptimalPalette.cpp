@@ -167,6 +167,7 @@ class SampledFrames {
         for (const int32_t n : sample) chosen.push_back(files[size_t(n - 1)]);
         files_.emplace(FrameSequencer::ForFiles(std::move(chosen)));
         files_->SetShape(frames.Shape());  // the colours of the frames, borders and all
+        files_->SetSkipUnreadable(frames.SkipsUnreadable());
     }
 
     // Frame n of the source, n growing from call to call.

@@ -26,6 +26,7 @@ bool CreationRun::Guarded(Work work) {
         return work();
     } catch (const Error& error) {
         failure_ = error.DescriptionAndDetail();
+        failureNumber_ = error.Number();
     } catch (const std::bad_alloc&) {
         failure_ = rt::Describe(rt::kOutOfMemory);
     }
@@ -73,7 +74,7 @@ bool CreationRun::Step() {
 // players show as it again. Players end a movie at its last real frame, so
 // the last picture's last repeat is the frame itself.
 void CreationRun::WriteRepeats(cBmp& frame) {
-    const bool last = sequencer_.Position() == sequencer_.FrameCount();
+    const bool last = sequencer_.AtLastPicture();
     for (int32_t repeat = sequencer_.RepeatsOfLastFrame(); repeat > 0; --repeat) {
         if (last && repeat == 1) {
             writer_.StreamAdd(frame);

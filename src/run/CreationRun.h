@@ -46,6 +46,9 @@ public:
     // The description of the error that ended a failed run, with its detail
     // (what and where) on a line of its own when it has one.
     const std::string& Failure() const { return failure_; }
+    // The number of the error that ended a failed run (0 for running out of
+    // memory).
+    int32_t FailureNumber() const { return failureNumber_; }
 
     // The first frame whose picture differs in size from frame 1 (a
     // directory or a file list may mix sizes): its file and size. Frames keep
@@ -83,6 +86,7 @@ private:
     FrameSequencer& sequencer_;
     State state_ = State::Ready;
     std::string failure_;
+    int32_t failureNumber_ = 0;
     std::optional<OddSize> firstOddSize_;
     int32_t frameWidth_ = 0;
     int32_t frameHeight_ = 0;

@@ -5,10 +5,12 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "deflicker/Settings.h"
 #include "sequencer/FramePicture.h"
 
 namespace sw {
@@ -23,6 +25,12 @@ class FrameLoader {
     // Each picture goes through `shaper` (when given) on the loading thread.
     FrameLoader(std::vector<std::string> paths, size_t ahead,
                 std::shared_ptr<frames::FrameShaper> shaper = nullptr);
+    // With deflicker each picture's brightness is evened out against its
+    // neighbours' on the loading thread too, which reads the half window
+    // ahead; `before` are the pictures before the first path (a run that
+    // starts midway), read for their brightness alone.
+    FrameLoader(std::vector<std::string> paths, size_t ahead, std::shared_ptr<frames::FrameShaper> shaper,
+                deflicker::Settings deflicker, std::vector<std::string> before);
     // Stops the thread: it finishes at most the file in hand.
     ~FrameLoader();
     FrameLoader(const FrameLoader&) = delete;
@@ -34,10 +42,17 @@ class FrameLoader {
 
   private:
     void Run();
+    // Waits for room among the pictures ready; false when stopping.
+    bool WaitForRoom();
+    void Give(FramePicture picture);
+    FramePicture Load(const std::string& path);
+    void RunEvened();
 
     const std::vector<std::string> paths_;
     const size_t ahead_;
     const std::shared_ptr<frames::FrameShaper> shaper_;
+    const std::optional<deflicker::Settings> deflicker_;
+    const std::vector<std::string> before_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<FramePicture> ready_;

@@ -57,18 +57,21 @@ std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
     if (n == 1) {
         Start();
         position_ = 1;
+        index_ = 0;
+        started_ = true;
+        leftOut_.clear();
         if (kind_ == Kind::Strip && strip_ && !stripFile_.empty()) {
             RaiseIfUnreadable(*strip_, stripFile_);
         }
     } else {
         ++position_;
+        ++index_;
     }
-    if (position_ > FrameCount()) {
+    if (index_ >= size_t(FrameCount())) {
         StopLoading();
         return nullptr;
     }
-    return kind_ == Kind::Strip ? CutCell(cells_[size_t(plan_[size_t(position_ - 1)].source)])
-                                : LoadFile(size_t(position_ - 1));
+    return kind_ == Kind::Strip ? CutCell(cells_[size_t(plan_[index_].source)]) : LoadFile();
 }
 
 std::unique_ptr<cBmp> FrameSequencer::Next() {
@@ -89,8 +92,8 @@ int64_t FrameSequencer::MovieFrameCount() {
 }
 
 int32_t FrameSequencer::RepeatsOfLastFrame() const {
-    const bool given = position_ >= 1 && size_t(position_) <= plan_.size();
-    return given ? plan_[size_t(position_ - 1)].frames - 1 : 0;
+    const bool given = position_ >= 1 && index_ < plan_.size();
+    return given ? plan_[index_].frames - 1 : 0;
 }
 
 std::vector<std::string> FrameSequencer::InputFiles() {
@@ -139,6 +142,11 @@ void FrameSequencer::Plan() {
 void FrameSequencer::SetShape(const frames::FrameShape& shape) {
     StopLoading();
     shaper_ = std::make_shared<frames::FrameShaper>(shape);
+}
+
+void FrameSequencer::SetDeflicker(std::optional<deflicker::Settings> settings) {
+    StopLoading();
+    deflicker_ = std::move(settings);
 }
 
 const frames::FrameShape& FrameSequencer::Shape() const {
@@ -250,23 +258,48 @@ void FrameSequencer::StopLoading() {
 }
 
 std::string FrameSequencer::FileOfLastFrame() const {
-    const bool given = kind_ != Kind::Strip && position_ >= 1 && size_t(position_) <= plan_.size();
-    return given ? PathOf(plan_[size_t(position_ - 1)]) : std::string();
+    const bool given = kind_ != Kind::Strip && position_ >= 1 && index_ < plan_.size();
+    return given ? PathOf(plan_[index_]) : std::string();
 }
 
-std::unique_ptr<cBmp> FrameSequencer::LoadFile(size_t index) {
+// The next planned picture that loads; with unreadable pictures left out,
+// null when none is left.
+std::unique_ptr<cBmp> FrameSequencer::LoadFile() {
     if (!loader_) {
         std::vector<std::string> paths;
-        for (size_t i = index; i < plan_.size(); ++i) paths.push_back(PathOf(plan_[i]));
-        loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_);
+        for (size_t i = index_; i < plan_.size(); ++i) paths.push_back(PathOf(plan_[i]));
+        if (!deflicker_) {
+            loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_);
+        } else {
+            std::vector<std::string> before;
+            const size_t half = size_t(deflicker_->window / 2);
+            for (size_t i = index_ > half ? index_ - half : 0; i < index_; ++i) {
+                before.push_back(PathOf(plan_[i]));
+            }
+            loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, *deflicker_,
+                                                    std::move(before));
+        }
     }
-    FramePicture loaded = loader_->Take();
-    auto frame = std::make_unique<cBmp>();
-    frame->Init(gdi::BitmapFromPicture(std::move(loaded.picture)));
-    if (!frame->hBmp()) {
-        throw UnreadablePictureError(PathOf(plan_[index]), loaded.failure);
+    for (;;) {
+        FramePicture loaded = loader_->Take();
+        auto frame = std::make_unique<cBmp>();
+        frame->Init(gdi::BitmapFromPicture(std::move(loaded.picture)));
+        if (frame->hBmp()) return frame;
+        const std::string file = PathOf(plan_[index_]);
+        if (!skipUnreadable_) throw UnreadablePictureError(file, loaded.failure);
+        NoteLeftOut(file, loaded.failure);
+        if (++index_ >= plan_.size()) {
+            StopLoading();
+            return nullptr;
+        }
     }
-    return frame;
+}
+
+void FrameSequencer::NoteLeftOut(const std::string& file, gdi::LoadFailure reason) {
+    for (const LeftOut& noted : leftOut_) {
+        if (noted.file == file) return;
+    }
+    leftOut_.push_back({file, reason});
 }
 
 std::unique_ptr<cBmp> FrameSequencer::CutCell(int32_t index) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "deflicker/Settings.h"
 #include "frames/FrameShape.h"
+#include "platform/gdi/LoadFailure.h"
 #include "platform/gdi/Picture.h"
 #include "frames/PictureOrder.h"
 #include "frames/SheetGrid.h"
@@ -95,6 +97,11 @@ class FrameSequencer {
     void SetShape(const frames::FrameShape& shape);
     const frames::FrameShape& Shape() const;
 
+    // Each picture's brightness evened out against its neighbours' (a
+    // directory's or a list's pictures, on the loading thread); nothing
+    // turns it off.
+    void SetDeflicker(std::optional<deflicker::Settings> settings);
+
     // The order of a directory's or a list's pictures (a directory's by
     // name when never set; a list's as given), applied to every listing.
     void SetOrder(frames::PictureOrder order, bool reverse);
@@ -123,6 +130,21 @@ class FrameSequencer {
 
     // Number of the last frame given, 0 before the first.
     int32_t Position() const { return position_; }
+    // The last frame given is the source's last picture (left-out pictures
+    // before it do not count).
+    bool AtLastPicture() const { return started_ && index_ + 1 == plan_.size(); }
+
+    // A directory's or a list's pictures that cannot be read are left out
+    // and noted, instead of stopping the run (which stays the default).
+    void SetSkipUnreadable(bool skip) { skipUnreadable_ = skip; }
+    bool SkipsUnreadable() const { return skipUnreadable_; }
+    struct LeftOut {
+        std::string file;
+        gdi::LoadFailure reason = gdi::LoadFailure::kNone;
+    };
+    // Since frame 1, in the order met; a picture shown more than once is
+    // named once.
+    const std::vector<LeftOut>& LeftOutPictures() const { return leftOut_; }
 
     // Strip source: the size of one cell (0 x 0 for the other sources).
     int32_t CellWidth() const { return cellWidth_; }
@@ -139,13 +161,19 @@ class FrameSequencer {
     gdi::Picture SheetPixels();
     bool FlatCell(const gdi::Picture& sheet, int32_t cell) const;
     std::string PathOf(const frames::PlannedPicture& picture) const;
-    std::unique_ptr<cBmp> LoadFile(size_t index);
+    std::unique_ptr<cBmp> LoadFile();
+    void NoteLeftOut(const std::string& file, gdi::LoadFailure reason);
     std::unique_ptr<cBmp> CutCell(int32_t index);
     std::unique_ptr<cBmp> CutShapedCell(int32_t cellX, int32_t cellY);
 
     Kind kind_;
     int32_t position_ = 0;
+    size_t index_ = 0;  // the planned picture of the last frame given
+    bool started_ = false;
+    bool skipUnreadable_ = false;
+    std::vector<LeftOut> leftOut_;
     std::shared_ptr<frames::FrameShaper> shaper_;
+    std::optional<deflicker::Settings> deflicker_;
 
     // Directory source: the directory with a trailing '/', and its listing.
     // File list: no directory, and the paths.

@@ -9,6 +9,16 @@ std::string UnreadablePictureText(const std::string& file, gdi::LoadFailure reas
     return file + " cannot be read as a bitmap: " + gdi::LoadFailureText(reason);
 }
 
+std::string LeftOutText(const std::string& file, gdi::LoadFailure reason) {
+    return UnreadablePictureText(file, reason) + "; left out.";
+}
+
+std::string LeftOutCountText(size_t count) {
+    return std::to_string(count) +
+           (count == 1 ? " picture that cannot be read was left out."
+                       : " pictures that cannot be read were left out.");
+}
+
 Error UnreadablePictureError(const std::string& file, gdi::LoadFailure reason) {
     return Error(rt::kInvalidPicture, SourceOf("FrameSequencer"),
                  UnreadablePictureText(file, reason));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/gdi/LoadFailure.h"
@@ -12,6 +13,13 @@ class cBmp;
 // "<file> cannot be read as a bitmap: <reason>": the words every layer uses
 // for a picture file that will not load.
 std::string UnreadablePictureText(const std::string& file, gdi::LoadFailure reason);
+
+// A picture left out on request: "<file> cannot be read as a bitmap:
+// <reason>; left out."
+std::string LeftOutText(const std::string& file, gdi::LoadFailure reason);
+
+// The closing count: "2 pictures that cannot be read were left out."
+std::string LeftOutCountText(size_t count);
 
 // The run time's invalid-picture error (481) with those words, raised by the
 // frame sequencer.

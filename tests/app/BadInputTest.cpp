@@ -98,6 +98,55 @@ TEST_F(BadInput, UnreadableFilesAreNamedAtTheScanAndStopCreate) {
     }
 }
 
+// Ticking "Leave these out and go on" in the scan's box makes the movie of
+// the files that load, and the closing box names what was left out.
+TEST_F(BadInput, TickedUnreadableFilesAreLeftOutAndNamedAtTheEnd) {
+    const std::filesystem::path images = folder_.path() / "mixed";
+    std::filesystem::create_directories(images);
+    WriteImage(images / "a1.bmp", Kind::kGood);
+    WriteImage(images / "a2.bmp", Kind::kText);
+    WriteImage(images / "a3.bmp", Kind::kGood);
+    WriteImage(images / "a4.bmp", Kind::kCutShort);
+    GoToPage(2);
+    Messages().clear();
+    boxes_.boxes().ticks = {true};
+    form_->txtDirectory->SetText(images.string());
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    ASSERT_EQ(boxes_.boxes().checkBoxes, std::vector<std::string>{"Leave these out and go on"});
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    Messages().clear();
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text,
+              "AVI created successfully.\n" + (images / "a2.bmp").string() +
+                  " cannot be read as a bitmap: the file is not a bitmap; left out.\n" +
+                  (images / "a4.bmp").string() +
+                  " cannot be read as a bitmap: the file is cut short; left out.\n"
+                  "2 pictures that cannot be read were left out.");
+    EXPECT_EQ(DecodeWithFfmpeg(folder_ / "out.avi").frames.size(), 2u);
+
+    // Another folder asks again; unticked, a bad file stops Create.
+    std::filesystem::remove(folder_ / "out.avi");
+    const std::filesystem::path other = folder_.path() / "other";
+    std::filesystem::create_directories(other);
+    WriteImage(other / "a1.bmp", Kind::kGood);
+    WriteImage(other / "a2.bmp", Kind::kText);
+    ClickBack();
+    form_->txtDirectory->SetText(other.string());
+    enter = 13;  // the handler took the first one
+    form_->txtDirectory->KeyPress(enter);
+    EXPECT_EQ(boxes_.boxes().checkBoxes.size(), 2u);
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    Messages().clear();
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].text.find("a2.bmp cannot be read as a bitmap"), std::string::npos);
+    EXPECT_FALSE(Claimed(Messages()));
+}
+
 // Values refused where they are typed or picked: focus first, then the
 // message, and the page stays.
 TEST_F(BadInput, ValuesAreRefusedOnTheirOwnPage) {

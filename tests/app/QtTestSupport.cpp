@@ -98,6 +98,17 @@ bool RecordingMessageBoxes::Ask(QWidget*, const std::string&, const std::string&
     return answer;
 }
 
+bool RecordingMessageBoxes::ShowWithCheckBox(QWidget* owner, const std::string& title,
+                                             const std::string& text, ui::MessageIcon icon,
+                                             const std::string& checkText, bool checked) {
+    Show(owner, title, text, icon);
+    checkBoxes.push_back(checkText);
+    if (ticks.empty()) return checked;
+    const bool ticked = ticks.front();
+    ticks.erase(ticks.begin());
+    return ticked;
+}
+
 MessageBoxScope::MessageBoxScope()
     : recorder_(std::make_shared<RecordingMessageBoxes>()),
       previous_(ui::SetMessageBoxBackend(recorder_)) {}

@@ -29,9 +29,15 @@ public:
     void Show(QWidget* owner, const std::string& title, const std::string& text,
               ui::MessageIcon icon) override;
     bool Ask(QWidget* owner, const std::string& title, const std::string& text) override;
+    // Recorded as a box; the check box ends as `ticks` says (as it started
+    // when none is left), and its label is kept.
+    bool ShowWithCheckBox(QWidget* owner, const std::string& title, const std::string& text,
+                          ui::MessageIcon icon, const std::string& checkText, bool checked) override;
     std::vector<ShownMessage> shown;
     std::vector<std::string> questions;
     std::vector<bool> answers;
+    std::vector<std::string> checkBoxes;
+    std::vector<bool> ticks;
 };
 
 // Installs a recorder for the life of the object.

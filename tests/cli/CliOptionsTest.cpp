@@ -162,6 +162,45 @@ TEST(CliOptions, PictureSources) {
     EXPECT_EQ(list.options->order, frames::PictureOrder::Natural);
 }
 
+// --deflicker's window may be left out, and then takes no argument after it.
+TEST(CliOptions, TimeLapseOptions) {
+    const struct {
+        Args args;
+        std::optional<int32_t> window;  // nothing: no deflicker
+        std::optional<deflicker::Region> region;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{"--deflicker", "a.bmp", "w.avi"}, 15, {}, {"a.bmp"}},
+        {{"--deflicker=9", "a.bmp", "w.avi"}, 9, {}, {"a.bmp"}},
+        {{"--deflicker-region", "10,20,30,40", "a.bmp", "w.avi"}, 15, deflicker::Region{10, 20, 30, 40}, {"a.bmp"}},
+        {{"--deflicker-region=0,0,8,8", "--deflicker=3", "a.bmp", "w.avi"}, 3, deflicker::Region{0, 0, 8, 8}, {"a.bmp"}},
+        {{"a.bmp", "w.avi"}, {}, {}, {"a.bmp"}},
+    };
+    for (const auto& c : cases) {
+        const ParsedArguments parsed = ParseArguments(c.args);
+        ASSERT_TRUE(parsed.options) << Joined(c.args) << parsed.error;
+        const auto& settings = parsed.options->deflicker;
+        EXPECT_EQ(settings.has_value(), c.window.has_value()) << Joined(c.args);
+        if (settings && c.window) {
+            EXPECT_EQ(settings->window, *c.window) << Joined(c.args);
+            EXPECT_EQ(settings->region.has_value(), c.region.has_value()) << Joined(c.args);
+            if (settings->region && c.region) {
+                EXPECT_EQ(settings->region->x, c.region->x);
+                EXPECT_EQ(settings->region->y, c.region->y);
+                EXPECT_EQ(settings->region->width, c.region->width);
+                EXPECT_EQ(settings->region->height, c.region->height);
+            }
+        }
+        EXPECT_EQ(parsed.options->files, c.files) << Joined(c.args);
+    }
+    const ParsedArguments flags =
+        ParseArguments({"--pattern", "f%d.dng", "--fill-gaps", "--skip-unreadable", "--raw-half", "w.avi"});
+    ASSERT_TRUE(flags.options) << flags.error;
+    EXPECT_TRUE(flags.options->fillGaps);
+    EXPECT_TRUE(flags.options->skipUnreadable);
+    EXPECT_TRUE(flags.options->rawHalf);
+}
+
 TEST(CliOptions, ActionsWhereverTheyStand) {
     using Action = CliOptions::Action;
     const struct {
@@ -205,6 +244,17 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
         {{"--pattern", "f%d.bmp", "--start-number", "-1", "o.avi"},
          "--start-number \"-1\" is not a whole number of 0 or more"},
         {{"--dir", "d", "--start-number", "1", "o.avi"}, "--start-number goes with --pattern"},
+        {{"--dir", "d", "--fill-gaps", "o.avi"}, "--fill-gaps goes with --pattern"},
+        {{"--strip", "s.bmp", "--cells", "2x1", "--skip-unreadable", "o.avi"},
+         "--skip-unreadable does not go with --strip"},
+        {{"--strip", "s.bmp", "--cells", "2x1", "--deflicker", "o.avi"}, "--deflicker does not go with --strip"},
+        {{"--dir", "d", "--deflicker=4", "o.avi"}, "--deflicker \"4\" is not an odd number of pictures from 3 to 999"},
+        {{"--dir", "d", "--deflicker=1", "o.avi"}, "--deflicker \"1\" is not an odd number of pictures from 3 to 999"},
+        {{"--dir", "d", "--deflicker-region", "1,2,3", "o.avi"},
+         "--deflicker-region \"1,2,3\" is not a part of the frame X,Y,W,H in pixels, as 0,0,640,360"},
+        {{"--dir", "d", "--deflicker-region", "0,0,0,5", "o.avi"},
+         "--deflicker-region \"0,0,0,5\" is not a part of the frame X,Y,W,H in pixels, as 0,0,640,360"},
+        {{"--dir", "d", "--raw-half=1", "o.avi"}, "--raw-half takes no value"},
         {{"--list", "", "o.avi"}, "--list \"\" is not a file name"},
         {{"--list", "l.txt", "--sort", "name", "o.avi"}, "--sort \"name\" is not natural, given, taken or modified"},
         {{"--dir", "d", "--sort", "natural", "o.avi"}, "--sort goes with picture files or --list"},
@@ -308,7 +358,8 @@ TEST(CliOptions, HelpShowsEveryOption) {
     EXPECT_EQ(help.rfind(UsageLine() + "\n", 0), 0u);
     for (const OptionSpec& option : OptionTable()) {
         std::string shown = option.longName;
-        if (option.valueName) shown += std::string(" ") + option.valueName;
+        // A value that may be left out follows the name at once: --deflicker[=N].
+        if (option.valueName) shown += (option.valueName[0] == '[' ? "" : " ") + std::string(option.valueName);
         if (option.shortName) shown = std::string("-") + option.shortName + ", " + shown;
         EXPECT_NE(help.find(shown), std::string::npos) << shown;
         EXPECT_NE(help.find(option.help), std::string::npos) << option.help;

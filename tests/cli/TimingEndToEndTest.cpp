@@ -12,21 +12,11 @@
 namespace sw::testing {
 namespace {
 
-constexpr int kReds[] = {30, 90, 150, 210};  // p0.png to p3.png
+const std::vector<int> kReds = {30, 90, 150, 210};  // p0.png to p3.png
 
-// Which picture each shown frame is, by its red level: "0 1 1 2 ".
+// Which picture each shown frame is: "0 1 1 2 ".
 std::string PicturesShown(const std::vector<Picture>& frames) {
-    std::string shown;
-    for (const Picture& frame : frames) {
-        int best = 0;
-        for (int i = 1; i < 4; ++i) {
-            if (std::abs(frame.At(8, 8)[2] - kReds[i]) < std::abs(frame.At(8, 8)[2] - kReds[best])) {
-                best = i;
-            }
-        }
-        shown += std::to_string(best) + " ";
-    }
-    return shown;
+    return PicturesShownByRed(frames, kReds);
 }
 
 // Each timing option through the AVI writer: the frames ffmpeg shows at the

@@ -25,13 +25,15 @@ TEST(PictureFormatsTest, DirectoryListsPicturesInNaturalOrder) {
 TEST(PictureFormatsTest, DialogFilterListsAllThenEachThenEverything) {
     const std::string filter = pictures::OpenDialogFilter();
     const std::string all =
-        "*.bmp;*.png;*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.webp;*.gif;*.tga;*.pnm;*.ppm;*.pgm;*.pbm";
+        "*.bmp;*.png;*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.webp;*.gif;*.tga;*.pnm;*.ppm;*.pgm;*.pbm;"
+        "*.heic;*.heif;*.hif;*.dng;*.cr2;*.cr3;*.nef;*.arw;*.orf;*.rw2;*.raf";
     EXPECT_EQ(filter.substr(0, filter.find('|', filter.find('|') + 1)),
               "Pictures (" + all + ")|" + all);
     EXPECT_NE(filter.find("|PNG (*.png)|*.png|JPEG (*.jpg;*.jpeg;*.jpe)|*.jpg;*.jpeg;*.jpe|"),
               std::string::npos);
-    EXPECT_TRUE(filter.ends_with("|PNM (*.pnm;*.ppm;*.pgm;*.pbm)|*.pnm;*.ppm;*.pgm;*.pbm|"
-                                 "All Files (*.*)|*.*"));
+    EXPECT_NE(filter.find("|PNM (*.pnm;*.ppm;*.pgm;*.pbm)|*.pnm;*.ppm;*.pgm;*.pbm|"), std::string::npos);
+    EXPECT_TRUE(filter.ends_with("|Camera RAW (*.dng;*.cr2;*.cr3;*.nef;*.arw;*.orf;*.rw2;*.raf)|"
+                                 "*.dng;*.cr2;*.cr3;*.nef;*.arw;*.orf;*.rw2;*.raf|All Files (*.*)|*.*"));
 }
 
 }  // namespace

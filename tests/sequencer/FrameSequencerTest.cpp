@@ -283,5 +283,59 @@ TEST_F(DirectorySequencerTest, FileListsKeepTheirOrder) {
     EXPECT_EQ(none.GetFrame(1), nullptr);
 }
 
+// Left out on request: the pictures that load come as frames in their
+// order, the others are named once each with why, and frame 1 starts the
+// names over. "g" is a good picture, "t" text, "c" a BMP cut short.
+TEST_F(DirectorySequencerTest, UnreadablePicturesAreLeftOutAndNamedOnRequest) {
+    // One letter a listed file, in list order.
+    const char* const cases[] = {
+        "tgg",     // before frame 1
+        "gtcg",    // two together in the middle
+        "ggt",     // after the last frame
+        "tt",      // nothing loads: no frames at all
+        "gtgt",    // the same file twice is named once
+        "gggggg",  // more than are read ahead, none bad
+    };
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        std::vector<std::string> paths;
+        std::vector<Picture> expected;
+        std::vector<std::string> leftOut;
+        const std::string kinds = c;
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            // "gtgt" names its one text file twice.
+            const bool again = kinds == "gtgt" && i == 3;
+            const std::string name = again ? "p1.bmp" : "p" + std::to_string(i) + ".bmp";
+            const std::string path = folder_ + "/" + name;
+            paths.push_back(path);
+            if (kinds[i] == 'g') {
+                expected.push_back(AddImage(name, uint32_t(i + 1)));
+            } else {
+                if (!again) {
+                    AddImage(name, 1);
+                    if (kinds[i] == 't') std::ofstream(path) << "not a bitmap";
+                    else std::filesystem::resize_file(path, 60);
+                }
+                if (!again) leftOut.push_back(path);
+            }
+        }
+        FrameSequencer sequencer = FrameSequencer::ForFiles(paths);
+        sequencer.SetSkipUnreadable(true);
+        for (int run = 0; run < 2; ++run) {
+            const std::vector<Picture> frames = AllFrames(sequencer);
+            ASSERT_EQ(frames.size(), expected.size());
+            for (size_t i = 0; i < frames.size(); ++i) EXPECT_TRUE(frames[i] == expected[i]) << i;
+            std::vector<std::string> named;
+            for (const auto& picture : sequencer.LeftOutPictures()) {
+                named.push_back(picture.file);
+                EXPECT_EQ(picture.reason, picture.file.ends_with("p2.bmp") && kinds[2] == 'c'
+                                              ? gdi::LoadFailure::kCutShort
+                                              : gdi::LoadFailure::kNotAPicture);
+            }
+            EXPECT_EQ(named, leftOut) << "run " << run;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sw::testing

@@ -8,7 +8,8 @@
 // BMP files stay with the drawing layer's own reader. PNG, JPEG, TIFF, WebP,
 // GIF go through Qt's image reader (reentrant) with the distribution's format
 // plugins, after checks of their structure that see data ending early; TGA
-// and PNM through our own decoders.
+// and PNM through our own decoders; HEIF through libheif and camera RAW
+// (known by name) through libraw.
 
 #include <cstdint>
 #include <functional>
@@ -58,5 +59,11 @@ gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why = 
 // pixel is decoded. BMP files are refused as kNotAPicture.
 gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why = nullptr,
                          const SizeNeeded& needed = {});
+
+// Camera RAW files developed at half the sensor's size (each 2x2 block of
+// sensor cells one pixel, no interpolation): about four times faster, for
+// movies smaller than the pictures. Set before loading starts; every
+// loading thread reads it.
+void SetRawHalfSize(bool half);
 
 }  // namespace sw::pictures

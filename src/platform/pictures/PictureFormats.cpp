@@ -30,6 +30,8 @@ const std::vector<Format>& Formats() {
         {"GIF", {"gif"}},
         {"TGA", {"tga"}},
         {"PNM", {"pnm", "ppm", "pgm", "pbm"}},
+        {"HEIF", {"heic", "heif", "hif"}},
+        {"Camera RAW", {"dng", "cr2", "cr3", "nef", "arw", "orf", "rw2", "raf"}},
     };
     return formats;
 }

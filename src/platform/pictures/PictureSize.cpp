@@ -10,7 +10,9 @@
 #include <fstream>
 
 #include "platform/pictures/Picture.h"
+#include "platform/pictures/HeifDecode.h"
 #include "platform/pictures/PictureFormats.h"
+#include "platform/pictures/RawDecode.h"
 #include "platform/pictures/PnmDecode.h"
 #include "platform/pictures/TargaDecode.h"
 
@@ -80,6 +82,19 @@ std::optional<gdi::PictureSize> PngSize(const std::string& path) {
     return gdi::PictureSize{int32_t(std::min(width, kLongest)), int32_t(std::min(height, kLongest))};
 }
 
+bool IsHeif(const std::string& path) {
+    uint8_t start[64] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(start), sizeof start);
+    return detail::LooksLikeHeif(start, size_t(file.gcount()));
+}
+
+// Read by our own readers, not Qt's: decoded in full for a preview.
+bool OwnDecoder(const std::string& path) {
+    return IsBmp(path) || HasExtension(path, "tga") || IsPnm(path) || detail::IsRawName(path) ||
+           IsHeif(path);
+}
+
 // A TGA header's size (bytes 12 to 15, little-endian), limits not applied.
 std::optional<gdi::PictureSize> TargaSize(const std::string& path, gdi::LoadFailure* why) {
     uint8_t header[18] = {};
@@ -122,6 +137,8 @@ std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path, gdi::Lo
     if (why) *why = gdi::LoadFailure::kNone;
     if (IsBmp(path)) return Checked(gdi::ReadBmpSize(path, why), why);
     if (HasExtension(path, "tga")) return Checked(TargaSize(path, why), why);
+    if (detail::IsRawName(path)) return detail::RawSize(path, why);
+    if (IsHeif(path)) return detail::HeifSize(path, why);
     if (IsPnm(path)) {
         if (const auto stated = PnmSize(path); stated && LongerThanMovies(stated->width, stated->height)) {
             return Refused(why, gdi::LoadFailure::kSideTooLong);
@@ -168,7 +185,7 @@ bool StatesLongerSideThanMovies(const std::string& path) {
 
 QImage ReadPreview(const std::string& path, QSize box) {
     if (box.isEmpty()) return {};
-    if (IsBmp(path) || HasExtension(path, "tga") || IsPnm(path)) {
+    if (OwnDecoder(path)) {
         const gdi::Picture picture = DecodePictureFile(path);
         if (!picture) return {};
         // A 24-bit file's own rows (packed, often bottom-up) or display BGRX.

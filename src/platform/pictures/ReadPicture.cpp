@@ -7,7 +7,9 @@
 #include "platform/pictures/Picture.h"
 #include "platform/pictures/PictureFormats.h"
 #include "platform/pictures/Completeness.h"
+#include "platform/pictures/HeifDecode.h"
 #include "platform/pictures/PnmDecode.h"
+#include "platform/pictures/RawDecode.h"
 #include "platform/pictures/TargaDecode.h"
 
 namespace sw::pictures {
@@ -142,6 +144,8 @@ gdi::Picture ReadPicture(const std::string& path, gdi::LoadFailure* why, const S
     }
     const size_t size = size_t(bytes.size());
     if (targa) return detail::DecodeTarga(Bytes(bytes), size, why);
+    if (detail::IsRawName(path)) return detail::DecodeRaw(Bytes(bytes), size, why);
+    if (detail::LooksLikeHeif(Bytes(bytes), size)) return detail::DecodeHeif(Bytes(bytes), size, why);
     if (detail::LooksLikePnm(Bytes(bytes), size)) return detail::DecodePnm(Bytes(bytes), size, why);
     return ReadWithQt(bytes, why, needed);
 }

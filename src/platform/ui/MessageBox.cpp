@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 
 namespace sw::ui {
@@ -13,6 +14,15 @@ public:
     }
     bool Ask(QWidget* owner, const std::string& title, const std::string& text) override {
         return MakeQuestionBox(owner, title, text)->exec() == QMessageBox::Yes;
+    }
+    bool ShowWithCheckBox(QWidget* owner, const std::string& title, const std::string& text,
+                          MessageIcon icon, const std::string& checkText, bool checked) override {
+        const auto box = MakeMessageBox(owner, title, text, icon);
+        auto* check = new QCheckBox(QString::fromStdString(checkText));  // the box owns it
+        check->setChecked(checked);
+        box->setCheckBox(check);
+        box->exec();
+        return check->isChecked();
     }
 };
 
@@ -48,6 +58,13 @@ bool MessageBoxBackend::Ask(QWidget*, const std::string&, const std::string&) {
     return false;
 }
 
+bool MessageBoxBackend::ShowWithCheckBox(QWidget* owner, const std::string& title,
+                                         const std::string& text, MessageIcon icon,
+                                         const std::string&, bool checked) {
+    Show(owner, title, text, icon);
+    return checked;
+}
+
 std::shared_ptr<MessageBoxBackend> SetMessageBoxBackend(std::shared_ptr<MessageBoxBackend> backend) {
     auto previous = Current();
     Current() = backend ? std::move(backend) : std::make_shared<QtMessageBoxBackend>();
@@ -58,6 +75,13 @@ void MsgBox(QWidget* owner, const std::string& text, MessageIcon icon) {
     auto backend = Current();  // hold it: a backend may replace itself while showing
     ++boxesShown;
     backend->Show(owner, kAppTitle, text, icon);
+}
+
+bool MsgBoxWithCheckBox(QWidget* owner, const std::string& text, MessageIcon icon,
+                        const std::string& checkText, bool checked) {
+    auto backend = Current();
+    ++boxesShown;
+    return backend->ShowWithCheckBox(owner, kAppTitle, text, icon, checkText, checked);
 }
 
 bool AskYesNo(QWidget* owner, const std::string& text) {

@@ -21,6 +21,11 @@ public:
     // A question with Yes and No; true for Yes. A backend that does not
     // answer questions says No, which leaves everything as it is.
     virtual bool Ask(QWidget* owner, const std::string& title, const std::string& text);
+    // A box with OK and a check box that starts as `checked`; returns the
+    // check box's state when the box closes. A backend without check boxes
+    // shows the box and leaves the state as it was.
+    virtual bool ShowWithCheckBox(QWidget* owner, const std::string& title, const std::string& text,
+                                  MessageIcon icon, const std::string& checkText, bool checked);
 };
 
 // The Qt boxes the default backend shows: the text is plain text, never
@@ -39,6 +44,11 @@ inline constexpr const char* kAppTitle = "Stillweave";
 
 // A modal box with the text, the icon and OK, titled with the application's title.
 void MsgBox(QWidget* owner, const std::string& text, MessageIcon icon);
+
+// A modal box with the text, the icon, OK and a check box labelled
+// `checkText`; the check box's state when it closes.
+bool MsgBoxWithCheckBox(QWidget* owner, const std::string& text, MessageIcon icon,
+                        const std::string& checkText, bool checked);
 
 // A modal question box with Yes and No (No the default); true for Yes.
 bool AskYesNo(QWidget* owner, const std::string& text);

@@ -103,4 +103,30 @@ double GStreamerEndTime(const std::string& path) {
            durationMinutes * 60.0 + durationSeconds;
 }
 
+std::string PicturesShownByRed(const std::vector<Picture>& frames, const std::vector<int>& reds) {
+    std::string shown;
+    for (const Picture& frame : frames) {
+        size_t best = 0;
+        for (size_t i = 1; i < reds.size(); ++i) {
+            if (std::abs(frame.At(8, 8)[2] - reds[i]) < std::abs(frame.At(8, 8)[2] - reds[best])) {
+                best = i;
+            }
+        }
+        shown += std::to_string(best) + " ";
+    }
+    return shown;
+}
+
+std::vector<double> MeanLumaByFfmpeg(const std::string& path) {
+    const CommandResult run = RunCommand(
+        "/usr/bin/ffmpeg -v error -i '" + path +
+        "' -vf signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=- -f null - 2>/dev/null");
+    std::vector<double> means;
+    const std::string key = "lavfi.signalstats.YAVG=";
+    for (size_t at = run.out.find(key); at != std::string::npos; at = run.out.find(key, at + 1)) {
+        means.push_back(std::atof(run.out.c_str() + at + key.size()));
+    }
+    return means;
+}
+
 }  // namespace sw::testing

@@ -40,6 +40,14 @@ std::vector<Picture> DecodeAsShownByFfmpeg(const std::string& path, int32_t widt
                                            const std::string& rate);
 double FfprobeDuration(const std::string& path);
 
+// Each frame's mean luma (0 to 255) as ffmpeg's signalstats filter
+// measures it (YAVG), in frame order.
+std::vector<double> MeanLumaByFfmpeg(const std::string& path);
+
+// Which picture each frame is, told by the red of its pixel (8, 8) against
+// each picture's red level (`reds`, index 0 the first picture): "0 1 1 2 ".
+std::string PicturesShownByRed(const std::vector<Picture>& frames, const std::vector<int>& reds);
+
 // When the last frame GStreamer decodes (avidemux, decodebin) ends, in
 // seconds: its time plus its duration; -1 when it fails.
 double GStreamerEndTime(const std::string& path);
