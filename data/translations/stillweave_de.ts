@@ -236,6 +236,14 @@
         <translation>Diese auslassen und fortfahren</translation>
     </message>
     <message>
+        <source>De&amp;flicker</source>
+        <translation>&amp;Flimmern glätten</translation>
+    </message>
+    <message>
+        <source>Even out the pictures&apos; brightness</source>
+        <translation>Die Helligkeit der Bilder angleichen</translation>
+    </message>
+    <message>
         <source>An error occurred whilst creating the AVI: %1</source>
         <translation>Beim Erstellen des AVI ist ein Fehler aufgetreten: %1</translation>
     </message>

@@ -236,6 +236,14 @@
         <translation>Omitirlos y continuar</translation>
     </message>
     <message>
+        <source>De&amp;flicker</source>
+        <translation>&amp;Antiparpadeo</translation>
+    </message>
+    <message>
+        <source>Even out the pictures&apos; brightness</source>
+        <translation>Igualar el brillo de las imágenes</translation>
+    </message>
+    <message>
         <source>An error occurred whilst creating the AVI: %1</source>
         <translation>Se produjo un error al crear el AVI: %1</translation>
     </message>

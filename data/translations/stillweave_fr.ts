@@ -236,6 +236,14 @@
         <translation>Les laisser de côté et continuer</translation>
     </message>
     <message>
+        <source>De&amp;flicker</source>
+        <translation>&amp;Anti-scintillement</translation>
+    </message>
+    <message>
+        <source>Even out the pictures&apos; brightness</source>
+        <translation>Égaliser la luminosité des images</translation>
+    </message>
+    <message>
         <source>An error occurred whilst creating the AVI: %1</source>
         <translation>Une erreur s&apos;est produite lors de la création de l&apos;AVI : %1</translation>
     </message>

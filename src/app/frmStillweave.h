@@ -115,6 +115,8 @@ public:
     ui::Label* lblOrder;
     ui::DropDownList* cboOrder;
     QCheckBox* chkReverse;
+    // A directory's pictures evened out in brightness (as --deflicker).
+    QCheckBox* chkDeflicker;
     // The frames' size and how each picture fits in, for either source.
     ui::Label* lblFrameSize;
     ui::DropDownList* cboFrameSize;

@@ -64,6 +64,7 @@ void frmStillweave::DescribeControls() {
     cmdOpen->setAccessibleName(TrQ("Open the movie in the desktop's player"));
     cmdTiming->setAccessibleName(TrQ("Holds, every Nth picture, frames for each picture and bounce"));
     chkReverse->setAccessibleName(TrQ("Reverse the order"));
+    chkDeflicker->setAccessibleName(TrQ("Even out the pictures' brightness"));
 }
 
 }  // namespace sw

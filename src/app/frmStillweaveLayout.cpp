@@ -182,7 +182,9 @@ void frmStillweave::BuildOrderControls() {
     lblOrder = MakeLabel(directory, Tr("Order:"), 60, 2940, 915, 255);
     cboOrder = MakeList(directory, 1020, 2880, 2295, 315);
     chkReverse = new QCheckBox(QString::fromStdString(Tr("&Reverse")), directory);
-    ui::PlaceTwips(chkReverse, 3420, 2880, 1995, 315);
+    ui::PlaceTwips(chkReverse, 3420, 2880, 975, 315);
+    chkDeflicker = new QCheckBox(QString::fromStdString(Tr("De&flicker")), directory);
+    ui::PlaceTwips(chkDeflicker, 4440, 2880, 975, 315);
 }
 
 // Below the cell counts: a sprite sheet's margin and spacing, in pixels.

@@ -162,6 +162,7 @@ void SaveFraming(sw::frmStillweave& form, const QString& out, const QString& suf
     form.cboFrameSize->SetListIndex(sw::FramingOptions::k1280x720);
     form.cboOrder->SetListIndex(sw::FramingOptions::kByFileDate);
     form.chkReverse->setChecked(true);
+    form.chkDeflicker->setChecked(true);
     form.txtDirectory->SetText((out + "/mixed").toStdString());
     form.Page2().CommitDirectory();
     Save(form, out + "/page2-framing" + suffix);
@@ -204,6 +205,7 @@ void SaveFraming(sw::frmStillweave& form, const QString& out, const QString& suf
     form.cboFrameSize->SetListIndex(sw::FramingOptions::kFirstPicture);
     form.cboOrder->SetListIndex(sw::FramingOptions::kByName);
     form.chkReverse->setChecked(false);
+    form.chkDeflicker->setChecked(false);
 }
 
 // The messages that name a bad input and what is wrong with it, from page 2

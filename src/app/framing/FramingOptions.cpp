@@ -11,6 +11,7 @@
 #include "app/framing/FramingDialogs.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
+#include "deflicker/Settings.h"
 #include "gdi/cBmp.h"
 #include "platform/pictures/PictureFormats.h"
 #include "platform/runtime/NumberText.h"
@@ -122,6 +123,7 @@ frames::PictureOrder FramingOptions::Order() const {
 }
 
 bool FramingOptions::Reverse() const { return form_.chkReverse->isChecked(); }
+bool FramingOptions::Deflicker() const { return form_.chkDeflicker->isChecked(); }
 
 void FramingOptions::cmdTiming_Click() {
     if (const auto timing = FramingDialogs().AskTiming(&form_, timing_)) SetTiming(*timing);
@@ -212,6 +214,7 @@ void FramingOptions::ApplyTo(FrameSequencer& sequencer, bool strip, double frame
         if (!layout.Plain()) sequencer.SetSheetLayout(layout, false);
     }
     if (!timing_.Plain()) sequencer.SetTiming(timing_, frameMs);
+    if (!strip && Deflicker()) sequencer.SetDeflicker(deflicker::Settings{});
 }
 
 QStringList FramingOptions::ShapeArguments() const {

@@ -46,6 +46,9 @@ public:
 
     frames::PictureOrder Order() const;
     bool Reverse() const;
+    // Each picture's brightness evened out against its neighbours', as the
+    // command line's --deflicker (a directory's pictures only).
+    bool Deflicker() const;
 
     void cmdTiming_Click();
     const frames::Timing& Timing() const { return timing_; }
