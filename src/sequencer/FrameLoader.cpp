@@ -70,16 +70,25 @@ FramePicture FrameLoader::Load(const std::string& path) {
 }
 
 void FrameLoader::Run() {
-    if (deflicker_) return RunEvened();
+    if (!(deflicker_ ? RunEvened() : RunPlain())) return;  // stopped
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    changed_.notify_all();
+}
+
+bool FrameLoader::RunPlain() {
     for (const std::string& path : paths_) {
-        if (!WaitForRoom()) return;
+        if (!WaitForRoom()) return false;
         Give(Load(path));
     }
+    return true;
 }
 
 // Pictures are held back until the half window after each is read: the
 // gain of a picture needs its neighbours' brightness on both sides.
-void FrameLoader::RunEvened() {
+bool FrameLoader::RunEvened() {
     deflicker::BrightnessWindow window(deflicker_->window);
     for (const std::string& path : before_) {
         window.NoteBefore(deflicker::MeanLuminance(Load(path).picture, deflicker_->region));
@@ -92,20 +101,16 @@ void FrameLoader::RunEvened() {
         Give(std::move(picture));
     };
     for (const std::string& path : paths_) {
-        if (!WaitForRoom()) return;
+        if (!WaitForRoom()) return false;
         held.push_back(Load(path));
         window.Note(deflicker::MeanLuminance(held.back().picture, deflicker_->region));
         if (window.GainKnown()) giveEvened();
     }
     while (!held.empty()) {
-        if (!WaitForRoom()) return;
+        if (!WaitForRoom()) return false;
         giveEvened();
     }
-    {
-        const std::lock_guard lock(mutex_);
-        finished_ = true;
-    }
-    changed_.notify_all();
+    return true;
 }
 
 }  // namespace sw

@@ -46,7 +46,9 @@ class FrameLoader {
     bool WaitForRoom();
     void Give(FramePicture picture);
     FramePicture Load(const std::string& path);
-    void RunEvened();
+    // Each false when stopped before the last picture.
+    bool RunPlain();
+    bool RunEvened();
 
     const std::vector<std::string> paths_;
     const size_t ahead_;

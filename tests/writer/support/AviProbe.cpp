@@ -1,5 +1,7 @@
 #include "AviProbe.h"
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <stdexcept>
 
