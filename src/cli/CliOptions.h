@@ -62,7 +62,6 @@ struct CliOptions {
     std::optional<int32_t> loop;              // --loop N: GIF, APNG, WebP; 0 forever
     // Set for an output whose extension names no format: it is written as an
     // AVI, as it always was, and the run says so.
-    std::string formatWarning;
     std::string palette = "16";               // --palette: 16, halftone, websafe, optimal[:N] or a file
     int32_t optimalColours = 0;               // N of --palette optimal[:N]; 0 for other palettes
     quantise::Dithering dither = quantise::Dithering::None;  // --dither

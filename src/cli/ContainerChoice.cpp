@@ -56,10 +56,11 @@ std::string ChooseFormat(CliOptions& options) {
     } else if (const auto format = container::FormatOfExtension(options.output)) {
         options.format = *format;
     } else if (options.output != "-" && container::HasExtension(options.output)) {
-        options.formatWarning = "Warning: no movie format has the extension " + Extension(options.output) +
-                                " of " + options.output + ", so it is written as an AVI; end the name in " +
-                                KnownExtensions() + " or give --format " + container::FormatNameList() +
-                                " for another format.";
+        // Written as an AVI, such a name would hide the movie from players
+        // and file managers that go by the name.
+        return "no movie format has the extension " + Extension(options.output) + " of " +
+               options.output + "; end the name in " + KnownExtensions() + ", or give --format " +
+               container::FormatNameList();
     }
     if (options.loop && !Animated(options.format)) return "--loop goes with GIF, APNG and WebP movies";
     if (options.format == Format::Avi) {

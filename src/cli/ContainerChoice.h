@@ -11,8 +11,8 @@ namespace sw::cli {
 // libavformat writes, the codec (--codec or the format's default) and the
 // depth (the codec's), the GIF palette (the optimal one unless --palette is
 // given) and whether --quality and --loop apply. Returns why the arguments
-// cannot make a movie, or nothing; an extension no format has leaves an
-// AVI, as ever, with a warning in formatWarning for the run to give.
+// cannot make a movie, or nothing; an extension no format has is refused,
+// since a player would not take the movie for one.
 std::string ChooseFormat(CliOptions& options);
 
 }  // namespace sw::cli

@@ -428,7 +428,6 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         pictures::SetRawHalfSize(options.rawHalf);
         FrameSequencer sequencer = MakeSequencer(options, errors);
         RefuseInputAsOutput(options, sequencer);  // lists the pictures, in their order
-        if (!options.formatWarning.empty()) errors << "stillweave-cli: " << options.formatWarning << '\n';
         if (!sequencer.UndatedPictures().empty()) {
             errors << "stillweave-cli: " << UndatedWarning(sequencer.UndatedPictures()) << '\n';
         }

@@ -166,13 +166,13 @@ TEST_F(CliEndToEndTest, NoPictureIsTakenForTheMovie) {
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"-y -o pics/frame2.bmp pics/frame1.bmp pics/frame2.bmp",
+        {"-y --format avi -o pics/frame2.bmp pics/frame1.bmp pics/frame2.bmp",
          "stillweave-cli: The output file pics/frame2.bmp is one of the inputs (pics/frame2.bmp); nothing was written.\n"},
         {"-y pics/frame1.bmp ./pics/../pics/frame2.bmp link.avi",
          "stillweave-cli: The output file link.avi is one of the inputs (./pics/../pics/frame2.bmp); nothing was written.\n"},
         {"-y --list list.txt link.avi",
          "stillweave-cli: The output file link.avi is one of the inputs (pics/frame2.bmp); nothing was written.\n"},
-        {"-y --pattern 'pics/frame%d.bmp' -o pics/frame2.bmp",
+        {"-y --format avi --pattern 'pics/frame%d.bmp' -o pics/frame2.bmp",
          "stillweave-cli: The output file pics/frame2.bmp is one of the inputs (pics/frame2.bmp); nothing was written.\n"},
     };
     for (const auto& c : cases) {

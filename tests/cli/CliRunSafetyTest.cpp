@@ -111,12 +111,12 @@ TEST_F(CliRunSafetyTest, AnInputIsNeverTheOutput) {
         const char* arguments;
         const char* input;
     } cases[] = {
-        {"--dir pics pics/f2.bmp", "pics/f2.bmp"},
+        {"--format avi --dir pics pics/f2.bmp", "pics/f2.bmp"},
         {"--dir pics link.avi", "pics/f3.bmp"},
-        {"--strip strip.bmp --cells 2x1 ./strip.bmp", "strip.bmp"},
-        {"--dir pics --palette my.pal my.pal", "my.pal"},
-        {"--list my.lst my.lst", "my.lst"},
-        {"pics/f1.bmp pics/f3.bmp -o pics/f3.bmp", "pics/f3.bmp"},
+        {"--format avi --strip strip.bmp --cells 2x1 ./strip.bmp", "strip.bmp"},
+        {"--format avi --dir pics --palette my.pal my.pal", "my.pal"},
+        {"--format avi --list my.lst my.lst", "my.lst"},
+        {"--format avi pics/f1.bmp pics/f3.bmp -o pics/f3.bmp", "pics/f3.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -128,7 +128,7 @@ TEST_F(CliRunSafetyTest, AnInputIsNeverTheOutput) {
         EXPECT_TRUE(SnapshotOf(folder_) == before);
     }
     // At 24 bits the palette file is not read, so it is no input.
-    EXPECT_EQ(Run("-y --dir pics --bpp 24 --codec 'DIB ' --palette my.pal my.pal").status, 0);
+    EXPECT_EQ(Run("-y --format avi --dir pics --bpp 24 --codec 'DIB ' --palette my.pal my.pal").status, 0);
     // A built-in palette's name is no file, whatever file has that name.
     for (const char* palette : {"16", "websafe", "optimal"}) {
         for (int run = 0; run < 2; ++run) {  // the second finds the first's movie there

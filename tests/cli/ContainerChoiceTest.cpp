@@ -86,19 +86,20 @@ TEST(ContainerChoice, ImpossibleChoicesAreRefusedWithWhatToChange) {
     }
 }
 
-// A name the program always wrote as an AVI still is, and an extension no
-// format has is warned about; a name without an extension is plainly an AVI.
-TEST(ContainerChoice, AnUnknownExtensionStaysAnAviWithAWarning) {
+// An extension no format has is refused with the formats there are, unless
+// --format says what to write; a name without an extension is plainly an AVI.
+TEST(ContainerChoice, AnUnknownExtensionIsRefusedUnlessAFormatIsGiven) {
     const ParsedArguments parsed = ParseArguments({"--dir", "d", "clips.v2/o.mov"});
-    ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->format, Format::Avi);
-    EXPECT_EQ(parsed.options->formatWarning,
-              "Warning: no movie format has the extension .mov of clips.v2/o.mov, so it is written as "
-              "an AVI; end the name in .avi, .mp4, .m4v, .mkv, .webm, .gif, .apng or .webp or give "
-              "--format avi, mp4, mkv, webm, gif, apng or webp for another format.");
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error,
+              "no movie format has the extension .mov of clips.v2/o.mov; end the name in .avi, .mp4, "
+              ".m4v, .mkv, .webm, .gif, .apng or .webp, or give --format avi, mp4, mkv, webm, gif, "
+              "apng or webp");
+    const ParsedArguments given = ParseArguments({"--dir", "d", "--format", "avi", "clips.v2/o.mov"});
+    ASSERT_TRUE(given.options) << given.error;
+    EXPECT_EQ(given.options->format, Format::Avi);
     const ParsedArguments bare = ParseArguments({"--dir", "d", "clips.v2/o"});
     ASSERT_TRUE(bare.options) << bare.error;
-    EXPECT_EQ(bare.options->formatWarning, "");
     EXPECT_EQ(bare.options->format, Format::Avi);
 }
 

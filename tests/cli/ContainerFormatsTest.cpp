@@ -193,13 +193,16 @@ TEST_F(ContainerFormatsTest, AviIsWrittenExactlyAsBefore) {
     }
 }
 
-// An output named for no format is the AVI it always was, with a warning
-// that names the formats.
-TEST_F(ContainerFormatsTest, AnUnknownExtensionIsWrittenAsAnAvi) {
-    const CommandResult run = Cli("--dir pics clip.mov");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("no movie format has the extension .mov of clip.mov, so it is written as an AVI"),
-              std::string::npos) << run.out;
+// An output named for no format is refused before anything is written; with
+// --format avi it is the AVI it always was.
+TEST_F(ContainerFormatsTest, AnUnknownExtensionIsRefusedUnlessAFormatIsGiven) {
+    const CommandResult refused = Cli("--dir pics clip.mov");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find("no movie format has the extension .mov of clip.mov; end the name in .avi"),
+              std::string::npos) << refused.out;
+    EXPECT_FALSE(std::filesystem::exists(File("clip.mov")));
+    const CommandResult run = Cli("--format avi --dir pics clip.mov");
+    EXPECT_EQ(run.status, 0) << run.out;
     const std::vector<uint8_t> bytes = ReadBytes(File("clip.mov"));
     ASSERT_GE(bytes.size(), 12u);
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "AVI ");
