@@ -13,6 +13,7 @@ suites=(cli_tests pictures_tests palette_tests quantise_tests cli_corpus_replay)
 
 # Huge pictures must meet std::bad_alloc as in a normal build, not an abort.
 export ASAN_OPTIONS=allocator_may_return_null=1
+export LSAN_OPTIONS=suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=120000
 
@@ -26,4 +27,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "${STILLWEAVE_JOBS:-$(nproc)}" --target stillweave-cli "${suites[@]}"
 cd "$build"
 labels=$(IFS='|'; echo "${suites[*]}")
-ctest --output-on-failure -j "$(nproc)" --timeout 900 -L "^($labels)\$"
+# LeakSanitizer cannot work under ptrace, and one test runs the program under
+# strace to see its system calls; the normal build runs that test.
+ctest --output-on-failure -j "$(nproc)" --timeout 900 -L "^($labels)\$" \
+      -E '^CliRunSafetyTest\.TheMovieIsOnTheDiskBeforeItTakesTheName$'
