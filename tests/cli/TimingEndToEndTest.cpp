@@ -19,12 +19,12 @@ std::string PicturesShown(const std::vector<Picture>& frames) {
     return PicturesShownByRed(frames, kReds);
 }
 
-// Each timing option through the AVI writer: the frames ffmpeg shows at the
-// stream's rate, the duration ffprobe reads, and when GStreamer's last
-// decoded frame ends.
-// Held pictures are empty samples, which both take as the frame again; the
-// movie's last sample is a real frame, as neither plays empty samples at
-// the end.
+// Each timing option through the AVI writer and through Matroska: the
+// frames ffmpeg shows at the stream's rate, the duration ffprobe reads, and
+// when GStreamer's last decoded frame ends.
+// In the AVI held pictures are empty samples, which both take as the frame
+// again; the movie's last sample is a real frame, as neither plays empty
+// samples at the end.
 TEST(TimingEndToEnd, HoldsEveryRepeatBounceLengthAndListDurations) {
     const std::string folder = MakeTempDirectory("timing");
     for (int i = 0; i < 4; ++i) {
@@ -48,15 +48,28 @@ TEST(TimingEndToEnd, HoldsEveryRepeatBounceLengthAndListDurations) {
         {"--length 2s " + pictures, "0 1 2 3 ", 2.0, "2/1"},
         {"--list timed.txt", "0 0 0 0 0 1 2 2 2 ", 0.36, "25/1"},
     };
-    for (const auto& c : cases) {
-        const CommandResult run = RunCommand("cd '" + folder + "' && '" STILLWEAVE_CLI
-                                             "' -y -q --bpp 24 --codec 'DIB ' -o movie.avi " +
-                                             c.options + " 2>&1");
-        ASSERT_EQ(run.status, 0) << c.options << ": " << run.out;
-        const std::string movie = folder + "/movie.avi";
-        EXPECT_EQ(PicturesShown(DecodeAsShownByFfmpeg(movie, 16, 16, c.rate)), c.shown) << c.options;
-        EXPECT_NEAR(FfprobeDuration(movie), c.seconds, 0.001) << c.options;
-        EXPECT_NEAR(GStreamerEndTime(movie), c.seconds, 0.001) << c.options;
+    const struct {
+        const char* name;
+        const char* options;
+    } movies[] = {
+        {"movie.avi", "--bpp 24 --codec 'DIB '"},
+        {"movie.mkv", ""},  // FFV1: lossless, so the reds come back exactly
+    };
+    for (const auto& m : movies) {
+        for (const auto& c : cases) {
+            const std::string what = std::string(m.name) + " " + c.options;
+            const CommandResult run = RunCommand("cd '" + folder + "' && '" STILLWEAVE_CLI "' -y -q " +
+                                                 m.options + " -o " + m.name + " " + c.options + " 2>&1");
+            ASSERT_EQ(run.status, 0) << what << ": " << run.out;
+            const std::string movie = folder + "/" + m.name;
+            EXPECT_EQ(PicturesShown(DecodeAsShownByFfmpeg(movie, 16, 16, c.rate)), c.shown) << what;
+            EXPECT_NEAR(FfprobeDuration(movie), c.seconds, 0.001) << what;
+            // The AVI's empty samples are what GStreamer must take as frames;
+            // Matroska repeats the frames themselves.
+            if (std::string(m.name).ends_with(".avi")) {
+                EXPECT_NEAR(GStreamerEndTime(movie), c.seconds, 0.001) << what;
+            }
+        }
     }
     std::filesystem::remove_all(folder);
 }
