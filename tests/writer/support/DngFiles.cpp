@@ -59,12 +59,12 @@ Entry Fractions(uint16_t tag, Type type, std::vector<double> values) {
 
 }  // namespace
 
-std::vector<uint8_t> MakeDng(const DngSpec& spec) {
+std::vector<uint8_t> MakeDng(const DngPicture& picture) {
     std::vector<uint8_t> cells;
-    for (int32_t y = 0; y < spec.height; ++y) {
-        for (int32_t x = 0; x < spec.width; ++x) {
+    for (int32_t y = 0; y < picture.height; ++y) {
+        for (int32_t x = 0; x < picture.width; ++x) {
             const int colour = (y % 2) + (x % 2);  // RGGB: 0 red, 1 green, 2 blue
-            Put16(cells, spec.linear(x, y)[size_t(colour)]);
+            Put16(cells, picture.linear(x, y)[size_t(colour)]);
         }
     }
     // XYZ to the camera's colours: those of linear sRGB.
@@ -72,17 +72,17 @@ std::vector<uint8_t> MakeDng(const DngSpec& spec) {
                                              0.0415, 0.0557,  -0.2040, 1.0570};
     std::vector<Entry> entries = {
         Long(254, 0),
-        Long(256, uint32_t(spec.width)),
-        Long(257, uint32_t(spec.height)),
+        Long(256, uint32_t(picture.width)),
+        Long(257, uint32_t(picture.height)),
         Shorts(258, {16}),
         Shorts(259, {1}),
         Shorts(262, {32803}),  // colour filter array
         Text(271, "Stillweave"),
         Text(272, "Test Sensor"),
         Long(273, 0),  // the strip's offset, filled in below
-        Shorts(274, {spec.orientation}),
+        Shorts(274, {picture.orientation}),
         Shorts(277, {1}),
-        Long(278, uint32_t(spec.height)),
+        Long(278, uint32_t(picture.height)),
         Long(279, uint32_t(cells.size())),
         Shorts(284, {1}),
         Shorts(33421, {2, 2}),

@@ -11,7 +11,7 @@
 
 namespace sw::testing {
 
-struct DngSpec {
+struct DngPicture {
     int32_t width = 0;   // even
     int32_t height = 0;  // even
     uint16_t orientation = 1;  // TIFF orientation tag: 1 upright, 6 turned right, ...
@@ -20,6 +20,6 @@ struct DngSpec {
     std::function<std::array<uint16_t, 3>(int32_t x, int32_t y)> linear;
 };
 
-std::vector<uint8_t> MakeDng(const DngSpec& spec);
+std::vector<uint8_t> MakeDng(const DngPicture& picture);
 
 }  // namespace sw::testing
