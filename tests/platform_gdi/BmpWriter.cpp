@@ -2,17 +2,13 @@
 
 #include <fstream>
 
+#include "LittleEndian.h"
+
 namespace sw::gdi::test {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+using sw::testing::Put16;
+using sw::testing::Put32;
 
 uint8_t RandomByte(std::mt19937& random) { return uint8_t(random() & 0xFF); }
 

@@ -2,19 +2,9 @@
 
 #include <fstream>
 
+#include "LittleEndian.h"
+
 namespace sw::testing {
-namespace {
-
-void Put16(std::string& out, uint32_t value) {
-    out += char(value & 0xFF);
-    out += char((value >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-}  // namespace
 
 bool WriteBmp24(const std::string& path, int32_t width, int32_t height,
                 const std::vector<uint8_t>& topDownBgr) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "LittleEndian.h"
+
 namespace sw::testing {
 namespace {
 
@@ -14,16 +16,6 @@ struct Entry {
     uint32_t count;
     std::vector<uint8_t> bytes;  // the values, little-endian
 };
-
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
 
 Entry Shorts(uint16_t tag, std::vector<uint16_t> values) {
     Entry entry{tag, kShort, uint32_t(values.size()), {}};
