@@ -13,24 +13,16 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <vector>
 
+#include "EventLoopGaps.h"
 #include "app/ImageSourcePage.h"
 #include "app/frmStillweave.h"
 #include "app/preview/PreviewPanel.h"
 
 namespace {
-
-// Processor time the calling thread has used, in milliseconds.
-double ThreadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 void WriteBmp24(const std::string& path, int width, int height, int seed) {
     const int stride = (width * 3 + 3) & ~3;
@@ -82,18 +74,6 @@ int main(int argc, char** argv) {
     form.Page2().LoadDirectory();
     form.ShowPage(+1);
 
-    qint64 longest = 0;
-    double longestBusy = 0, busySince = ThreadMs();
-    QElapsedTimer sinceTurn, total;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTurn.elapsed());
-        sinceTurn.restart();
-        const double now = ThreadMs();
-        longestBusy = std::max(longestBusy, now - busySince);
-        busySince = now;
-    });
     sw::PreviewPanel& panel = form.Preview();
     auto waitFor = [&](const char* what) {
         QElapsedTimer clock;
@@ -102,22 +82,19 @@ int main(int argc, char** argv) {
         std::printf("%-28s ready after %5lld ms\n", what, static_cast<long long>(clock.elapsed()));
     };
     // The same measure with nothing to do: what the machine's load alone costs.
-    sinceTurn.start();
-    ticker.start();
-    QElapsedTimer idle;
-    idle.start();
-    while (idle.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    std::printf("longest gap idle:           %lld ms\n", static_cast<long long>(longest));
-    longest = 0;
-    longestBusy = 0;
+    sw::bench::EventLoopGaps gaps;
+    sw::bench::TurnFor(3000);
+    std::printf("longest gap idle:           %lld ms\n", static_cast<long long>(gaps.LongestMs()));
+    gaps.Reset();
     form.tabSummary->setCurrentIndex(1);
     waitFor("frame 1 and the estimate");
     form.sldPreviewFrame->setValue(1);
     waitFor("frame 2");
-    ticker.stop();
+    gaps.Stop();
+    const qint64 longest = gaps.LongestMs();
     std::printf("longest event-loop gap: %lld ms (goal 50 ms); the window's thread's own work "
                 "between two turns at most %.1f ms; estimate %lld bytes\n",
-                static_cast<long long>(longest), longestBusy,
+                static_cast<long long>(longest), gaps.LongestBusyMs(),
                 static_cast<long long>(panel.EstimatedBytes()));
     return longest <= 50 ? 0 : 1;
 }

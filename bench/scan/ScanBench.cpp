@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QImage>
 #include <filesystem>
 #include <thread>
 
+#include "FullHdPngs.h"
 #include "scan/DirectoryScan.h"
 
 namespace {
@@ -15,21 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Pictures() {
-    static const fs::path folder = [] {
-        char pattern[] = "/tmp/sw-bench-scan-XXXXXX";
-        const fs::path made = ::mkdtemp(pattern);
-        QImage picture(1920, 1080, QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y, x ^ y));
-        }
-        picture.save(QString::fromStdString((made / "0000.png").string()), "PNG");
-        for (int i = 1; i < 1000; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "%04d.png", i);
-            fs::copy_file(made / "0000.png", made / name);
-        }
-        return made;
-    }();
+    static const fs::path folder = sw::bench::MakeFullHdPngFolder(1000);
     return folder;
 }
 
