@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "DngFiles.h"
 #include "HeifFiles.h"
 #include "MagickFiles.h"
+#include "platform/pictures/HeifClaims.h"
 #include "platform/pictures/Picture.h"
 #include "platform/pictures/PictureFormats.h"
 #include "platform/pictures/PictureSize.h"
@@ -24,6 +26,39 @@ Read Decode(const std::string& path) {
     Read read;
     read.picture = pictures::DecodePictureFile(path, &read.why);
     return read;
+}
+
+std::vector<uint8_t> Box(const char* type, std::vector<uint8_t> body) {
+    const auto length = uint32_t(body.size() + 8);
+    std::vector<uint8_t> box{uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
+    for (int i = 0; i < 4; ++i) box.push_back(uint8_t(type[i]));
+    box.insert(box.end(), body.begin(), body.end());
+    return box;
+}
+
+std::vector<uint8_t> Joined(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> joined;
+    for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+// A HEIF whose primary item is a grid of no tiles: its 'ispe' says 13 x
+// 131081 pixels, within the cap, its descriptor a canvas of 9000 x 8000,
+// over it, on sides libheif's one-length limit lets past.
+std::vector<uint8_t> GridClaimingHugeCanvas() {
+    const std::vector<uint8_t> full{0, 0, 0, 0};
+    return Joined({
+        Box("ftyp", {'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'}),
+        Box("meta", Joined({full,
+                            Box("hdlr", Joined({full, {0, 0, 0, 0, 'p', 'i', 'c', 't'}, std::vector<uint8_t>(13)})),
+                            Box("pitm", Joined({full, {0, 1}})),
+                            Box("iinf", Joined({full, {0, 1},
+                                                Box("infe", {2, 0, 0, 0, 0, 1, 0, 0, 'g', 'r', 'i', 'd', 0})})),
+                            Box("iloc", {1, 0, 0, 0, 0x44, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 8}),
+                            Box("idat", {0, 0, 0, 0, 9000 >> 8, 9000 & 255, 8000 >> 8, 8000 & 255}),
+                            Box("iprp", Joined({Box("ipco", {Box("ispe", {0, 0, 0, 0, 0, 0, 0, 13, 0, 2, 0, 9})}),
+                                                Box("ipma", {0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0x81})}))})),
+    });
 }
 
 class CameraPictures : public ::testing::Test {
@@ -194,6 +229,7 @@ TEST_F(CameraPictures, RefusalsNameTheirReason) {
          gdi::LoadFailure::kUnsupportedForm},
         {"cut.dng", {dng.begin(), dng.begin() + std::ptrdiff_t(dng.size() * 3 / 4)}, gdi::LoadFailure::kCutShort},
         {"empty.nef", {}, gdi::LoadFailure::kEmpty},
+        {"canvas.heic", GridClaimingHugeCanvas(), gdi::LoadFailure::kTooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +238,37 @@ TEST_F(CameraPictures, RefusalsNameTheirReason) {
         EXPECT_FALSE(read.picture);
         EXPECT_EQ(read.why, c.why) << gdi::LoadFailureText(read.why);
     }
+}
+
+// The sizes held to the cap before libheif decodes are the ones the file
+// claims, as heif-enc writes them: a small picture as a grid of one 64 x 64
+// tile (the grid's canvas and 'ispe', the tile's 'ispe' and coded size), a
+// larger one as one coded picture in whole blocks of 8 pixels.
+TEST_F(CameraPictures, HeifClaimsAreReadFromTheFilesBoxes) {
+    using Sizes = std::vector<std::pair<int32_t, int32_t>>;
+    const struct {
+        const char* size;
+        Sizes claimed;
+    } cases[] = {
+        {"37x23", {{37, 23}, {37, 23}, {64, 64}, {64, 64}}},
+        {"200x100", {{200, 100}, {200, 104}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string heic = folder_ + "/" + c.size + ".heic";
+        Convert("-size " + std::string(c.size) + " xc:teal '" + folder_ + "/teal.png'");
+        ASSERT_EQ(RunCommand("heif-enc -q 50 -o '" + heic + "' '" + folder_ + "/teal.png'").status, 0);
+        const std::vector<uint8_t> bytes = ReadBytes(heic);
+        Sizes claimed;
+        for (const auto& size : pictures::detail::HeifClaimedSizes(bytes.data(), bytes.size())) {
+            claimed.emplace_back(size.width, size.height);
+        }
+        std::sort(claimed.begin(), claimed.end());
+        EXPECT_EQ(claimed, c.claimed);
+        EXPECT_TRUE(pictures::detail::HeifClaimsWithinCap(bytes.data(), bytes.size()));
+    }
+    const std::vector<uint8_t> grid = GridClaimingHugeCanvas();
+    EXPECT_FALSE(pictures::detail::HeifClaimsWithinCap(grid.data(), grid.size()));
 }
 
 // A folder's HEIF and RAW pictures are listed with the others.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/pictures/HeifClaims.h"
 #include "platform/pictures/Picture.h"
 
 namespace sw::pictures::detail {
@@ -138,6 +139,9 @@ std::optional<gdi::PictureSize> HeifSize(const std::string& path, gdi::LoadFailu
 }
 
 gdi::Picture DecodeHeif(const uint8_t* data, size_t size, gdi::LoadFailure* why) {
+    // A grid's canvas or a coded picture over the cap is refused here: libheif
+    // would allocate it before it looked at the tiles.
+    if (!HeifClaimsWithinCap(data, size)) return Failed(why, kTooLarge);
     const Context context = NewContext();
     if (!context) return Failed(why, gdi::LoadFailure::kOutOfMemory);
     const heif_error read = heif_context_read_from_memory_without_copy(context.get(), data, size, nullptr);
