@@ -130,6 +130,33 @@ TEST_F(ContainerFormatsTest, EachFormatHoldsThePicturesAtTheirRate) {
     }
 }
 
+// A picture held for several frames is sent to the encoder again for each
+// of them, after the frames before it and before the next picture's.
+TEST_F(ContainerFormatsTest, HeldPicturesRepeatTheirOwnFrame) {
+    const struct {
+        const char* output;
+        const char* codec;
+        int width;
+        int height;
+        double minPsnr;
+    } cases[] = {
+        {"held.mkv", "ffv1", kWidth, kHeight, 100},
+        {"held.mp4", "h264", kWidth + 1, kHeight + 1, 38},
+    };
+    constexpr int kEvery = 3;
+    std::vector<Picture> shown;
+    for (int i = 0; i < kPictures; ++i) shown.push_back((*pictures_)[size_t(i / kEvery * kEvery)]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const CommandResult run = Cli("--dir pics --every 3 --repeat 3 " + std::string(c.output));
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(ProbeStream(File(c.output)).codec, c.codec);
+        const std::vector<Picture> frames = DecodeAccurately(File(c.output), c.width, c.height);
+        ASSERT_EQ(frames.size(), shown.size());
+        EXPECT_GE(MoviePsnr(frames, shown), c.minPsnr);
+    }
+}
+
 // A browser starts playing an MP4 before the download ends only when the
 // index (moov) comes before the frames (mdat).
 TEST_F(ContainerFormatsTest, Mp4IndexComesBeforeTheFrames) {

@@ -4,9 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,6 +29,9 @@ namespace sw::container {
 namespace {
 
 constexpr int kIoBufferBytes = 1 << 16;
+// Encoder frames: one being filled, one waiting, one being encoded and the
+// last one encoded, kept for repeats.
+constexpr size_t kFramesInFlight = 4;
 
 const char* DescriptionOf(ContainerFile::ErrorCode code) {
     switch (code) {
@@ -131,14 +140,32 @@ struct ContainerFile::State {
     AVStream* stream = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
-    AVFrame* frame = nullptr;  // the encoder's last frame, sent again for a repeat
     AVPacket* packet = nullptr;
+
+    // The encoder and the muxer run on a thread of their own, so the next
+    // frame's colour conversion overlaps the encoding of this one and the
+    // encoder's threads never wait for it. A job is a filled frame, or none
+    // for a repeat of the last one.
+    std::vector<AVFrame*> frames;
+    std::vector<AVFrame*> freeFrames;
+    AVFrame* lastEncoded = nullptr;  // sent again for a repeat
+    std::deque<AVFrame*> jobs;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::exception_ptr failure;  // the encoder thread's first
+    bool encoding = false;       // a job is in hand
+    bool stopping = false;
+    std::thread encoder;
+    int64_t framesQueued = 0;
     int64_t framesWritten = 0;
     int64_t lastPts = -1;
     int64_t frameDuration = 1;  // in the codec's time base
     bool headerWritten = false;
 
-    ~State() { Release(); }
+    ~State() {
+        StopEncoder();
+        Release();
+    }
 
     [[noreturn]] void Raise(ErrorCode code, const std::string& reason) const {
         const Error error(int32_t(kErrorBase + uint32_t(code)), SourceOf("ContainerFile"),
@@ -229,13 +256,18 @@ struct ContainerFile::State {
     }
 
     void MakeFrames() {
-        frame = av_frame_alloc();
         packet = av_packet_alloc();
-        if (!frame || !packet) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
-        frame->format = codec->pix_fmt;
-        frame->width = codec->width;
-        frame->height = codec->height;
-        Check(av_frame_get_buffer(frame, 0), kOpenFailed);
+        if (!packet) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
+        for (size_t i = 0; i < kFramesInFlight; ++i) {
+            AVFrame* frame = av_frame_alloc();
+            if (!frame) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
+            frames.push_back(frame);
+            frame->format = codec->pix_fmt;
+            frame->width = codec->width;
+            frame->height = codec->height;
+            Check(av_frame_get_buffer(frame, 0), kOpenFailed);
+        }
+        freeFrames = frames;
         if (codec->pix_fmt == AV_PIX_FMT_PAL8) return;
         scaler = sws_getContext(codec->width, codec->height, AV_PIX_FMT_BGR24, codec->width,
                                 codec->height, codec->pix_fmt, SWS_AREA | SWS_ACCURATE_RND, nullptr,
@@ -248,7 +280,7 @@ struct ContainerFile::State {
         }
     }
 
-    void Fill(const uint8_t* rows, int stride, const uint32_t* palette) {
+    void Fill(AVFrame* frame, const uint8_t* rows, int stride, const uint32_t* palette) {
         Check(av_frame_make_writable(frame), kWriteFailed);
         const int height = codec->height;
         if (codec->pix_fmt == AV_PIX_FMT_PAL8) {
@@ -278,13 +310,104 @@ struct ContainerFile::State {
         }
     }
 
-    void Encode() {
+    void Encode(AVFrame* frame) {
         frame->pts = PtsOf(framesWritten);
         lastPts = frame->pts;
         frameDuration = settings.format == Format::Gif ? PtsOf(framesWritten + 1) - frame->pts : 1;
         frame->pkt_duration = frameDuration;
         ++framesWritten;
         Send(frame);
+    }
+
+    void StartEncoder() {
+        encoder = std::thread([this] { RunEncoder(); });
+    }
+
+    void RunEncoder() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) return;
+            AVFrame* job = jobs.front();
+            jobs.pop_front();
+            encoding = true;
+            const bool failed = failure != nullptr;
+            lock.unlock();
+            std::exception_ptr thrown;
+            if (!failed) {
+                try {
+                    Encode(job ? job : lastEncoded);
+                } catch (...) {
+                    thrown = std::current_exception();
+                }
+            }
+            lock.lock();
+            if (thrown) failure = thrown;
+            if (job) {
+                if (lastEncoded) freeFrames.push_back(lastEncoded);
+                lastEncoded = job;
+            }
+            encoding = false;
+            changed.notify_all();
+        }
+    }
+
+    void StopEncoder() {
+        if (!encoder.joinable()) return;
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            // What is not encoded yet is not wanted; its frames stay ours.
+            jobs.clear();
+        }
+        changed.notify_all();
+        encoder.join();
+    }
+
+    // The encoder thread's failure, raised on the caller's thread.
+    void RaiseFailure(std::unique_lock<std::mutex>& lock) {
+        if (!failure) return;
+        lock.unlock();
+        std::rethrow_exception(failure);
+    }
+
+    AVFrame* TakeFreeFrame() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return failure || !freeFrames.empty(); });
+        RaiseFailure(lock);
+        AVFrame* frame = freeFrames.back();
+        freeFrames.pop_back();
+        return frame;
+    }
+
+    // `frame` null: the last frame again.
+    void Queue(AVFrame* frame) {
+        std::unique_lock lock(mutex);
+        if (failure && frame) freeFrames.push_back(frame);
+        RaiseFailure(lock);
+        jobs.push_back(frame);
+        ++framesQueued;
+        lock.unlock();
+        changed.notify_all();
+    }
+
+    void Write(const uint8_t* rows, int stride, const uint32_t* palette) {
+        AVFrame* frame = TakeFreeFrame();
+        try {
+            Fill(frame, rows, stride, palette);
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            freeFrames.push_back(frame);
+            throw;
+        }
+        Queue(frame);
+    }
+
+    // Waits until every frame queued is encoded; the encoder's failure, if any.
+    void Drain() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return jobs.empty() && !encoding; });
+        RaiseFailure(lock);
     }
 
     void Finish() {
@@ -307,7 +430,10 @@ struct ContainerFile::State {
     void Release() {
         sws_freeContext(scaler);
         scaler = nullptr;
-        av_frame_free(&frame);
+        for (AVFrame*& frame : frames) av_frame_free(&frame);
+        frames.clear();
+        freeFrames.clear();
+        lastEncoded = nullptr;
         av_packet_free(&packet);
         avcodec_free_context(&codec);
         if (format) {
@@ -341,22 +467,23 @@ void ContainerFile::Open(const std::string& path, const ContainerSettings& setti
     state->OpenEncoder();
     state->WriteHeader();
     state->MakeFrames();
+    state->StartEncoder();
     state_ = std::move(state);
 }
 
 void ContainerFile::WriteFrame(const uint8_t* rows, int stride, const uint32_t* palette) {
-    if (!state_) return;
-    state_->Fill(rows, stride, palette);
-    state_->Encode();
+    if (state_) state_->Write(rows, stride, palette);
 }
 
 void ContainerFile::RepeatFrame() {
-    if (state_ && state_->framesWritten > 0) state_->Encode();
+    if (state_ && state_->framesQueued > 0) state_->Queue(nullptr);
 }
 
 void ContainerFile::Close() {
     if (!state_) return;
     std::unique_ptr<State> state = std::move(state_);
+    state->Drain();
+    state->StopEncoder();
     state->Finish();
 }
 
