@@ -24,7 +24,7 @@ FramePicture LoadFramePicture(const std::string& path, frames::FrameShaper* shap
     };
     frame.picture = shaper->Shaped(pictures::DecodePictureFile(path, &frame.failure, needed));
     if (!frame.picture && frame.failure == gdi::LoadFailure::kNone) {
-        frame.failure = gdi::LoadFailure::kTooLarge;  // no memory for the frame
+        frame.failure = gdi::LoadFailure::kOutOfMemory;  // no memory for the frame
     }
     return frame;
 }

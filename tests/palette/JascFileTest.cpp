@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <iterator>
 
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "PaletteColours.h"
 #include "TempFolder.h"
 #include "palette/cPalette.h"
@@ -61,15 +60,10 @@ TEST(JascSave, AFailedSaveKeepsTheEarlierFileAndALinkStays) {
     ASSERT_TRUE(small.SaveToJASCFile(dir.File("kept.pal")));
     const std::string earlier = dir.ReadBytes("kept.pal");
 
-    struct rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const struct rlimit before = limit;
-    limit.rlim_cur = 100;  // bytes: the 256-colour file is longer
-    void (*const previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    EXPECT_THROW(large.SaveToJASCFile(dir.File("kept.pal")), sw::Error);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
+    {
+        const sw::testing::FileSizeLimit limit(100);  // bytes: the 256-colour file is longer
+        EXPECT_THROW(large.SaveToJASCFile(dir.File("kept.pal")), sw::Error);
+    }
     EXPECT_EQ(dir.ReadBytes("kept.pal"), earlier);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")), {}), 1);  // no leftovers
 

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "AviProbe.h"
+#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "Picture.h"
 #include "avi/cStillweave.h"
 #include "palette/cPalette.h"
+#include "platform/gdi/PixelStoreSeam.h"
 #include "run/CreationRun.h"
 #include "sequencer/FrameSequencer.h"
 
@@ -21,26 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using State = CreationRun::State;
-
-// Limits how large this process may make a file, as a full disk would: writes
-// past the limit fail (and SIGXFSZ is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*handler_)(int) = nullptr;
-};
 
 class CreationRunTest : public ::testing::Test {
 protected:
@@ -51,6 +31,8 @@ protected:
         MakePictures("big", 4, 320);  // frames large enough to go straight to the disk
         MakePictures("bad", 2, 8);
         std::ofstream(PathOf("bad/f1.bmp"), std::ios::trunc) << "no picture";
+        MakePictures("short", 4, 8);  // the third needs more memory than a shortage leaves
+        WriteBmpFile(PathOf("short/f3.bmp"), PatternPicture(200, 200, 3));
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -98,6 +80,7 @@ struct FailureCase {
     std::function<void(cStillweave&)> breakSettings;
     const char* pictures;
     rlim_t fileSizeLimit;  // 0: none
+    size_t memoryShortageFrom;  // 0: none; else no new picture memory of this many bytes
     int cancelAfterSteps;  // -1: never
     State outcome;
     const char* failure;  // null: not checked
@@ -109,19 +92,21 @@ const FailureCase kFailureCases[] = {
          w.SetVideoHandlerFourCC(cStillweave::FourCCFromString("MJPG"));
          w.SetbitsPerPixel(8);
      },
-     "pics", 0, -1, State::Failed, "Failed to set compressed AVI stream format"},
+     "pics", 0, 0, -1, State::Failed, "Failed to set compressed AVI stream format"},
     {"compressor not installed",
      [](cStillweave& w) { w.SetVideoHandlerFourCC(cStillweave::FourCCFromString("QQQQ")); },
-     "pics", 0, -1, State::Failed, "Failed to create compressed AVI stream"},
-    {"name too long", [](cStillweave& w) { w.SetName(std::string(65, 'n')); }, "pics", 0, -1,
+     "pics", 0, 0, -1, State::Failed, "Failed to create compressed AVI stream"},
+    {"name too long", [](cStillweave& w) { w.SetName(std::string(65, 'n')); }, "pics", 0, 0, -1,
      State::Failed, "Subscript out of range"},
-    {"a frame write fails on a full disk", [](cStillweave&) {}, "big", 700 << 10, -1,
+    {"a frame write fails on a full disk", [](cStillweave&) {}, "big", 700 << 10, 0, -1,
      State::Failed, "Failed to add image to the AVI Stream."},
-    {"completing the file fails on a full disk", [](cStillweave&) {}, "pics", 2 << 10, -1,
+    {"completing the file fails on a full disk", [](cStillweave&) {}, "pics", 2 << 10, 0, -1,
      State::Failed, "Path/File access error"},
-    {"an unreadable first picture", [](cStillweave&) {}, "bad", 0, -1, State::Failed,
+    {"an unreadable first picture", [](cStillweave&) {}, "bad", 0, 0, -1, State::Failed,
      "/bad/f1.bmp cannot be read as a bitmap: the file is not a bitmap"},
-    {"cancelled half-way", [](cStillweave&) {}, "pics", 0, 2, State::Cancelled, ""},
+    {"no memory for a picture midway", [](cStillweave&) {}, "short", 0, 100 << 10, -1,
+     State::Failed, "/short/f3.bmp cannot be read as a bitmap: there is not enough memory to load it"},
+    {"cancelled half-way", [](cStillweave&) {}, "pics", 0, 0, 2, State::Cancelled, ""},
 };
 
 // Whatever ends a run early, the movie at the output path before it stays as
@@ -144,6 +129,11 @@ TEST_F(CreationRunTest, AnEarlierMovieSurvivesEveryRunThatDoesNotFinish) {
             {
                 std::optional<FileSizeLimit> limit;
                 if (c.fileSizeLimit != 0) limit.emplace(c.fileSizeLimit);
+                std::optional<gdi::PixelStoreShortage> shortage;
+                if (c.memoryShortageFrom != 0) {
+                    gdi::DropKeptPixelStores();  // no kept block stands in for new memory
+                    shortage.emplace(c.memoryShortageFrom);
+                }
                 int steps = 0;
                 for (bool going = run.Start(); going; going = run.Step()) {
                     if (++steps > c.cancelAfterSteps && c.cancelAfterSteps >= 0) run.Cancel();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "MagickFiles.h"
 #include "Picture.h"
 #include "TempFolder.h"
+#include "frames/FrameShaper.h"
+#include "platform/gdi/PixelStoreSeam.h"
 #include "sequencer/FrameLoader.h"
 
 namespace sw::testing {
@@ -43,6 +48,55 @@ TEST(FrameLoader, ReadsNoFurtherAheadThanAskedAndAnswersPastTheEnd) {
     const FramePicture past = loader.Take();
     EXPECT_FALSE(past.picture);
     EXPECT_EQ(past.failure, gdi::LoadFailure::kCannotOpen);
+}
+
+// Where a picture's memory cannot be had. The shortage starts at 100 KiB: the
+// small pictures still load, the large one (or every shaped frame) cannot.
+struct ShortageCase {
+    const char* what;
+    const char* largeName;  // the third file: a 200 x 200 picture
+    std::optional<frames::FrameShape> shape;
+    std::vector<bool> outOfMemory;  // for each of the five Takes
+};
+
+const ShortageCase kShortageCases[] = {
+    {"a BMP's bytes", "f2.bmp", std::nullopt, {false, false, true, false, false}},
+    {"the pixels of a picture Qt decodes", "f2.png", std::nullopt, {false, false, true, false, false}},
+    {"every frame shaped to 300 x 300", "f2.bmp",
+     frames::FrameShape{{frames::SizeRequest::Kind::Exact, 300, 300}, frames::Fit::Contain},
+     {true, true, true, true, true}},
+};
+
+// Memory that cannot be had for a picture is said as that (not as a damaged
+// or too large picture), for that picture alone: those after it load, and
+// every Take answers, past the last one too.
+TEST(FrameLoader, APictureWhoseMemoryCannotBeHadIsNamedOutOfMemoryAndTheRestGoOn) {
+    for (const ShortageCase& c : kShortageCases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder("shortage");
+        std::vector<std::string> paths;
+        for (uint32_t i = 0; i < 5; ++i) {
+            const bool large = i == 2;
+            paths.push_back(folder / (large ? std::string(c.largeName) : "f" + std::to_string(i) + ".bmp"));
+            if (large && paths.back().ends_with(".png")) {
+                Convert("-size 200x200 gradient:red-blue '" + paths.back() + "'");
+            } else {
+                WriteBmpFile(paths.back(), PatternPicture(large ? 200 : 3, large ? 200 : 2, i + 1));
+            }
+        }
+        gdi::DropKeptPixelStores();  // no kept block may stand in for new memory
+        const gdi::PixelStoreShortage shortage(100 << 10);
+        auto shaper = c.shape ? std::make_shared<frames::FrameShaper>(*c.shape) : nullptr;
+        FrameLoader loader(paths, 2, shaper);
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const FramePicture loaded = loader.Take();
+            EXPECT_EQ(bool(loaded.picture), !c.outOfMemory[i]) << paths[i];
+            EXPECT_EQ(loaded.failure,
+                      c.outOfMemory[i] ? gdi::LoadFailure::kOutOfMemory : gdi::LoadFailure::kNone)
+                << paths[i] << ": " << gdi::LoadFailureText(loaded.failure);
+        }
+        EXPECT_EQ(loader.Take().failure, gdi::LoadFailure::kCannotOpen);
+    }
 }
 
 }  // namespace

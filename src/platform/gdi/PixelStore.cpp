@@ -1,9 +1,13 @@
 #include "platform/gdi/PixelStore.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include "platform/gdi/PixelStoreSeam.h"
 
 namespace sw::gdi {
 namespace {
@@ -35,8 +39,14 @@ public:
         return nullptr;
     }
 
-    // Keeps the block, dropping the oldest ones past the bounds.
+    // Keeps the block, dropping the oldest ones past the bounds. One larger
+    // than the bound in bytes is freed at once: keeping it would drop every
+    // block kept before it and then itself.
     void Keep(uint8_t* memory, size_t bytes) {
+        if (bytes > kMostKeptBytes) {
+            delete[] memory;
+            return;
+        }
         const std::lock_guard lock(mutex_);
         kept_.push_back({memory, bytes});  // within the reserved room: cannot throw
         keptBytes_ += bytes;
@@ -45,6 +55,18 @@ public:
             keptBytes_ -= kept_.front().bytes;
             kept_.erase(kept_.begin());
         }
+    }
+
+    KeptPixelBlocks Kept() {
+        const std::lock_guard lock(mutex_);
+        return {kept_.size(), keptBytes_};
+    }
+
+    void DropAll() {
+        const std::lock_guard lock(mutex_);
+        for (const Block& block : kept_) delete[] block.memory;
+        kept_.clear();
+        keptBytes_ = 0;
     }
 
 private:
@@ -57,6 +79,14 @@ private:
 Recycler& TheRecycler() {
     static Recycler* recycler = new Recycler;
     return *recycler;
+}
+
+// New blocks of this many bytes or more cannot be had (a test's shortage).
+std::atomic<size_t> shortageFrom{SIZE_MAX};
+
+uint8_t* NewMemory(size_t bytes) {
+    if (bytes >= shortageFrom.load(std::memory_order_relaxed)) return nullptr;
+    return new (std::nothrow) uint8_t[bytes];
 }
 
 }  // namespace
@@ -73,11 +103,19 @@ void PixelRelease::operator()(uint8_t* memory) const {
 PixelStore NewPixelStore(size_t bytes, bool zeroed) {
     uint8_t* memory = bytes >= kSmallestKept ? TheRecycler().Take(bytes) : nullptr;
     if (memory == nullptr) {
-        memory = new (std::nothrow) uint8_t[bytes];
+        memory = NewMemory(bytes);
         if (memory == nullptr) return PixelStore(nullptr, PixelRelease{0});
     }
     if (zeroed) std::memset(memory, 0, bytes);
     return PixelStore(memory, PixelRelease{bytes});
 }
+
+KeptPixelBlocks KeptPixelStores() { return TheRecycler().Kept(); }
+
+void DropKeptPixelStores() { TheRecycler().DropAll(); }
+
+PixelStoreShortage::PixelStoreShortage(size_t fromBytes) { shortageFrom.store(fromBytes); }
+
+PixelStoreShortage::~PixelStoreShortage() { shortageFrom.store(SIZE_MAX); }
 
 }  // namespace sw::gdi

@@ -177,7 +177,7 @@ gdi::Picture DecodeHeif(const uint8_t* data, size_t size, gdi::LoadFailure* why)
         return Failed(why, gdi::LoadFailure::kDamaged);
     }
     gdi::Picture picture = FromPlane(plane, stride, width, height, alpha);
-    if (!picture) return Failed(why, kTooLarge);
+    if (!picture) return Failed(why, gdi::LoadFailure::kOutOfMemory);  // the size is within the cap
     return picture;
 }
 

@@ -106,7 +106,7 @@ gdi::Picture DecodePnm(const uint8_t* data, size_t size, gdi::LoadFailure* why) 
     if (reader.Left() < least) return Fail(why, kCutShort);
 
     gdi::Picture picture = gdi::NewBgrxPicture(int32_t(*width), int32_t(*height));
-    if (!picture) return Fail(why, kTooLarge);
+    if (!picture) return Fail(why, gdi::LoadFailure::kOutOfMemory);  // the size is within the cap
     const uint32_t top = *maximum;
     const auto scale = [top](uint32_t v) { return v * 255 / top; };  // down, as ImageMagick
     const uint8_t* raw = reader.Here();

@@ -170,7 +170,8 @@ gdi::Picture DecodeRaw(const uint8_t* data, size_t size, gdi::LoadFailure* why) 
     if (!usable) return Failed(why, gdi::LoadFailure::kUnsupportedForm);
     if (int64_t(image->width) * image->height > kMaxPixels) return Failed(why, kTooLarge);
     gdi::Picture picture = FromDeveloped(*image);
-    if (!picture) return Failed(why, kTooLarge);
+    // Sides of 16 bits and pixels within the cap: only memory can be missing.
+    if (!picture) return Failed(why, gdi::LoadFailure::kOutOfMemory);
     return picture;
 }
 

@@ -56,7 +56,8 @@ gdi::Picture FromImage(const QImage& decoded, gdi::LoadFailure* why) {
     const bool alpha = decoded.hasAlphaChannel();
     const QImage image = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     gdi::Picture picture = image.isNull() ? gdi::Picture{} : gdi::NewBgrxPicture(image.width(), image.height());
-    if (!picture) return Failed(why, kTooLarge);
+    // The size is within the cap: only memory can be missing.
+    if (!picture) return Failed(why, gdi::LoadFailure::kOutOfMemory);
     for (int y = 0; y < picture.height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         auto* out = reinterpret_cast<uint32_t*>(picture.Row(y));
