@@ -6,7 +6,10 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
 #include "WizardFixture.h"
 #include "avi/cStillweave.h"
 #include "gdi/cBmp.h"
@@ -221,28 +224,58 @@ TEST_F(WizardFaults, AFailureToCompleteTheFileIsShownNotThrown) {
     EXPECT_FALSE(form_->Writer().IsOpen());
 }
 
+// Ways the movie in hand cannot be completed when the window closes: the
+// disk fills up (with or without an earlier movie at the output), or a folder
+// takes the output's name meanwhile.
+struct UnfinishableCase {
+    const char* what;
+    const char* earlier;  // the output's bytes before; null: no file there
+    bool folderTakesTheName;  // else the disk is full
+};
+
+const UnfinishableCase kUnfinishableCases[] = {
+    {"the disk fills up", nullptr, false},
+    {"the disk fills up over an earlier movie", "RIFF an earlier movie", false},
+    {"a folder takes the output's name", nullptr, true},
+};
+
 // Closing the window with a stream still open (no run does that, but the
 // writer is the window's) lets nothing escape the close: a file that cannot
-// be completed is discarded.
+// be completed is discarded, so no output and no temporary file remain, and
+// whatever was at the output before stays as it was.
 TEST_F(WizardFaults, ClosingWithAStreamThatCannotBeCompletedDiscardsIt) {
-    GoToPage(2);
-    UseDirectory(1, 8, 6);
-    ClickNext();
-    const std::filesystem::path output = folder_.path() / "out.avi";
-    form_->Writer().SetFilename(output.string());
-    cBmp frame;
-    frame.Load(folder_ / "images/frame1.bmp");
-    form_->Writer().StreamCreate(frame);
-    ASSERT_TRUE(form_->Writer().IsOpen());
-    // A folder takes the output's name meanwhile: the movie cannot take its
-    // place, so completing it fails.
-    std::filesystem::create_directories(output);
-    std::ofstream(output / "kept.txt") << "kept";
-    EXPECT_NO_THROW(form_->close());
-    EXPECT_FALSE(form_->isVisible());
-    EXPECT_TRUE(std::filesystem::exists(output / "kept.txt"));
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
-        EXPECT_TRUE(entry.is_directory()) << entry.path() << " was left behind";
+    for (const UnfinishableCase& c : kUnfinishableCases) {
+        SCOPED_TRACE(c.what);
+        if (!form_->isVisible()) {  // the case before closed it
+            form_ = std::make_unique<frmStillweave>();
+            ShowActive(form_.get());
+        }
+        GoToPage(3);
+        const std::filesystem::path folder = folder_.path() / "outputs";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path output = folder / "out.avi";
+        if (c.earlier) std::ofstream(output, std::ios::binary) << c.earlier;
+        testing::FolderSnapshot expected = testing::SnapshotOf(folder.string());
+        form_->Writer().SetFilename(output.string());
+        cBmp frame;
+        frame.Load(folder_ / "images/frame1.bmp");
+        form_->Writer().StreamCreate(frame);
+        ASSERT_TRUE(form_->Writer().IsOpen());
+        std::optional<testing::FileSizeLimit> full;
+        if (c.folderTakesTheName) {
+            std::filesystem::create_directories(output);
+            std::ofstream(output / "kept.txt") << "kept";
+            expected = testing::SnapshotOf(folder.string());
+            // What the folder holds but the stream's temporary file.
+            std::erase_if(expected, [](const auto& entry) { return entry.first.front() == '.'; });
+        } else {
+            full.emplace(0);
+        }
+        EXPECT_NO_THROW(form_->close());
+        full.reset();
+        EXPECT_FALSE(form_->isVisible());
+        EXPECT_EQ(testing::SnapshotOf(folder.string()), expected);
     }
 }
 
