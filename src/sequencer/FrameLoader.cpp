@@ -1,5 +1,6 @@
 #include "sequencer/FrameLoader.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -12,8 +13,9 @@ FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
                          std::shared_ptr<frames::FrameShaper> shaper)
     : paths_(std::move(paths)),
       ahead_(ahead < 1 ? 1 : ahead),
-      shaper_(std::move(shaper)),
-      thread_([this] { Run(); }) {}
+      shaper_(std::move(shaper)) {
+    Start();
+}
 
 FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
                          std::shared_ptr<frames::FrameShaper> shaper, deflicker::Settings deflicker,
@@ -22,8 +24,18 @@ FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
       ahead_(ahead < 1 ? 1 : ahead),
       shaper_(std::move(shaper)),
       deflicker_(std::move(deflicker)),
-      before_(std::move(before)),
-      thread_([this] { Run(); }) {}
+      before_(std::move(before)) {
+    Start();
+}
+
+// Two loaders keep both cores busy on pictures that take long to decode;
+// deflicker's window reads in order on one.
+void FrameLoader::Start() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int loaders = deflicker_ ? 1 : int(std::min(2u, cores));
+    running_ = loaders;
+    for (int i = 0; i < loaders; ++i) threads_.emplace_back([this] { Run(); });
+}
 
 FrameLoader::~FrameLoader() {
     {
@@ -31,30 +43,43 @@ FrameLoader::~FrameLoader() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    for (std::thread& thread : threads_) thread.join();
 }
 
 FramePicture FrameLoader::Take() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !ready_.empty() || finished_; });
-    if (ready_.empty()) return {{}, gdi::LoadFailure::kCannotOpen};
-    FramePicture next = std::move(ready_.front());
-    ready_.pop_front();
+    changed_.wait(lock, [this] { return ready_.count(nextTake_) > 0 || finished_; });
+    const auto found = ready_.find(nextTake_);
+    if (found == ready_.end()) return {{}, gdi::LoadFailure::kCannotOpen};
+    FramePicture next = std::move(found->second);
+    ready_.erase(found);
+    ++nextTake_;
     lock.unlock();
     changed_.notify_all();
     return next;
 }
 
-bool FrameLoader::WaitForRoom() {
+bool FrameLoader::WaitForRoom(size_t index) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return stopping_ || ready_.size() < ahead_; });
+    changed_.wait(lock, [&] { return stopping_ || index < nextTake_ + ahead_; });
     return !stopping_;
 }
 
-void FrameLoader::Give(FramePicture picture) {
+std::optional<size_t> FrameLoader::Claim() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] {
+        const bool room = nextClaim_ < nextTake_ + ahead_ && (nextClaim_ == 0 || firstLoaded_);
+        return stopping_ || nextClaim_ >= paths_.size() || room;
+    });
+    if (stopping_ || nextClaim_ >= paths_.size()) return std::nullopt;
+    return nextClaim_++;
+}
+
+void FrameLoader::Give(size_t index, FramePicture picture) {
     {
         const std::lock_guard lock(mutex_);
-        ready_.push_back(std::move(picture));
+        ready_.emplace(index, std::move(picture));
+        if (index == 0) firstLoaded_ = true;
     }
     changed_.notify_all();
 }
@@ -70,20 +95,21 @@ FramePicture FrameLoader::Load(const std::string& path) {
 }
 
 void FrameLoader::Run() {
-    if (!(deflicker_ ? RunEvened() : RunPlain())) return;  // stopped
+    const bool loaded = deflicker_ ? RunEvened() : RunPlain();
     {
         const std::lock_guard lock(mutex_);
+        if (--running_ > 0 || !loaded) return;  // the last to end says so
         finished_ = true;
     }
     changed_.notify_all();
 }
 
 bool FrameLoader::RunPlain() {
-    for (const std::string& path : paths_) {
-        if (!WaitForRoom()) return false;
-        Give(Load(path));
+    while (const std::optional<size_t> index = Claim()) {
+        Give(*index, Load(paths_[*index]));
     }
-    return true;
+    const std::lock_guard lock(mutex_);
+    return !stopping_;
 }
 
 // Pictures are held back until the half window after each is read: the
@@ -94,20 +120,21 @@ bool FrameLoader::RunEvened() {
         window.NoteBefore(deflicker::MeanLuminance(Load(path).picture, deflicker_->region));
     }
     std::deque<FramePicture> held;
+    size_t given = 0;
     const auto giveEvened = [&] {
         FramePicture picture = std::move(held.front());
         held.pop_front();
         deflicker::ApplyGain(picture.picture, window.TakeGain());
-        Give(std::move(picture));
+        Give(given++, std::move(picture));
     };
     for (const std::string& path : paths_) {
-        if (!WaitForRoom()) return false;
+        if (!WaitForRoom(given)) return false;
         held.push_back(Load(path));
         window.Note(deflicker::MeanLuminance(held.back().picture, deflicker_->region));
         if (window.GainKnown()) giveEvened();
     }
     while (!held.empty()) {
-        if (!WaitForRoom()) return false;
+        if (!WaitForRoom(given)) return false;
         giveEvened();
     }
     return true;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,11 +16,13 @@
 
 namespace sw {
 
-// Reads and decodes a list of frame files on a thread of its own, in order,
-// at most `ahead` pictures ahead of the caller, so loading the next frames
+// Reads and decodes a list of frame files on threads of their own (two, one
+// with deflicker), handing them over in order, at most `ahead` pictures
+// (loaded or being loaded) ahead of the caller, so loading the next frames
 // overlaps whatever the caller does with this one while memory stays flat.
-// The thread makes no drawing handles (the drawing layer's handle table
-// belongs to the caller's thread): it hands over plain pictures.
+// The first picture is loaded alone: it fixes the frame size. The threads
+// make no drawing handles (the drawing layer's handle table belongs to the
+// caller's thread): they hand over plain pictures.
 class FrameLoader {
   public:
     // Each picture goes through `shaper` (when given) on the loading thread.
@@ -31,7 +34,7 @@ class FrameLoader {
     // starts midway), read for their brightness alone.
     FrameLoader(std::vector<std::string> paths, size_t ahead, std::shared_ptr<frames::FrameShaper> shaper,
                 deflicker::Settings deflicker, std::vector<std::string> before);
-    // Stops the thread: it finishes at most the file in hand.
+    // Stops the threads: each finishes at most the file in hand.
     ~FrameLoader();
     FrameLoader(const FrameLoader&) = delete;
     FrameLoader& operator=(const FrameLoader&) = delete;
@@ -41,10 +44,14 @@ class FrameLoader {
     FramePicture Take();
 
   private:
+    void Start();
     void Run();
-    // Waits for room among the pictures ready; false when stopping.
-    bool WaitForRoom();
-    void Give(FramePicture picture);
+    // Waits until the picture of `index` may be loaded; false when stopping.
+    bool WaitForRoom(size_t index);
+    // The next index to load, once there is room for it; none when stopping
+    // or past the last path.
+    std::optional<size_t> Claim();
+    void Give(size_t index, FramePicture picture);
     FramePicture Load(const std::string& path);
     // Each false when stopped before the last picture.
     bool RunPlain();
@@ -57,10 +64,14 @@ class FrameLoader {
     const std::vector<std::string> before_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<FramePicture> ready_;
+    std::map<size_t, FramePicture> ready_;  // by index into paths_
+    size_t nextTake_ = 0;
+    size_t nextClaim_ = 0;
+    bool firstLoaded_ = false;
+    int running_ = 0;
     bool stopping_ = false;
     bool finished_ = false;  // every path loaded
-    std::thread thread_;  // last: starts once everything above exists
+    std::vector<std::thread> threads_;  // last: start once everything above exists
 };
 
 }  // namespace sw

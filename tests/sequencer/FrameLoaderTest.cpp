@@ -99,5 +99,47 @@ TEST(FrameLoader, APictureWhoseMemoryCannotBeHadIsNamedOutOfMemoryAndTheRestGoOn
     }
 }
 
+// Pictures of many sizes, so the loading threads finish them out of turn:
+// they come out in the order of the paths, each with its own failure.
+TEST(FrameLoader, HandsPicturesOverInTheOrderOfThePaths) {
+    TempFolder folder("order");
+    std::vector<std::string> paths;
+    for (int32_t i = 0; i < 24; ++i) {
+        paths.push_back(folder / ("f" + std::to_string(i) + ".bmp"));
+        const int32_t width = (i % 3 == 0) ? 400 + i : 1 + i;
+        if (i != 7) WriteBmpFile(paths.back(), PatternPicture(width, 3, uint32_t(i)));
+    }
+    FrameLoader loader(paths, 3);
+    for (int32_t i = 0; i < 24; ++i) {
+        const FramePicture loaded = loader.Take();
+        if (i == 7) {
+            EXPECT_EQ(loaded.failure, gdi::LoadFailure::kCannotOpen);
+            continue;
+        }
+        ASSERT_TRUE(loaded.picture) << paths[size_t(i)];
+        EXPECT_EQ(loaded.picture.width, (i % 3 == 0) ? 400 + i : 1 + i) << paths[size_t(i)];
+    }
+}
+
+// The first picture fixes the frame size even when a small second picture
+// would be ready long before it: every frame has the first one's size.
+TEST(FrameLoader, TheFirstPictureFixesTheFrameSize) {
+    TempFolder folder("first");
+    std::vector<std::string> paths;
+    for (int32_t i = 0; i < 6; ++i) {
+        paths.push_back(folder / ("f" + std::to_string(i) + ".bmp"));
+        WriteBmpFile(paths.back(), i == 0 ? SmoothPicture(3000, 2000, 1) : PatternPicture(6, 4, uint32_t(i)));
+    }
+    frames::FrameShape shape;
+    shape.fit = frames::Fit::Contain;
+    FrameLoader loader(paths, 2, std::make_shared<frames::FrameShaper>(shape));
+    for (const std::string& path : paths) {
+        const FramePicture loaded = loader.Take();
+        ASSERT_TRUE(loaded.picture) << path;
+        EXPECT_EQ(loaded.picture.width, 3000) << path;
+        EXPECT_EQ(loaded.picture.height, 2000) << path;
+    }
+}
+
 }  // namespace
 }  // namespace sw::testing
