@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AviProbe.h"
 #include "MagickFiles.h"
@@ -21,18 +22,19 @@ struct ExitCase {
     const char* arguments;
     int status;
     const char* message;  // part of standard error
+    size_t frames;  // the movie's, when the run succeeds; a failed one leaves the earlier movie
 };
 
 const ExitCase kCases[] = {
     // BMPs read by our own reader, one PNG by Qt's, and the colour analysis
     // reading the pictures on a loader thread of its own first.
     {"optimal palette over BMPs and a PNG",
-     "-y --dir mixed --bpp 8 --palette optimal --codec 'DIB ' out.avi", 0, ""},
+     "-y --dir mixed --bpp 8 --palette optimal --codec 'DIB ' out.avi", 0, "", 13},
     {"optimal palette with dithering", "-y --dir mixed --bpp 8 --palette optimal --dither fs "
-                                       "--codec 'DIB ' out.avi", 0, ""},
+                                       "--codec 'DIB ' out.avi", 0, "", 13},
     // A bad picture in the middle stops the run while the loader reads ahead.
     {"a bad PNG in the middle of PNGs", "-y --dir pngs --codec 'DIB ' out.avi", 1,
-     "pngs/p6.png cannot be read as a bitmap"},
+     "pngs/p6.png cannot be read as a bitmap", 0},
 };
 
 class CliExitTest : public ::testing::Test {
@@ -60,6 +62,7 @@ protected:
 };
 
 TEST_F(CliExitTest, RunsEndWithTheirOwnStatusEveryTime) {
+    std::vector<uint8_t> earlier;  // the movie at the output before each run
     for (const ExitCase& c : kCases) {
         SCOPED_TRACE(c.name);
         for (int run = 0; run < kRuns; ++run) {
@@ -67,6 +70,15 @@ TEST_F(CliExitTest, RunsEndWithTheirOwnStatusEveryTime) {
                 RunCommand("cd '" + folder_ + "' && '" STILLWEAVE_CLI "' " + c.arguments + " 2>&1");
             ASSERT_EQ(result.status, c.status) << "run " << run << ": " << result.out;
             ASSERT_NE(result.out.find(c.message), std::string::npos) << result.out;
+            // The status stands for the movie: whole after a success, the
+            // earlier one untouched after a failure.
+            const std::vector<uint8_t> movie = ReadBytes(folder_ + "/out.avi");
+            if (c.status == 0) {
+                EXPECT_EQ(DecodeWithFfmpeg(folder_ + "/out.avi", 320, 240).size(), c.frames) << "run " << run;
+            } else {
+                EXPECT_TRUE(movie == earlier) << "run " << run;
+            }
+            earlier = movie;
         }
     }
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,7 +76,14 @@ TEST(OutputFile, TemporaryMoviesAreCopiedAndRemoved) {
         std::stringstream read;
         read << copied.rdbuf();
         EXPECT_TRUE(read.str() == bytes + "end");
-        EXPECT_NE(movie.CopyTo(-1), "");  // a failed write is reported
+        // A failed write is reported with the system's reason; a reader that
+        // went away is one too, and does not end the program by SIGPIPE.
+        EXPECT_EQ(movie.CopyTo(-1), std::strerror(EBADF));
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        close(pipeEnds[0]);
+        EXPECT_EQ(movie.CopyTo(pipeEnds[1]), std::strerror(EPIPE));
+        close(pipeEnds[1]);
     }
     EXPECT_FALSE(std::filesystem::exists(path));
     setenv("TMPDIR", (folder + "/missing").c_str(), 1);
