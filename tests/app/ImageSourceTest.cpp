@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -113,7 +115,9 @@ TEST_F(ImageSource, ABrowserErrorBeforeTheDialogOpensIsShown) {
     EXPECT_TRUE(dialogs_.folders->Transcripts().empty());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
-    EXPECT_FALSE(Messages()[0].text.empty());
+    // The system's reason, not an empty or generic box.
+    EXPECT_NE(Messages()[0].text.find(std::strerror(ENAMETOOLONG)), std::string::npos)
+        << Messages()[0].text;
 }
 
 class Strip : public WizardTest {

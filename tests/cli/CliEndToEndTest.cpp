@@ -557,7 +557,8 @@ TEST_F(CliEndToEndTest, ProgressOnlyOnATerminal) {
         RunCommand("cd '" + folder_ +
                    "' && script -qec \"'" STILLWEAVE_CLI "' -q --dir pics q.avi\" /dev/null");
     EXPECT_EQ(quiet.out, "");
-    EXPECT_TRUE(Exists("q.avi"));
+    // Silent because quiet, not because nothing ran: the movie is whole.
+    EXPECT_EQ(DecodeWithFfmpeg(folder_ + "/q.avi", 7, 5).size(), pictures_.size());
     const Outcome piped = Run("--dir pics piped.avi");
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.err, "");

@@ -285,13 +285,27 @@ TEST_F(CliRunSafetyTest, ASuccessfulRunReplacesTheEarlierMovie) {
     EXPECT_TRUE(HiddenFilesIn(folder_).empty());
 }
 
+// Each run writes a movie of its own, whole, so a run that died silently
+// cannot pass for a quiet one; without the option the same terminal shows
+// the progress, so the terminal is one.
 TEST_F(CliRunSafetyTest, QuietSilencesTheProgressOnATerminal) {
-    for (const char* quiet : {"-q", "--quiet"}) {
+    const struct {
+        const char* option;
+        const char* output;
+        bool silent;
+    } cases[] = {{"", "loud.avi", false}, {"-q", "q.avi", true}, {"--quiet", "quiet.avi", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
         const CommandResult terminal =
-            RunCommand("cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' -y " + quiet +
-                       " --dir pics t.avi\" /dev/null");
-        EXPECT_EQ(terminal.out, "") << quiet;
-        EXPECT_TRUE(fs::exists(folder_ + "/t.avi"));
+            RunCommand("cd '" + folder_ + "' && script -qec \"'" STILLWEAVE_CLI "' " + c.option +
+                       " --dir pics " + c.output + "\" /dev/null");
+        EXPECT_EQ(terminal.status, 0) << terminal.out;
+        if (c.silent) {
+            EXPECT_EQ(terminal.out, "");
+        } else {
+            EXPECT_NE(terminal.out.find("frame 3 of 3"), std::string::npos) << terminal.out;
+        }
+        EXPECT_EQ(DecodeWithFfmpeg(folder_ + "/" + c.output, 8, 6).size(), 3u);
     }
 }
 
