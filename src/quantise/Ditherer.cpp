@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 namespace sw::quantise {
 namespace {
@@ -13,6 +15,9 @@ constexpr uint8_t kBayer[8][8] = {
     {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
     {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
 };
+
+// Below this many pixels a second thread costs more than it saves.
+constexpr int64_t kSplitPixels = 64 * 1024;
 
 uint8_t Clamp(int value) { return uint8_t(std::clamp(value, 0, 255)); }
 
@@ -37,14 +42,37 @@ void Ditherer::Map(const uint32_t* pixels, int32_t width, int32_t height, uint8_
 
 void Ditherer::MapOrdered(const uint32_t* pixels, int32_t width, int32_t height, uint8_t* indices,
                           ptrdiff_t stride) {
-    for (int32_t y = 0; y < height; ++y) {
+    const bool split = int64_t(width) * height >= kSplitPixels && std::thread::hardware_concurrency() > 1;
+    if (!split) {
+        MapOrderedRows(nearest_, pixels, width, height, 0, height, indices, stride);
+        return;
+    }
+    if (!lowerNearest_) lowerNearest_ = std::make_unique<NearestColour>(nearest_.Entries());
+    const int32_t middle = height / 2;
+    std::thread lower;
+    try {
+        lower = std::thread([&] {
+            MapOrderedRows(*lowerNearest_, pixels, width, height, middle, height, indices, stride);
+        });
+    } catch (const std::system_error&) {  // no thread to be had: all on this one
+        MapOrderedRows(nearest_, pixels, width, height, 0, height, indices, stride);
+        return;
+    }
+    MapOrderedRows(nearest_, pixels, width, height, 0, middle, indices, stride);
+    lower.join();
+}
+
+void Ditherer::MapOrderedRows(NearestColour& nearest, const uint32_t* pixels, int32_t width,
+                              int32_t height, int32_t first, int32_t last, uint8_t* indices,
+                              ptrdiff_t stride) const {
+    for (int32_t y = first; y < last; ++y) {
         const uint32_t* in = pixels + size_t(y) * size_t(width);
         uint8_t* out = indices + (height - 1 - y) * stride;
         for (int32_t x = 0; x < width; ++x) {
             // Centred on zero: the pattern neither lightens nor darkens.
             const int offset = ((2 * kBayer[y & 7][x & 7] - 63) * spread_) / 128;
-            out[x] = nearest_.Find(Clamp(Channel(in[x], 16) + offset), Clamp(Channel(in[x], 8) + offset),
-                                   Clamp(Channel(in[x], 0) + offset));
+            out[x] = nearest.Find(Clamp(Channel(in[x], 16) + offset), Clamp(Channel(in[x], 8) + offset),
+                                  Clamp(Channel(in[x], 0) + offset));
         }
     }
 }

@@ -26,6 +26,7 @@ class NearestColour {
         return known ? uint8_t(known - 1) : Search(red, green, blue, key);
     }
     const gdi::RGBQUAD& Entry(uint8_t index) const { return entries_[index]; }
+    std::span<const gdi::RGBQUAD> Entries() const { return entries_; }
 
   private:
     uint8_t Search(uint8_t red, uint8_t green, uint8_t blue, uint32_t key);

@@ -198,7 +198,8 @@ TEST_F(ContainerFormatsTest, GifDelaysAddUpAndTheLoopCountIsKept) {
 
 // AVI stays our own writer's, byte for byte, for names ending in .avi and
 // for names without an extension: the hashes are of the movies the program
-// wrote from these pictures before it wrote other formats.
+// wrote from these pictures before it wrote other formats (ordered dithering:
+// before it shared each frame's rows between two threads).
 TEST_F(ContainerFormatsTest, AviIsWrittenExactlyAsBefore) {
     const struct {
         const char* arguments;
@@ -207,6 +208,8 @@ TEST_F(ContainerFormatsTest, AviIsWrittenExactlyAsBefore) {
         {"", "8d09348e48d2f687d93221e2d54d1159aa0c99d1073801bee495b756d470a77e"},
         {"--bpp 24", "aba4ede7dd09785d6da53a9b7b3d8e2c2a2368e269b3e2eb6a4fabc4cfe80fc6"},
         {"--palette optimal --dither fs", "dffb7fea839a56385054ce28e430a50827b5d67acfd26341d27dd9906f6a8917"},
+        {"--palette optimal --dither ordered", "02c2ce8c3b01d37b8ce8b3a6cc4e5f66a1b45d2e6d5804fcb99353049d69a06b"},
+        {"--palette websafe --dither ordered", "3534cd40c105c45b8667ae94b3c8174b048c34f42a05bd88507882bb6b34c7b8"},
     };
     std::filesystem::create_directory(File("avi"));
     std::filesystem::create_directory(File("bare"));
