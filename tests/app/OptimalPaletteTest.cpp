@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,15 @@ TEST_F(OptimalPalette, EachDitheringMakesAnEightBitMovieInTheWorkedOutColours) {
     }
 }
 
+// The movies the three standard palettes make without dithering, by their
+// SHA-256 (stored, so that a change to any byte shows, not only one to the
+// sampled pixels): dithering and the worked-out palette leave them alone.
+const char* const kMoviesBefore[] = {
+    "69086087b9eb505ec803342c64acf2dc4cb63058b03fd34dfcd6bf9229d636bc",
+    "a51264ab38ad9b05d4141acfcc4e8a49966675a17d7f92ef592bfadf4bbe669a",
+    "a3ef253134afeaeec007974d3fbf7d5ad2ce292b24814a696f6f71b875d7b4a5",
+};
+
 TEST_F(OptimalPalette, NoneWithAStandardPaletteWritesTheSameBytesAsBefore) {
     for (int palette : {0, 1, 2}) {
         SCOPED_TRACE(palette);
@@ -140,6 +150,10 @@ TEST_F(OptimalPalette, NoneWithAStandardPaletteWritesTheSameBytesAsBefore) {
         CreateFrom(3);
         ASSERT_EQ(Messages().back().text, "AVI created successfully.");
         const std::string plain = BytesOf(folder_ / "out.avi");
+        EXPECT_EQ(QCryptographicHash::hash(QByteArray::fromStdString(plain), QCryptographicHash::Sha256)
+                      .toHex()
+                      .toStdString(),
+                  kMoviesBefore[palette]);
         const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
         ASSERT_EQ(movie.frames.size(), 3u);
         const std::vector<Rgb> colours = ColoursOf(*form_->Writer().Palette());
