@@ -23,6 +23,7 @@
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/pictures/Picture.h"
+#include "platform/vcm/Installed.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeErrors.h"
@@ -191,6 +192,15 @@ FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
     return sequencer;
 }
 
+// The compressors a run's catalogue lists: the built-in ones alone when the
+// run's compressor is one of them or none is named (the suggestion for 8
+// and 24 bits is a built-in one), so such a run never opens the codec
+// module and never loads libavcodec.
+vcm::CompressorManager& CatalogueManager(std::optional<int32_t> fourCC) {
+    if (!fourCC || vcm::FindBuiltIn(uint32_t(*fourCC))) return vcm::BuiltInCompressorManager();
+    return vcm::SystemCompressorManager();
+}
+
 // The wizard's page checks, in the wizard's words, before anything is opened.
 void CheckValues(const CliOptions& options, const cVideoHandlers& catalogue, int32_t fourCC) {
     std::optional<std::string> problem;
@@ -202,7 +212,7 @@ void CheckValues(const CliOptions& options, const cVideoHandlers& catalogue, int
 }
 
 void Configure(cStillweave& writer, const CliOptions& options, std::ostream& errors) {
-    const cVideoHandlers catalogue;
+    const cVideoHandlers catalogue(CatalogueManager(options.codec));
     if (options.codec && catalogue.IndexForFourCC(*options.codec) == 0) {
         throw RunFailure{"no installed compressor has the code " +
                          catalogue.FourCCToString(*options.codec) + "; see --list-codecs"};
@@ -308,7 +318,8 @@ struct Movie {
     // first frame's size.
     std::optional<std::string> Padding(const CreationRun& run) const {
         if (IsAvi()) {
-            return FrameSizePadding(cVideoHandlers(), writer.VideoHandlerFourCC(), run.FrameWidth(),
+            const cVideoHandlers catalogue(CatalogueManager(writer.VideoHandlerFourCC()));
+            return FrameSizePadding(catalogue, writer.VideoHandlerFourCC(), run.FrameWidth(),
                                     run.FrameHeight());
         }
         return EvenSizePadding(options.codecText, run.FrameWidth(), run.FrameHeight());

@@ -7,6 +7,7 @@
 #include "avi/FrameFormat.h"
 #include "gdi/cBmp.h"
 #include "palette/cPalette.h"
+#include "platform/modules/CodecModule.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/RuntimeErrors.h"
 
@@ -71,7 +72,8 @@ void ContainerMovie::StreamCreate(cBmp& firstImage) {
     settings.height = height_;
     settings.quality = settings_.quality;
     settings.loop = settings_.loop;
-    file_.Open(settings_.filename, RateOf(settings, settings_.frameDurationMs, exactRate_));
+    file_ = modules::Codecs().newContainerFile();
+    file_->Open(settings_.filename, RateOf(settings, settings_.frameDurationMs, exactRate_));
     WriteImage(firstImage);
 }
 
@@ -80,17 +82,17 @@ void ContainerMovie::StreamAdd(cBmp& image) {
 }
 
 void ContainerMovie::StreamRepeat() {
-    file_.RepeatFrame();
+    if (file_) file_->RepeatFrame();
 }
 
 void ContainerMovie::StreamClose() {
     converter_.reset();
-    file_.Close();
+    if (file_) file_->Close();
 }
 
 void ContainerMovie::StreamDiscard() {
     converter_.reset();
-    file_.Discard();
+    if (file_) file_->Discard();
 }
 
 void ContainerMovie::WriteImage(cBmp& image) {
@@ -102,7 +104,7 @@ void ContainerMovie::WriteImage(cBmp& image) {
         rt::Raise(rt::kOutOfMemory);
     }
     if (!rows) rt::Raise(rt::kOutOfMemory);
-    file_.WriteFrame(rows, stride_, depth_ == 8 ? colours_.data() : nullptr);
+    if (file_) file_->WriteFrame(rows, stride_, depth_ == 8 ? colours_.data() : nullptr);
 }
 
 }  // namespace sw

@@ -62,7 +62,9 @@ private:
     int32_t stride_ = 0;
     std::unique_ptr<avi::FrameConverter> converter_;
     std::vector<uint32_t> colours_;  // 0x00RRGGBB, 256 of them
-    container::ContainerFile file_;
+    // Made when the stream is created: the codec module is opened only for
+    // a movie that is written.
+    std::unique_ptr<container::ContainerFile> file_;
 };
 
 }  // namespace sw

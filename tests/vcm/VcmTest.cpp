@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "Movies.h"
 #include "platform/vcm/FourCCs.h"
+#include "platform/vcm/Installed.h"
 #include "platform/vcm/Vcm.h"
 
 namespace {
@@ -71,6 +73,47 @@ TEST(CompressorManager, LocatesRunLengthFor8BitsAndMotionJpegFor24) {
     EXPECT_FALSE(ICLocate(MakeCode("vidc"), 0, &input, nullptr, ICMODE_COMPRESS));
     input.biBitCount = 24;
     EXPECT_FALSE(ICLocate(MakeCode("vidc"), 0, &input, nullptr, ICMODE_QUERY));
+}
+
+// A run whose compressor is built in looks only at the built-in ones (the
+// codec module stays closed): that holds only while no module compressor
+// shares a built-in one's code and the built-in manager suggests what the
+// full one does.
+TEST(CompressorManager, BuiltInOnesAnswerAsTheFullListDoesForTheirCodes) {
+    std::vector<uint32_t> all;
+    ICINFO info{};
+    for (uint32_t i = 0; ICInfo(MakeCode("vidc"), i, &info) != 0; ++i) all.push_back(FoldCase(info.fccHandler));
+    std::vector<std::string> builtIn;
+    CompressorManager& manager = BuiltInCompressorManager();
+    for (uint32_t i = 0; manager.Info(MakeCode("vidc"), i, &info) != 0; ++i) {
+        builtIn.push_back(CodeOf(info.fccHandler));
+        EXPECT_EQ(std::count(all.begin(), all.end(), FoldCase(info.fccHandler)), 1) << builtIn.back();
+        EXPECT_EQ(FindCompressor(info.fccHandler), FindBuiltIn(info.fccHandler));
+    }
+    EXPECT_EQ(builtIn, (std::vector<std::string>{"MRLE", "MJPG", "DIB "}));
+    EXPECT_EQ(FindBuiltIn(MakeCode("H264")), nullptr);
+
+    BITMAPINFOHEADER input{};
+    input.biSize = 40;
+    input.biPlanes = 1;
+    for (const uint16_t bits : {8, 24}) {
+        input.biBitCount = bits;
+        const HIC full = ICLocate(MakeCode("vidc"), 0, &input, nullptr, ICMODE_COMPRESS);
+        const HIC own = manager.Locate(MakeCode("vidc"), 0, &input, nullptr, ICMODE_COMPRESS);
+        ASSERT_TRUE(full && own) << bits;
+        ICINFO fullInfo{}, ownInfo{};
+        ICGetInfo(full, &fullInfo, sizeof fullInfo);
+        ICGetInfo(own, &ownInfo, sizeof ownInfo);
+        EXPECT_EQ(CodeOf(ownInfo.fccHandler), CodeOf(fullInfo.fccHandler)) << bits;
+        ICClose(full);
+        ICClose(own);
+    }
+    input.biBitCount = 24;
+    const HIC named = manager.Locate(MakeCode("vidc"), MakeCode("dib "), &input, nullptr, ICMODE_COMPRESS);
+    ASSERT_TRUE(named);
+    ICGetInfo(named, &info, sizeof info);
+    EXPECT_EQ(CodeOf(info.fccHandler), "DIB ");
+    ICClose(named);
 }
 
 TEST(CompressorManager, CompressingNeedsACompressHandleABeginAndAWholeFrame) {

@@ -40,22 +40,24 @@ public:
     };
     static constexpr uint32_t kErrorBase = 0x80053400u;
 
+    // Virtual, so a program that opens the codec module at run time calls
+    // the module's code without linking it (modules::Codecs makes one).
     ContainerFile();
-    ~ContainerFile();  // discards a file that was not completed
+    virtual ~ContainerFile();  // discards a file that was not completed
     ContainerFile(const ContainerFile&) = delete;
     ContainerFile& operator=(const ContainerFile&) = delete;
 
-    void Open(const std::string& path, const ContainerSettings& settings);
+    virtual void Open(const std::string& path, const ContainerSettings& settings);
     // `rows` points at the first stored (bottom) row, `stride` bytes apart;
     // `palette` is 256 entries of 0x00RRGGBB for 8-bit frames.
-    void WriteFrame(const uint8_t* rows, int stride, const uint32_t* palette = nullptr);
+    virtual void WriteFrame(const uint8_t* rows, int stride, const uint32_t* palette = nullptr);
     // The frame before shown for one more frame's time.
-    void RepeatFrame();
+    virtual void RepeatFrame();
     // Completes the file and puts it in place.
-    void Close();
+    virtual void Close();
     // Removes the new file; never raises.
-    void Discard();
-    bool IsOpen() const;
+    virtual void Discard();
+    virtual bool IsOpen() const;
 
 private:
     struct State;

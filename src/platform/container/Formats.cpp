@@ -4,10 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
 namespace sw::container {
 namespace {
 
@@ -119,13 +115,6 @@ bool FormatTakes(const FormatInfo& format, std::string_view codec) {
     const std::string lower = Lower(codec);
     return std::any_of(format.codecs.begin(), format.codecs.end(),
                        [&](const char* name) { return lower == name; });
-}
-
-const char* AvailableEncoder(const CodecInfo& codec) {
-    for (const char* encoder : codec.encoders) {
-        if (avcodec_find_encoder_by_name(encoder)) return encoder;
-    }
-    return nullptr;
 }
 
 int QualitySetting(const CodecInfo& codec, int quality) {

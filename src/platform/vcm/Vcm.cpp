@@ -127,13 +127,15 @@ HIC ICLocate(uint32_t fccType, uint32_t fccHandler, const BITMAPINFOHEADER* inpu
     if (input == nullptr || mode != ICMODE_COMPRESS || !IsCompressorType(fccType)) {
         return HIC{};
     }
-    for (const auto& compressor : InstalledCompressors()) {
-        const bool named = fccHandler == 0 || FoldCase(compressor->Handler()) == FoldCase(fccHandler);
-        if (named && compressor->Accepts(*input)) {
-            return OpenInstance(*compressor, mode);
-        }
+    // A named compressor is found without walking the others, so naming a
+    // built-in one never opens the codec module.
+    const Compressor* compressor =
+        fccHandler != 0 ? FindCompressor(fccHandler)
+                        : FirstInstalled([&](const Compressor& c) { return c.Accepts(*input); });
+    if (compressor == nullptr || !compressor->Accepts(*input)) {
+        return HIC{};
     }
-    return HIC{};
+    return OpenInstance(*compressor, mode);
 }
 
 int32_t ICClose(HIC hic) {
