@@ -185,10 +185,11 @@ TEST_F(AfterCreateTest, AMovieThatCannotBePlayedIsNamed) {
     struct Case {
         const char* what;
         const char* bytes;
+        const char* reason;  // the decoder's, after the file's name
     };
     const Case cases[] = {
-        {"a cut-off file", "RIFF"},
-        {"a playlist", "ffconcat version 1.0\nfile 'kept.avi'\n"},
+        {"a cut-off file", "RIFF", "Invalid data found when processing input"},
+        {"a playlist", "ffconcat version 1.0\nfile 'kept.avi'\n", "Invalid argument"},
     };
     GoToPage(3);
     for (const Case& c : cases) {
@@ -203,8 +204,7 @@ TEST_F(AfterCreateTest, AMovieThatCannotBePlayedIsNamed) {
         Messages().clear();
         QTest::mouseClick(form_->cmdPlay, Qt::LeftButton);
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].text.rfind((folder_ / "out.avi") + " cannot be played: ", 0), 0u)
-            << Messages()[0].text;
+        EXPECT_EQ(Messages()[0].text, (folder_ / "out.avi") + " cannot be played: " + c.reason);
         EXPECT_EQ(form_->Finished().Player(), nullptr);
     }
 }

@@ -1,5 +1,7 @@
 #include <QFontMetrics>
 #include <QLabel>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -208,7 +210,10 @@ TEST_F(Create, AWriterErrorIsShownAfterTheFixedText) {
     form_->cmdCreate->click();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].icon, ui::MessageIcon::Exclamation);
-    EXPECT_EQ(Messages()[0].text.rfind("An error occurred whilst creating the AVI: ", 0), 0u);
+    // The writer's own description after the fixed text, then the file and
+    // the system's reason: what failed and where.
+    EXPECT_EQ(Messages()[0].text, "An error occurred whilst creating the AVI: Failed to open AVI file\n" +
+                                      (folder_ / "missing/folder/out.avi") + ": " + std::strerror(ENOENT));
     EXPECT_FALSE(form_->Writer().IsOpen());
 }
 

@@ -70,7 +70,8 @@ TEST_F(ImageSource, UnreadableFilesAddNothingAndPathsWithASlashListTheSame) {
     int enter = 13;
     form_->txtDirectory->KeyPress(enter);
     ASSERT_EQ(Messages().size(), 1u);  // the unreadable file is named, not a size
-    EXPECT_TRUE(Messages()[0].text.starts_with("1 file in this directory cannot be read"));
+    EXPECT_EQ(Messages()[0].text,
+              "1 file in this directory cannot be read as a bitmap and will stop Create: b.bmp");
     EXPECT_EQ(form_->lblDirectoryScan->text().toStdString(), "1 picture, 4 x 3");
 }
 
