@@ -174,11 +174,26 @@ class ArgumentReader {
         for (const char* numbered : {"--start-number", "--fill-gaps"}) {
             if (Seen(numbered) && !Seen("--pattern")) return std::string(numbered) + " goes with --pattern";
         }
+        if (const std::string problem = CheckStamps(); !problem.empty()) return problem;
         // A strip is one picture, cut on the caller's thread.
-        for (const char* loaded : {"--skip-unreadable", "--deflicker", "--deflicker-region"}) {
+        for (const char* loaded : {"--skip-unreadable", "--deflicker", "--deflicker-region", "--stamp",
+                                   "--watermark"}) {
             if (Seen(loaded) && Seen("--strip")) return std::string(loaded) + " does not go with --strip";
         }
         if (const std::string problem = CheckOrder(); !problem.empty()) return problem;
+        return {};
+    }
+
+    std::string CheckStamps() const {
+        for (const char* stampSetting : {"--stamp-format", "--stamp-position", "--stamp-size"}) {
+            if (Seen(stampSetting) && !Seen("--stamp")) return std::string(stampSetting) + " goes with --stamp";
+        }
+        for (const char* markSetting : {"--watermark-opacity", "--watermark-position"}) {
+            if (Seen(markSetting) && !Seen("--watermark")) return std::string(markSetting) + " goes with --watermark";
+        }
+        const auto& text = options_.stamps.text;
+        const bool timed = text && (text->what == stamp::What::Taken || text->what == stamp::What::Modified);
+        if (Seen("--stamp-format") && !timed) return "--stamp-format goes with --stamp taken or --stamp modified";
         return {};
     }
 

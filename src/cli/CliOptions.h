@@ -14,6 +14,7 @@
 #include "frames/SheetGrid.h"
 #include "frames/Timing.h"
 #include "platform/container/Formats.h"
+#include "stamp/Settings.h"
 
 namespace sw::cli {
 
@@ -42,6 +43,9 @@ struct CliOptions {
     bool rawHalf = false;                     // --raw-half
     // --deflicker[=N], --deflicker-region X,Y,W,H
     std::optional<deflicker::Settings> deflicker;
+    // --stamp, --stamp-format, --stamp-position, --stamp-size, --watermark,
+    // --watermark-opacity, --watermark-position
+    stamp::Settings stamps;
     std::string listFile;                     // --list; "-" is standard input
     // --sort; the source's own order when absent (as given; a directory's
     // and a pattern's by name and number).

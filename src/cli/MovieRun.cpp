@@ -32,6 +32,8 @@
 #include "run/CreationRun.h"
 #include "sequencer/FrameSequencer.h"
 #include "sequencer/UnreadablePicture.h"
+#include "stamp/FrameStamps.h"
+#include "stamp/TextRendering.h"
 
 namespace sw::cli {
 namespace {
@@ -257,6 +259,7 @@ void RefuseInputAsOutput(const CliOptions& options, FrameSequencer& sequencer) {
     if (options.bitsPerPixel == 8 && !IsBuiltInPalette(options.palette)) {
         inputs.push_back(options.palette);
     }
+    if (options.stamps.watermark) inputs.push_back(options.stamps.watermark->path);
     if (const auto input = rt::InputAtOutput(options.output, inputs)) {
         throw RunFailure{"The output file " + options.output + " is one of the inputs (" + *input +
                          "); nothing was written."};
@@ -409,6 +412,16 @@ int WriteFrames(Movie& movie, FrameSequencer& sequencer, std::ostream& errors,
     }
 }
 
+// The stamps, drawn on the loading thread; the watermark is read now, so a
+// bad one stops the run before anything is written.
+std::shared_ptr<stamp::FrameStamps> MakeStamps(const CliOptions& options) {
+    if (!options.stamps.Any()) return nullptr;
+    stamp::EnsureTextRendering();
+    auto stamps = std::make_shared<stamp::FrameStamps>(options.stamps);
+    if (!stamps->Problem().empty()) throw RunFailure{stamps->Problem()};
+    return stamps;
+}
+
 // A movie for standard output goes to a temporary file until it is complete.
 std::unique_ptr<TemporaryMovie> UseTemporaryFile(Movie& movie) {
     auto temporary = std::make_unique<TemporaryMovie>();
@@ -442,10 +455,15 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         if (!sequencer.UndatedPictures().empty()) {
             errors << "stillweave-cli: " << UndatedWarning(sequencer.UndatedPictures()) << '\n';
         }
+        const std::shared_ptr<stamp::FrameStamps> stamps = MakeStamps(options);
         if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
             movie.SetPalette(OptimalPaletteOf(sequencer, options.optimalColours));
         }
+        sequencer.SetStamps(stamps);
         const int status = WriteFrames(movie, sequencer, errors, showProgress);
+        if (stamps && !stamps->FilesWithoutCaptureTime().empty()) {
+            errors << "stillweave-cli: " << FileTimeStampWarning(stamps->FilesWithoutCaptureTime()) << '\n';
+        }
         if (status == 0 && piped) {
             SendToStandardOutput(*piped);
         }

@@ -7,6 +7,7 @@
 #include "cli/PictureFiles.h"
 #include "frames/ShapeText.h"
 #include "frames/TimeText.h"
+#include "stamp/Words.h"
 
 namespace sw::cli {
 namespace {
@@ -129,6 +130,70 @@ std::string SetDeflickerRegion(const std::string& value, CliOptions& options) {
     deflicker::Settings settings = options.deflicker.value_or(deflicker::Settings{});
     settings.region = deflicker::Region{numbers[0], numbers[1], numbers[2], numbers[3]};
     options.deflicker = settings;
+    return {};
+}
+
+// The settings of a text stamp or a watermark given before the stamp itself
+// wait in it until it comes.
+stamp::TextStamp& TextStampOf(CliOptions& options) {
+    if (!options.stamps.text) options.stamps.text = stamp::TextStamp{};
+    return *options.stamps.text;
+}
+
+stamp::Watermark& WatermarkOf(CliOptions& options) {
+    if (!options.stamps.watermark) options.stamps.watermark = stamp::Watermark{};
+    return *options.stamps.watermark;
+}
+
+std::string SetStamp(const std::string& value, CliOptions& options) {
+    if (value.empty()) return "is empty; give taken, modified, frame, name or a text";
+    stamp::TextStamp& stamp = TextStampOf(options);
+    const stamp::TextStamp chosen = stamp::StampFor(value);
+    stamp.what = chosen.what;
+    stamp.text = chosen.text;
+    return {};
+}
+
+std::string SetStampFormat(const std::string& value, CliOptions& options) {
+    if (value.empty()) return std::string("is empty; give a time format, as ") + stamp::kDefaultTimeFormat;
+    if (std::string problem = stamp::TimeFormatProblem(value); !problem.empty()) return problem;
+    TextStampOf(options).timeFormat = value;
+    return {};
+}
+
+constexpr const char* kNotACorner = "is not top-left, top-right, bottom-left or bottom-right";
+
+std::string SetStampPosition(const std::string& value, CliOptions& options) {
+    const auto corner = stamp::CornerNamed(value);
+    if (!corner) return kNotACorner;
+    TextStampOf(options).corner = *corner;
+    return {};
+}
+
+std::string SetStampSize(const std::string& value, CliOptions& options) {
+    const auto share = stamp::SizeShare(value);
+    if (!share) return "is not a share of the frame's height from 0.01 to 0.5, as 0.05";
+    TextStampOf(options).size = *share;
+    return {};
+}
+
+std::string SetWatermark(const std::string& value, CliOptions& options) {
+    if (value.empty()) return "is empty; give a picture file";
+    WatermarkOf(options).path = value;
+    return {};
+}
+
+std::string SetWatermarkOpacity(const std::string& value, CliOptions& options) {
+    const auto opacity = stamp::OpacityValue(value);
+    if (!opacity) return "is not an opacity from 0 to 1, as 0.5";
+    WatermarkOf(options).opacity = *opacity;
+    return {};
+}
+
+std::string SetWatermarkPosition(const std::string& value, CliOptions& options) {
+    const auto corner = stamp::CornerNamed(value);
+    if (!corner) return kNotACorner;
+    WatermarkOf(options).corner = *corner;
     return {};
 }
 
@@ -370,6 +435,20 @@ constexpr OptionSpec kOptions[] = {
      "even brightness over N frames (default 15)", SetDeflicker},
     {"--deflicker-region", 0, "X,Y,W,H", Group::Movie,
      "the part of the frame whose brightness counts", SetDeflickerRegion},
+    {"--stamp", 0, "taken|modified|frame|name|TEXT", Group::Movie,
+     "draw capture/file time, number, name or TEXT", SetStamp},
+    {"--stamp-format", 0, "FORMAT", Group::Movie, "the stamp's time, as %Y-%m-%d %H:%M (default)",
+     SetStampFormat},
+    {"--stamp-position", 0, "top-left|top-right|bottom-left|bottom-right", Group::Movie,
+     "the stamp's corner (default bottom-right)", SetStampPosition},
+    {"--stamp-size", 0, "SHARE", Group::Movie, "the stamp's height in the frame's (default 0.05)",
+     SetStampSize},
+    {"--watermark", 0, "PICTURE", Group::Movie, "a picture laid over every frame", SetWatermark},
+    {"--watermark-opacity", 0, "0..1", Group::Movie, "how much the watermark covers (default 0.5)",
+     SetWatermarkOpacity},
+    {"--watermark-position", 0, "top-left|top-right|bottom-left|bottom-right", Group::Movie,
+     "the watermark's corner (default top-right)",
+     SetWatermarkPosition},
     {"--name", 0, "TEXT", Group::Movie, "stream name (default: the output's base name)", SetName},
     {"--bpp", 0, "8|24", Group::Movie, "bits per pixel (default 8)", SetDepth},
     {"--codec", 0, "FOURCC", Group::Movie, "the compressor (default: suggested for the depth)",

@@ -52,4 +52,13 @@ std::string UndatedWarning(const std::vector<std::string>& files) {
     return text;
 }
 
+std::string FileTimeStampWarning(const std::vector<std::string>& files) {
+    const bool one = files.size() == 1;
+    std::string text = std::to_string(files.size()) +
+                       (one ? " picture has no capture time; its stamp shows its file's time: "
+                            : " pictures have no capture time; their stamps show their files' times: ");
+    for (size_t i = 0; i < files.size(); ++i) text += (i > 0 ? ", " : "") + files[i];
+    return text;
+}
+
 }  // namespace sw::cli

@@ -20,4 +20,8 @@ std::vector<std::string> StripRemainderWarnings(int32_t stripWidth, int32_t stri
 // Pictures ordered by capture time that have none: all named, in one line.
 std::string UndatedWarning(const std::vector<std::string>& files);
 
+// Pictures stamped with their capture time that have none: all named, in
+// one line.
+std::string FileTimeStampWarning(const std::vector<std::string>& files);
+
 }  // namespace sw::cli

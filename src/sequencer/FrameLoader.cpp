@@ -10,21 +10,27 @@
 namespace sw {
 
 FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
-                         std::shared_ptr<frames::FrameShaper> shaper)
+                         std::shared_ptr<frames::FrameShaper> shaper,
+                         std::shared_ptr<stamp::FrameStamps> stamps, int64_t firstNumber)
     : paths_(std::move(paths)),
       ahead_(ahead < 1 ? 1 : ahead),
-      shaper_(std::move(shaper)) {
+      shaper_(std::move(shaper)),
+      stamps_(std::move(stamps)),
+      firstNumber_(firstNumber) {
     Start();
 }
 
 FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
                          std::shared_ptr<frames::FrameShaper> shaper, deflicker::Settings deflicker,
-                         std::vector<std::string> before)
+                         std::vector<std::string> before, std::shared_ptr<stamp::FrameStamps> stamps,
+                         int64_t firstNumber)
     : paths_(std::move(paths)),
       ahead_(ahead < 1 ? 1 : ahead),
       shaper_(std::move(shaper)),
       deflicker_(std::move(deflicker)),
-      before_(std::move(before)) {
+      before_(std::move(before)),
+      stamps_(std::move(stamps)),
+      firstNumber_(firstNumber) {
     Start();
 }
 
@@ -94,6 +100,15 @@ FramePicture FrameLoader::Load(const std::string& path) {
     return loaded;
 }
 
+void FrameLoader::Stamp(FramePicture& picture, size_t index) {
+    if (!stamps_ || !picture.picture) return;
+    try {
+        stamps_->Apply(picture.picture, paths_[index], firstNumber_ + int64_t(index));
+    } catch (const std::bad_alloc&) {
+        picture = {{}, gdi::LoadFailure::kOutOfMemory};
+    }
+}
+
 void FrameLoader::Run() {
     const bool loaded = deflicker_ ? RunEvened() : RunPlain();
     {
@@ -106,7 +121,9 @@ void FrameLoader::Run() {
 
 bool FrameLoader::RunPlain() {
     while (const std::optional<size_t> index = Claim()) {
-        Give(*index, Load(paths_[*index]));
+        FramePicture picture = Load(paths_[*index]);
+        Stamp(picture, *index);
+        Give(*index, std::move(picture));
     }
     const std::lock_guard lock(mutex_);
     return !stopping_;
@@ -125,6 +142,7 @@ bool FrameLoader::RunEvened() {
         FramePicture picture = std::move(held.front());
         held.pop_front();
         deflicker::ApplyGain(picture.picture, window.TakeGain());
+        Stamp(picture, given);
         Give(given++, std::move(picture));
     };
     for (const std::string& path : paths_) {

@@ -13,6 +13,7 @@
 
 #include "deflicker/Settings.h"
 #include "sequencer/FramePicture.h"
+#include "stamp/FrameStamps.h"
 
 namespace sw {
 
@@ -25,15 +26,19 @@ namespace sw {
 // caller's thread): they hand over plain pictures.
 class FrameLoader {
   public:
-    // Each picture goes through `shaper` (when given) on the loading thread.
+    // Each picture goes through `shaper` (when given) on the loading thread,
+    // then gets `stamps` (when given), the first path being picture
+    // `firstNumber` of the movie.
     FrameLoader(std::vector<std::string> paths, size_t ahead,
-                std::shared_ptr<frames::FrameShaper> shaper = nullptr);
+                std::shared_ptr<frames::FrameShaper> shaper = nullptr,
+                std::shared_ptr<stamp::FrameStamps> stamps = nullptr, int64_t firstNumber = 1);
     // With deflicker each picture's brightness is evened out against its
     // neighbours' on the loading thread too, which reads the half window
     // ahead; `before` are the pictures before the first path (a run that
     // starts midway), read for their brightness alone.
     FrameLoader(std::vector<std::string> paths, size_t ahead, std::shared_ptr<frames::FrameShaper> shaper,
-                deflicker::Settings deflicker, std::vector<std::string> before);
+                deflicker::Settings deflicker, std::vector<std::string> before,
+                std::shared_ptr<stamp::FrameStamps> stamps = nullptr, int64_t firstNumber = 1);
     // Stops the threads: each finishes at most the file in hand.
     ~FrameLoader();
     FrameLoader(const FrameLoader&) = delete;
@@ -53,6 +58,8 @@ class FrameLoader {
     std::optional<size_t> Claim();
     void Give(size_t index, FramePicture picture);
     FramePicture Load(const std::string& path);
+    // The stamps of the `index`th path, last of all.
+    void Stamp(FramePicture& picture, size_t index);
     // Each false when stopped before the last picture.
     bool RunPlain();
     bool RunEvened();
@@ -62,6 +69,8 @@ class FrameLoader {
     const std::shared_ptr<frames::FrameShaper> shaper_;
     const std::optional<deflicker::Settings> deflicker_;
     const std::vector<std::string> before_;
+    const std::shared_ptr<stamp::FrameStamps> stamps_;
+    const int64_t firstNumber_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<size_t, FramePicture> ready_;  // by index into paths_

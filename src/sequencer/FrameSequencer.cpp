@@ -144,6 +144,11 @@ void FrameSequencer::SetShape(const frames::FrameShape& shape) {
     shaper_ = std::make_shared<frames::FrameShaper>(shape);
 }
 
+void FrameSequencer::SetStamps(std::shared_ptr<stamp::FrameStamps> stamps) {
+    StopLoading();
+    stamps_ = std::move(stamps);
+}
+
 void FrameSequencer::SetDeflicker(std::optional<deflicker::Settings> settings) {
     StopLoading();
     deflicker_ = std::move(settings);
@@ -269,7 +274,8 @@ std::unique_ptr<cBmp> FrameSequencer::LoadFile() {
         std::vector<std::string> paths;
         for (size_t i = index_; i < plan_.size(); ++i) paths.push_back(PathOf(plan_[i]));
         if (!deflicker_) {
-            loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_);
+            loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, stamps_,
+                                                    int64_t(index_) + 1);
         } else {
             std::vector<std::string> before;
             const size_t half = size_t(deflicker_->window / 2);
@@ -277,7 +283,7 @@ std::unique_ptr<cBmp> FrameSequencer::LoadFile() {
                 before.push_back(PathOf(plan_[i]));
             }
             loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, *deflicker_,
-                                                    std::move(before));
+                                                    std::move(before), stamps_, int64_t(index_) + 1);
         }
     }
     for (;;) {

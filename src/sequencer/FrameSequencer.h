@@ -20,6 +20,9 @@ namespace sw {
 namespace frames {
 class FrameShaper;
 }
+namespace stamp {
+class FrameStamps;
+}
 
 class cBmp;
 class cMemDC;
@@ -102,6 +105,10 @@ class FrameSequencer {
     // turns it off.
     void SetDeflicker(std::optional<deflicker::Settings> settings);
 
+    // Text and a watermark drawn over each of a directory's or a list's
+    // pictures, on the loading thread, once it has its size and brightness.
+    void SetStamps(std::shared_ptr<stamp::FrameStamps> stamps);
+
     // The order of a directory's or a list's pictures (a directory's by
     // name when never set; a list's as given), applied to every listing.
     void SetOrder(frames::PictureOrder order, bool reverse);
@@ -174,6 +181,7 @@ class FrameSequencer {
     std::vector<LeftOut> leftOut_;
     std::shared_ptr<frames::FrameShaper> shaper_;
     std::optional<deflicker::Settings> deflicker_;
+    std::shared_ptr<stamp::FrameStamps> stamps_;
 
     // Directory source: the directory with a trailing '/', and its listing.
     // File list: no directory, and the paths.

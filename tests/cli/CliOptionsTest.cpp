@@ -255,6 +255,34 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
         {{"--dir", "d", "--deflicker-region", "0,0,0,5", "o.avi"},
          "--deflicker-region \"0,0,0,5\" is not a part of the frame X,Y,W,H in pixels, as 0,0,640,360"},
         {{"--dir", "d", "--raw-half=1", "o.avi"}, "--raw-half takes no value"},
+        {{"--dir", "d", "--stamp", "", "o.avi"}, "--stamp \"\" is empty; give taken, modified, frame, name or a text"},
+        {{"--dir", "d", "--stamp", "taken", "--stamp-format", "%Y-%q", "o.avi"},
+         "--stamp-format \"%Y-%q\" has %q, which is not one of %Y %y %m %d %e %H %I %M %S %p %b %B %a %A %j %F %T "
+         "%R %%"},
+        {{"--dir", "d", "--stamp", "taken", "--stamp-format", "%H%", "o.avi"},
+         "--stamp-format \"%H%\" ends in a lone %"},
+        {{"--dir", "d", "--stamp", "taken", "--stamp-format=", "o.avi"},
+         "--stamp-format \"\" is empty; give a time format, as %Y-%m-%d %H:%M"},
+        {{"--dir", "d", "--stamp", "name", "--stamp-format", "%H", "o.avi"},
+         "--stamp-format goes with --stamp taken or --stamp modified"},
+        {{"--dir", "d", "--stamp-size", "0.1", "o.avi"}, "--stamp-size goes with --stamp"},
+        {{"--dir", "d", "--stamp", "x", "--stamp-size", "0.6", "o.avi"},
+         "--stamp-size \"0.6\" is not a share of the frame's height from 0.01 to 0.5, as 0.05"},
+        {{"--dir", "d", "--stamp", "x", "--stamp-size", "5%", "o.avi"},
+         "--stamp-size \"5%\" is not a share of the frame's height from 0.01 to 0.5, as 0.05"},
+        {{"--dir", "d", "--stamp", "x", "--stamp-position", "centre", "o.avi"},
+         "--stamp-position \"centre\" is not top-left, top-right, bottom-left or bottom-right"},
+        {{"--dir", "d", "--watermark", "m.png", "--watermark-position", "top", "o.avi"},
+         "--watermark-position \"top\" is not top-left, top-right, bottom-left or bottom-right"},
+        {{"--dir", "d", "--watermark", "m.png", "--watermark-opacity", "1.5", "o.avi"},
+         "--watermark-opacity \"1.5\" is not an opacity from 0 to 1, as 0.5"},
+        {{"--dir", "d", "--watermark", "m.png", "--watermark-opacity", "-0", "o.avi"},
+         "--watermark-opacity \"-0\" is not an opacity from 0 to 1, as 0.5"},
+        {{"--dir", "d", "--watermark-opacity", "0.5", "o.avi"}, "--watermark-opacity goes with --watermark"},
+        {{"--dir", "d", "--watermark", "", "o.avi"}, "--watermark \"\" is empty; give a picture file"},
+        {{"--strip", "s.bmp", "--cells", "2x1", "--stamp", "frame", "o.avi"}, "--stamp does not go with --strip"},
+        {{"--strip", "s.bmp", "--cells", "2x1", "--watermark", "m.png", "o.avi"},
+         "--watermark does not go with --strip"},
         {{"--list", "", "o.avi"}, "--list \"\" is not a file name"},
         {{"--list", "l.txt", "--sort", "name", "o.avi"}, "--sort \"name\" is not natural, given, taken or modified"},
         {{"--dir", "d", "--sort", "natural", "o.avi"}, "--sort goes with picture files or --list"},
@@ -350,6 +378,25 @@ TEST(CliOptions, RefusalsNameTheOptionAndTheValue) {
         EXPECT_FALSE(parsed.options) << Joined(c.args);
         EXPECT_EQ(parsed.error, c.error) << Joined(c.args);
     }
+}
+
+// A stamp's and a watermark's settings count whether they come before or
+// after the stamp; what is not given keeps its default.
+TEST(CliOptions, StampSettingsComeInAnyOrder) {
+    const ParsedArguments parsed =
+        ParseArguments({"--stamp-size", "0.125", "--watermark-position", "bottom-left", "--dir", "d", "--stamp",
+                        "modified", "--watermark", "m.png", "--stamp-position", "top-left", "o.avi"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const stamp::Settings& stamps = parsed.options->stamps;
+    ASSERT_TRUE(stamps.text && stamps.watermark);
+    EXPECT_EQ(stamps.text->what, stamp::What::Modified);
+    EXPECT_EQ(stamps.text->size, 0.125);
+    EXPECT_EQ(stamps.text->corner, stamp::Corner::TopLeft);
+    EXPECT_EQ(stamps.text->timeFormat, "%Y-%m-%d %H:%M");
+    EXPECT_EQ(stamps.watermark->path, "m.png");
+    EXPECT_EQ(stamps.watermark->corner, stamp::Corner::BottomLeft);
+    EXPECT_EQ(stamps.watermark->opacity, 0.5);
+    EXPECT_FALSE(ParseArguments({"--dir", "d", "o.avi"}).options->stamps.Any());
 }
 
 // --help shows every option of the table, with its value.

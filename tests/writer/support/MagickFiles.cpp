@@ -1,5 +1,7 @@
 #include "MagickFiles.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,6 +50,18 @@ Picture FromDecoded(const gdi::Picture& decoded) {
         }
     }
     return picture;
+}
+
+gdi::Picture ToDisplayPicture(const Picture& picture) {
+    gdi::Picture display = gdi::NewBgrxPicture(picture.width, picture.height);
+    for (int32_t y = 0; y < picture.height; ++y) {
+        for (int32_t x = 0; x < picture.width; ++x) {
+            uint8_t* out = display.Row(y) + 4 * x;
+            std::copy(picture.At(x, y), picture.At(x, y) + 3, out);
+            out[3] = 0xFF;
+        }
+    }
+    return display;
 }
 
 int LargestDifference(const Picture& a, const Picture& b) {

@@ -22,6 +22,9 @@ Picture ReadWithImageMagick(const std::string& path);
 // The pixels of a decoded picture (display format) as a 24-bit picture.
 Picture FromDecoded(const gdi::Picture& decoded);
 
+// The reverse: a 24-bit picture as a display-format picture.
+gdi::Picture ToDisplayPicture(const Picture& picture);
+
 // The largest difference of any channel of two pictures of one size; 256
 // when the sizes differ.
 int LargestDifference(const Picture& a, const Picture& b);
