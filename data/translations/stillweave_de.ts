@@ -783,5 +783,13 @@
         <source>This system's libavcodec has no %1 encoder (%2); choose another codec or install one.</source>
         <translation>Die libavcodec dieses Systems hat keinen %1-Encoder (%2); wählen Sie einen anderen Codec oder installieren Sie einen.</translation>
     </message>
+    <message>
+        <source>Must choose a colour depth for the movie.</source>
+        <translation>Sie müssen eine Farbtiefe für den Film wählen.</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
 </context>
 </TS>

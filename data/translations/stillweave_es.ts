@@ -783,5 +783,13 @@
         <source>This system's libavcodec has no %1 encoder (%2); choose another codec or install one.</source>
         <translation>La libavcodec de este sistema no tiene codificador %1 (%2); elija otro códec o instale uno.</translation>
     </message>
+    <message>
+        <source>Must choose a colour depth for the movie.</source>
+        <translation>Debe elegir una profundidad de color para la película.</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>no instalado</translation>
+    </message>
 </context>
 </TS>

@@ -783,5 +783,13 @@
         <source>This system's libavcodec has no %1 encoder (%2); choose another codec or install one.</source>
         <translation>La libavcodec de ce système n'a pas d'encodeur %1 (%2) : choisissez un autre codec ou installez-en un.</translation>
     </message>
+    <message>
+        <source>Must choose a colour depth for the movie.</source>
+        <translation>Vous devez choisir une profondeur de couleur pour la vidéo.</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>non installé</translation>
+    </message>
 </context>
 </TS>

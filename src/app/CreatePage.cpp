@@ -123,9 +123,9 @@ bool CreatePage::ValidateStrip(std::string& message, QWidget*& focusControl) {
 namespace {
 
 // AVI names its compressor; another format names itself and its codec.
-std::string HandlerLine(const cStillweave& writer) {
+std::string HandlerLine(const cStillweave& writer, const std::string& codecTitle) {
     const container::Format format = OutputFormat(writer.Filename());
-    if (format != container::Format::Avi) return "Format: " + FormatSummary(format);
+    if (format != container::Format::Avi) return "Format: " + FormatSummary(format, codecTitle);
     return "Handler: " + cStillweave::FourCCToString(writer.VideoHandlerFourCC());
 }
 
@@ -148,7 +148,7 @@ void CreatePage::BuildSummary() {
     std::string summary = fit(filenameLine, width) + crlf + fit(nameLine, width) + crlf;
     std::string tail = "Frame Length: " + std::to_string(writer.FrameDuration()) + crlf +
                        "Bits/pixel: " + std::to_string(writer.bitsPerPixel()) + crlf +
-                       HandlerLine(writer) + crlf + crlf + "Image source: ";
+                       HandlerLine(writer, form_.Page1().ChosenCodecTitle()) + crlf + crlf + "Image source: ";
     const bool strip = form_.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
     tail += strip ? "Bitmap Strip" + crlf + "\t" : "Directory " + crlf + "\t";
     const std::string source = strip ? form_.txtBitmapStrip->Text() : form_.txtDirectory->Text();
@@ -237,7 +237,8 @@ void CreatePage::cmdCreate_Click() {
     form_.Framing().WarnOfUndated(undated_);
     form_.Finished().Withdraw();
     // AVI through our own writer as ever; another format through libavformat.
-    const std::unique_ptr<ContainerMovie> container = ContainerMovieFor(form_.Writer());
+    const FormatCodecChoice choice = form_.Page1().CodecChoice();
+    const std::unique_ptr<MovieWriter> container = FormatMovieFor(form_.Writer(), choice);
     CreationRun aviRun(form_.Writer(), *sequencer_);
     std::optional<CreationRun> containerRun;
     if (container) containerRun.emplace(*container, *sequencer_);
@@ -249,7 +250,7 @@ void CreatePage::cmdCreate_Click() {
         // Released at the end, on failure and on cancel alike.
         const auto awake = desktop::Services().KeepAwake("Creating a movie");
         if (AnalyseColours(failure)) {
-            if (container) UpdateContainerMovie(*container, form_.Writer());  // the palette worked out
+            if (container) UpdateFormatMovie(*container, form_.Writer(), choice);  // the palette worked out
             runLoop_.Run(run, sequencer_->FrameCount());
         } else {
             run.Cancel();  // nothing was opened: the run ends before it starts

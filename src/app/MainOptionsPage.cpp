@@ -4,6 +4,7 @@
 
 #include "app/DialogRefusals.h"
 #include "app/MovieFormat.h"
+#include "app/VideoOptionsPage.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/CheckTexts.h"
 #include "app/i18n/Translations.h"
@@ -71,6 +72,8 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
     writer.SetFilename(form_.txtAVIFile->Text());
     writer.SetName(form_.txtName->Text());
     writer.SetFrameDuration(*duration);
+    // Page 1 offers what the output's format takes.
+    form_.Page1().FollowFormat(OutputFormat(writer.Filename()));
     return true;
 }
 

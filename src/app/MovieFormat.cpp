@@ -1,6 +1,7 @@
 #include "app/MovieFormat.h"
 
 #include "avi/cStillweave.h"
+#include "movie/CatalogueMovie.h"
 #include "movie/ContainerMovie.h"
 
 namespace sw {
@@ -22,33 +23,45 @@ container::Format OutputFormat(const std::string& output) {
     return container::FormatOfExtension(output).value_or(container::Format::Avi);
 }
 
-std::string FormatCodec(container::Format format) {
-    const container::FormatInfo& info = container::InfoOf(format);
-    return info.codecs.empty() ? std::string() : info.codecs.front();
+std::string FormatSummary(container::Format format, const std::string& codecTitle) {
+    return std::string(container::InfoOf(format).title) + (codecTitle.empty() ? "" : ", " + codecTitle);
 }
 
-std::string FormatSummary(container::Format format) {
-    const container::CodecInfo* codec = container::FindCodec(FormatCodec(format));
-    return std::string(container::InfoOf(format).title) + (codec ? ", " + std::string(codec->title) : "");
-}
-
-std::unique_ptr<ContainerMovie> ContainerMovieFor(const cStillweave& writer) {
+std::unique_ptr<MovieWriter> FormatMovieFor(const cStillweave& writer, const FormatCodecChoice& choice) {
     if (OutputFormat(writer.Filename()) == container::Format::Avi) return nullptr;
-    auto movie = std::make_unique<ContainerMovie>();
-    UpdateContainerMovie(*movie, writer);
+    std::unique_ptr<MovieWriter> movie;
+    if (choice.codec.empty()) {
+        movie = std::make_unique<CatalogueMovie>();
+    } else {
+        movie = std::make_unique<ContainerMovie>();
+    }
+    UpdateFormatMovie(*movie, writer, choice);
+    if (writer.ExactFrameRate()) movie->SetExactFrameRate(*writer.ExactFrameRate());
     return movie;
 }
 
-void UpdateContainerMovie(ContainerMovie& movie, const cStillweave& writer) {
-    ContainerMovie::Settings settings;
-    settings.filename = writer.Filename();
-    settings.format = OutputFormat(writer.Filename());
-    settings.codec = FormatCodec(settings.format);
-    settings.frameDurationMs = writer.FrameDuration();
-    settings.palette = writer.Palette();
-    settings.dithering = writer.Dithering();
-    movie.Configure(std::move(settings));
-    if (writer.ExactFrameRate()) movie.SetExactFrameRate(*writer.ExactFrameRate());
+void UpdateFormatMovie(MovieWriter& movie, const cStillweave& writer, const FormatCodecChoice& choice) {
+    if (auto* catalogue = dynamic_cast<CatalogueMovie*>(&movie)) {
+        CatalogueMovie::Settings settings;
+        settings.filename = writer.Filename();
+        settings.fourCC = uint32_t(writer.VideoHandlerFourCC());
+        settings.bitsPerPixel = writer.bitsPerPixel();
+        settings.frameDurationMs = writer.FrameDuration();
+        settings.padToMultiple = writer.PadToMultiple();
+        settings.palette = writer.Palette();
+        settings.dithering = writer.Dithering();
+        catalogue->Configure(std::move(settings));
+    } else if (auto* container = dynamic_cast<ContainerMovie*>(&movie)) {
+        ContainerMovie::Settings settings;
+        settings.filename = writer.Filename();
+        settings.format = OutputFormat(writer.Filename());
+        settings.codec = choice.codec;
+        settings.quality = choice.quality;
+        settings.frameDurationMs = writer.FrameDuration();
+        settings.palette = writer.Palette();
+        settings.dithering = writer.Dithering();
+        container->Configure(std::move(settings));
+    }
 }
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #include "app/VideoOptionsPage.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/CreatePage.h"
@@ -37,9 +38,14 @@ std::string ColourCount(int32_t count) {
     return count == 1 ? Tr("1 colour") : TrQ("%1 colours").arg(count).toStdString();
 }
 
+std::string DepthItem(int32_t bits) {
+    return bits == 8 ? Tr("8 Bits/Pixel") : Tr("24 Bits/Pixel");
+}
+
 }  // namespace
 
 VideoOptionsPage::VideoOptionsPage(frmStillweave& form) : form_(form) {
+    form_.cboHandler->Click = [this] { cboHandler_Click(); };
     form_.cboBitsPerPixel->Click = [this] { cboBitsPerPixel_Click(); };
     form_.cboPalette->Click = [this] { cboPalette_Click(); };
     form_.cmdLoadPalette->Click = [this] { cmdLoadPalette_Click(); };
@@ -47,19 +53,129 @@ VideoOptionsPage::VideoOptionsPage(frmStillweave& form) : form_(form) {
     form_.cmdSavePalette->Click = [this] { cmdSavePalette_Click(); };
 }
 
+void VideoOptionsPage::FillAviLists() {
+    cVideoHandlers& catalogue = form_.Catalogue();
+    form_.cboHandler->Clear();
+    for (int32_t i = 1; i <= catalogue.HandlerCount(); ++i) {
+        const auto handler = catalogue.Handler(i);
+        // The depths it takes follow the entry, so a choice Create would
+        // refuse is seen while choosing.
+        const std::string depths = TrCheck(DepthLabel(catalogue, handler->FourCC()));
+        form_.cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")" +
+                                  (depths.empty() ? "" : " (" + depths + ")"));
+    }
+    ui::DropDownList& depths = *form_.cboBitsPerPixel;
+    depths.Clear();
+    for (const int32_t bits : {8, 24}) {
+        depths.AddItem(DepthItem(bits));
+        depths.SetItemData(depths.NewIndex(), bits);
+    }
+    depths.SetListIndex(0);
+}
+
+void VideoOptionsPage::FollowFormat(container::Format format) {
+    if (format == format_) return;
+    format_ = format;
+    if (format == container::Format::Avi) {
+        entries_.clear();
+        formatCodec_.clear();
+        FillAviLists();
+    } else {
+        FillFormatLists();
+    }
+}
+
+void VideoOptionsPage::FillFormatLists() {
+    const container::FormatInfo& info = container::InfoOf(format_);
+    entries_.clear();
+    form_.cboHandler->Clear();
+    for (const char* name : info.codecs) {
+        const container::CodecInfo& codec = *container::FindCodec(name);
+        const char* encoder = container::AvailableEncoder(codec);
+        entries_.push_back({name, 0});
+        form_.cboHandler->AddItem(std::string(codec.title) + " (" + (encoder ? encoder : Tr("not installed")) + ")");
+    }
+    if (info.takesCatalogue) {
+        // A compressor that is one of the format's own codecs is written
+        // natively by that entry.
+        cVideoHandlers& catalogue = form_.Catalogue();
+        for (int32_t i = 1; i <= catalogue.HandlerCount(); ++i) {
+            const auto handler = catalogue.Handler(i);
+            if (container::FormatTakes(info, catalogue.FourCCToString(handler->FourCC()))) continue;
+            std::string depths;
+            for (const int32_t bits : {8, 24}) {
+                if (!CatalogueTakesDepth(catalogue, format_, handler->FourCC(), bits)) continue;
+                depths += (depths.empty() ? "" : " and ") + std::to_string(bits) + "-bit";
+            }
+            entries_.push_back({"", handler->FourCC()});
+            form_.cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")" +
+                                      (depths.empty() ? "" : " (" + TrCheck(depths) + ")"));
+        }
+    }
+    form_.cboHandler->SetListIndex(0);
+}
+
+void VideoOptionsPage::cboHandler_Click() {
+    if (format_ == container::Format::Avi) return;
+    const int index = form_.cboHandler->ListIndex();
+    formatCodec_ = index >= 0 && size_t(index) < entries_.size() ? entries_[size_t(index)].codec : "";
+    FillDepths();
+}
+
+void VideoOptionsPage::FillDepths() {
+    ui::DropDownList& depths = *form_.cboBitsPerPixel;
+    const int32_t previous = depths.ItemData(depths.ListIndex());
+    const int index = form_.cboHandler->ListIndex();
+    const bool chosen = index >= 0 && size_t(index) < entries_.size();
+    depths.Clear();
+    int keep = 0;
+    for (const int32_t bits : {8, 24}) {
+        if (!chosen) continue;
+        const CodecEntry& entry = entries_[size_t(index)];
+        const bool takes = entry.codec.empty()
+                               ? CatalogueTakesDepth(form_.Catalogue(), format_, entry.fourCC, bits)
+                               : container::FindCodec(entry.codec)->depth == bits;
+        if (!takes) continue;
+        depths.AddItem(DepthItem(bits));
+        depths.SetItemData(depths.NewIndex(), bits);
+        if (bits == previous) keep = depths.NewIndex();
+    }
+    depths.SetListIndex(depths.ListCount() > 0 ? keep : -1);
+}
+
+FormatCodecChoice VideoOptionsPage::CodecChoice() const {
+    return FormatCodecChoice{formatCodec_, std::nullopt};
+}
+
+int32_t VideoOptionsPage::ChosenFourCC() const {
+    const int index = form_.cboHandler->ListIndex();
+    if (index < 0) return 0;
+    if (format_ == container::Format::Avi) return form_.Catalogue().Handler(index + 1)->FourCC();
+    return size_t(index) < entries_.size() ? entries_[size_t(index)].fourCC : 0;
+}
+
+std::string VideoOptionsPage::ChosenCodecTitle() const {
+    if (const container::CodecInfo* codec = container::FindCodec(formatCodec_)) return codec->title;
+    cVideoHandlers& catalogue = form_.Catalogue();
+    const int32_t position = catalogue.IndexForFourCC(ChosenFourCC());
+    return position > 0 ? catalogue.Handler(position)->Name() : "";
+}
+
 void VideoOptionsPage::cboBitsPerPixel_Click() {
     ui::DropDownList& depths = *form_.cboBitsPerPixel;
     const int32_t bits = depths.ItemData(depths.ListIndex());
     // A compressor the user chose stays when it takes the new depth; only one
-    // that cannot is replaced by the manager's suggestion.
+    // that cannot is replaced by the manager's suggestion. Another format's
+    // depths are those of the chosen codec: the codec stays.
     cVideoHandlers& catalogue = form_.Catalogue();
     const int32_t chosen = form_.cboHandler->ListIndex();
-    if (chosen < 0 || !catalogue.TakesDepth(catalogue.Handler(chosen + 1)->FourCC(), bits)) {
+    if (format_ == container::Format::Avi &&
+        (chosen < 0 || !catalogue.TakesDepth(catalogue.Handler(chosen + 1)->FourCC(), bits))) {
         const int32_t suggested = catalogue.SuggestedVideoHandlerFourCC(bits);
         form_.cboHandler->SetListIndex(catalogue.IndexForFourCC(suggested) - 1);
     }
 
-    const bool paletteApplies = depths.ListIndex() == 0;
+    const bool paletteApplies = bits == 8;
     EnablePaletteControls(paletteApplies);
     if (paletteApplies) {
         ShowPalettePreview();
@@ -99,7 +215,8 @@ void VideoOptionsPage::cboPalette_Click() {
 }
 
 bool VideoOptionsPage::OptimalChosen() const {
-    return form_.cboBitsPerPixel->ListIndex() == 0 && form_.cboPalette->ListIndex() == kOptimal;
+    const ui::DropDownList& depths = *form_.cboBitsPerPixel;
+    return depths.ItemData(depths.ListIndex()) == 8 && form_.cboPalette->ListIndex() == kOptimal;
 }
 
 void VideoOptionsPage::UseOptimalPalette(std::span<const gdi::RGBQUAD> entries) {
@@ -251,6 +368,7 @@ void VideoOptionsPage::DescribePalette(const cPalette* shown) {
 }
 
 bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focusControl) {
+    const bool avi = format_ == container::Format::Avi;
     if (form_.cboHandler->ListIndex() < 0) {
         message = Tr("Must choose a video handler to write with.");
         focusControl = form_.cboHandler;
@@ -258,34 +376,36 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
     }
     ui::DropDownList& depths = *form_.cboBitsPerPixel;
     if (depths.ListIndex() < 0) {
-        message = Tr("Must choose a colour depth for the AVI.");
+        message = avi ? Tr("Must choose a colour depth for the AVI.") : Tr("Must choose a colour depth for the movie.");
         focusControl = form_.cboBitsPerPixel;
         return false;
     }
     const int32_t bits = depths.ItemData(depths.ListIndex());
-    const int32_t fourCC = form_.Catalogue().Handler(form_.cboHandler->ListIndex() + 1)->FourCC();
-    if (const auto problem = DepthProblem(form_.Catalogue(), fourCC, bits)) {
+    const int32_t fourCC = ChosenFourCC();
+    std::optional<std::string> problem;
+    if (!formatCodec_.empty()) {
+        problem = FormatChoiceProblem(format_, formatCodec_, bits);
+    } else {
+        problem = CatalogueDepthProblem(form_.Catalogue(), format_, fourCC, bits);
+    }
+    if (problem) {
         message = TrCheck(*problem);
         focusControl = form_.cboHandler;
         return false;
     }
-    const container::Format format = OutputFormat(form_.txtAVIFile->Text());
-    if (format != container::Format::Avi) {
-        if (const auto problem = FormatChoiceProblem(format, FormatCodec(format), bits)) {
-            message = TrCheck(*problem);
-            focusControl = form_.cboBitsPerPixel;
-            return false;
-        }
-    }
     cStillweave& writer = form_.Writer();
-    if (const auto problem = PaletteProblem(writer.Palette().get(), bits)) {
-        message = TrCheck(*problem);
+    if (const auto paletteProblem = PaletteProblem(writer.Palette().get(), bits)) {
+        message = TrCheck(*paletteProblem);
         focusControl = form_.cboPalette;
         return false;
     }
     writer.SetbitsPerPixel(bits);
-    writer.SetVideoHandlerFourCC(fourCC);
-    writer.SetPadToMultiple(form_.Catalogue().SizeMultiple(fourCC));
+    // A format's own codec leaves the writer's compressor as it was: the
+    // movie is not the AVI writer's.
+    if (fourCC != 0) {
+        writer.SetVideoHandlerFourCC(fourCC);
+        writer.SetPadToMultiple(form_.Catalogue().SizeMultiple(fourCC));
+    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/MovieFormat.h"
+#include "platform/container/Formats.h"
 #include "platform/gdi/Types.h"
 
 class QWidget;
@@ -19,6 +21,26 @@ class VideoOptionsPage {
 public:
     explicit VideoOptionsPage(frmStillweave& form);
 
+    // The compressor list (the catalogue's, with the depths each takes) and
+    // the depth list as an AVI has them; the depth 8 chosen.
+    void FillAviLists();
+    // Page 1 follows the output's format: for AVI the lists above, exactly;
+    // for another format the codecs it takes (Matroska's also the
+    // catalogue's compressors), its default chosen, and the depths the
+    // chosen codec takes. Nothing changes while the format stays.
+    void FollowFormat(container::Format format);
+    container::Format Format() const { return format_; }
+    // The codec a format other than AVI writes with: one of its own codecs
+    // by name, or empty when it is a catalogue compressor (the writer's).
+    const std::string& FormatCodec() const { return formatCodec_; }
+    // What Create writes with in a format other than AVI.
+    FormatCodecChoice CodecChoice() const;
+    // The chosen catalogue compressor's code; 0 for a format's own codec.
+    int32_t ChosenFourCC() const;
+    // "H.264", "Cinepak": the chosen codec as the summary names it.
+    std::string ChosenCodecTitle() const;
+
+    void cboHandler_Click();
     void cboBitsPerPixel_Click();
     void cboPalette_Click();
     void cmdLoadPalette_Click();
@@ -55,7 +77,23 @@ private:
     void EnablePaletteControls(bool paletteApplies);
     void DescribePalette(const cPalette* shown);
 
+    void FillFormatLists();
+    // The depth list for the chosen codec of a format other than AVI,
+    // keeping the depth chosen when the codec takes it.
+    void FillDepths();
+    bool FormatValid(int32_t bits, std::string& message, QWidget*& focusControl);
+    void ShowPaletteControls();
+
+    // One entry of the compressor list of a format other than AVI.
+    struct CodecEntry {
+        std::string codec;   // a codec of the format's own, by name
+        int32_t fourCC = 0;  // else a catalogue compressor
+    };
+
     frmStillweave& form_;
+    container::Format format_ = container::Format::Avi;
+    std::vector<CodecEntry> entries_;
+    std::string formatCodec_;
     std::string paletteFile_;
     std::vector<gdi::RGBQUAD> optimal_;  // empty until a Create works it out
 };

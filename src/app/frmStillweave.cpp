@@ -74,20 +74,7 @@ void frmStillweave::Load() {
 }
 
 void frmStillweave::FillLists() {
-    cVideoHandlers& catalogue = Catalogue();
-    for (int32_t i = 1; i <= catalogue.HandlerCount(); ++i) {
-        const auto handler = catalogue.Handler(i);
-        // The depths it takes follow the entry, so a choice Create would
-        // refuse is seen while choosing.
-        const std::string depths = TrCheck(DepthLabel(catalogue, handler->FourCC()));
-        cboHandler->AddItem(handler->Name() + " (" + handler->Description() + ")" +
-                            (depths.empty() ? "" : " (" + depths + ")"));
-    }
-    cboBitsPerPixel->AddItem(Tr("8 Bits/Pixel"));
-    cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 8);
-    cboBitsPerPixel->AddItem(Tr("24 Bits/Pixel"));
-    cboBitsPerPixel->SetItemData(cboBitsPerPixel->NewIndex(), 24);
-    cboBitsPerPixel->SetListIndex(0);
+    page1_->FillAviLists();
     for (const char* palette : {TrLater("16 Colour"), TrLater("Halftone"), TrLater("Websafe"),
                                 TrLater("Custom"), TrLater("Optimal (from the images)")}) {
         cboPalette->AddItem(Tr(palette));

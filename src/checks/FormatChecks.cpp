@@ -1,6 +1,9 @@
 #include "checks/FormatChecks.h"
 
 #include "avi/FrameFormat.h"
+#include "checks/InputChecks.h"
+#include "codecs/cVideoHandlers.h"
+#include "platform/vcm/FourCCs.h"
 
 namespace sw {
 namespace {
@@ -18,7 +21,32 @@ std::optional<std::string> CodecProblem(container::Format format, const std::str
     const container::CodecInfo* known = container::FindCodec(codec);
     const std::string name = known ? known->title : codec;
     return name + " cannot be written into " + info.phrase +
-           "; choose one of: " + container::CodecNames(info) + ".";
+           "; choose one of: " + container::CodecNames(info) +
+           (info.takesCatalogue ? ", or the code of an installed compressor." : ".");
+}
+
+namespace {
+
+bool Uncompressed(int32_t fourCC) {
+    return vcm::FoldCase(uint32_t(fourCC)) == vcm::FoldCase(vcm::kFourCCDib);
+}
+
+}  // namespace
+
+bool CatalogueTakesDepth(const cVideoHandlers& catalogue, container::Format format, int32_t fourCC,
+                         int32_t bitsPerPixel) {
+    if (format != container::Format::Avi && bitsPerPixel == 8 && Uncompressed(fourCC)) return false;
+    return catalogue.TakesDepth(fourCC, bitsPerPixel);
+}
+
+std::optional<std::string> CatalogueDepthProblem(const cVideoHandlers& catalogue,
+                                                 container::Format format, int32_t fourCC,
+                                                 int32_t bitsPerPixel) {
+    if (format != container::Format::Avi && bitsPerPixel == 8 && Uncompressed(fourCC)) {
+        return "DIB writes 24-bit frames only into " + std::string(container::InfoOf(format).phrase) +
+               ", not 8-bit.";
+    }
+    return DepthProblem(catalogue, fourCC, bitsPerPixel);
 }
 
 std::optional<std::string> FormatDepthProblem(const std::string& codec, int bitsPerPixel) {

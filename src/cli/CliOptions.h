@@ -57,6 +57,7 @@ struct CliOptions {
     int32_t bitsPerPixel = 8;                 // --bpp
     std::optional<int32_t> codec;             // --codec; the suggested one when absent
     std::string codecText;                    // --codec as typed: a codec's name for other formats
+    bool catalogueCodec = false;              // --codec names an installed compressor for Matroska
     bool depthGiven = false;                  // --bpp was given
     bool paletteGiven = false;                // --palette was given
     // --format, or the output's extension (AVI for a name without one).

@@ -1,6 +1,7 @@
 #include "cli/ContainerChoice.h"
 
 #include "checks/FormatChecks.h"
+#include "codecs/cVideoHandlers.h"
 
 namespace sw::cli {
 namespace {
@@ -29,8 +30,33 @@ bool Animated(Format format) {
     return format == Format::Gif || format == Format::Apng || format == Format::WebP;
 }
 
+// An installed compressor's code for a format that holds its frames: the
+// run checks it and its depth as it does for an AVI. Without --bpp the
+// depth is the AVI's default when the compressor writes it, else 24.
+bool ChooseCatalogueCodec(CliOptions& options) {
+    const container::FormatInfo& info = container::InfoOf(options.format);
+    if (!info.takesCatalogue || !options.codec || container::FindCodec(options.codecText)) return false;
+    const cVideoHandlers catalogue;
+    if (catalogue.IndexForFourCC(*options.codec) == 0) return false;
+    options.catalogueCodec = true;
+    if (!options.depthGiven &&
+        !CatalogueTakesDepth(catalogue, options.format, *options.codec, options.bitsPerPixel)) {
+        options.bitsPerPixel = 24;
+    }
+    return true;
+}
+
 std::string ChooseCodec(CliOptions& options) {
     const container::FormatInfo& info = container::InfoOf(options.format);
+    if (ChooseCatalogueCodec(options)) {
+        const cVideoHandlers catalogue;
+        if (const auto problem = CatalogueDepthProblem(catalogue, options.format, *options.codec,
+                                                       options.bitsPerPixel)) {
+            return *problem;
+        }
+        if (options.quality) return "--quality does not apply to " + options.codecText;
+        return {};
+    }
     const std::string codec = options.codecText.empty() ? info.codecs.front() : options.codecText;
     if (const auto problem = CodecProblem(options.format, codec)) return *problem;
     const container::CodecInfo& chosen = *container::FindCodec(codec);

@@ -19,6 +19,7 @@
 #include "codecs/cVideoHandlers.h"
 #include "gdi/cBmp.h"
 #include "movie/AviMovie.h"
+#include "movie/CatalogueMovie.h"
 #include "movie/ContainerMovie.h"
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
@@ -287,21 +288,49 @@ void ConfigureContainer(ContainerMovie& movie, const CliOptions& options, std::o
     if (options.frameRate) movie.SetExactFrameRate(*options.frameRate);
 }
 
-// The writer the format asks for: our own for AVI, libavformat's for the rest.
+// A Matroska movie of an installed compressor takes the settings the AVI
+// writer was given and checked with.
+CatalogueMovie::Settings CatalogueSettings(const cStillweave& writer) {
+    CatalogueMovie::Settings settings;
+    settings.filename = writer.Filename();
+    settings.fourCC = uint32_t(writer.VideoHandlerFourCC());
+    settings.bitsPerPixel = writer.bitsPerPixel();
+    settings.frameDurationMs = writer.FrameDuration();
+    settings.padToMultiple = writer.PadToMultiple();
+    settings.palette = writer.Palette();
+    settings.dithering = writer.Dithering();
+    return settings;
+}
+
+// The writer the format asks for: our own for AVI, libavformat's for the
+// rest, with an installed compressor's packets for Matroska.
 struct Movie {
     explicit Movie(const CliOptions& options) : avi(writer), options(options) {}
-    MovieWriter& Writer() { return IsAvi() ? static_cast<MovieWriter&>(avi) : container; }
+    MovieWriter& Writer() {
+        if (IsAvi()) return avi;
+        if (options.catalogueCodec) return catalogue;
+        return container;
+    }
     bool IsAvi() const { return options.format == container::Format::Avi; }
+    // Whether the AVI writer holds the movie's settings.
+    bool UsesWriterSettings() const { return IsAvi() || options.catalogueCodec; }
     void Configure(std::ostream& errors) {
-        if (IsAvi()) {
+        if (UsesWriterSettings()) {
             cli::Configure(writer, options, errors);
+            UpdateCatalogue();
         } else {
             ConfigureContainer(container, options, errors);
         }
     }
+    void UpdateCatalogue() {
+        if (!options.catalogueCodec) return;
+        catalogue.Configure(CatalogueSettings(writer));
+        if (writer.ExactFrameRate()) catalogue.SetExactFrameRate(*writer.ExactFrameRate());
+    }
     void SetFilename(const std::string& path) {
-        if (IsAvi()) {
+        if (UsesWriterSettings()) {
             writer.SetFilename(path);
+            UpdateCatalogue();
         } else {
             ContainerMovie::Settings settings = container.Configuration();
             settings.filename = path;
@@ -309,8 +338,9 @@ struct Movie {
         }
     }
     void SetPalette(std::shared_ptr<cPalette> palette) {
-        if (IsAvi()) {
+        if (UsesWriterSettings()) {
             writer.SetPalette(std::move(palette));
+            UpdateCatalogue();
         } else {
             ContainerMovie::Settings settings = container.Configuration();
             settings.palette = std::move(palette);
@@ -320,7 +350,7 @@ struct Movie {
     // Said once a run, when the codec's size rule made the writer pad the
     // first frame's size.
     std::optional<std::string> Padding(const CreationRun& run) const {
-        if (IsAvi()) {
+        if (UsesWriterSettings()) {
             const cVideoHandlers catalogue(CatalogueManager(writer.VideoHandlerFourCC()));
             return FrameSizePadding(catalogue, writer.VideoHandlerFourCC(), run.FrameWidth(),
                                     run.FrameHeight());
@@ -335,6 +365,7 @@ struct Movie {
     cStillweave writer;
     AviMovie avi;
     ContainerMovie container;
+    CatalogueMovie catalogue;
     const CliOptions& options;
 };
 

@@ -13,30 +13,66 @@ namespace {
 
 using MovieFormat = WizardTest;
 
+std::vector<std::string> Entries(const ui::DropDownList& list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.ListCount(); ++i) texts.push_back(list.itemText(i).toStdString());
+    return texts;
+}
+
+std::vector<int32_t> Depths(const ui::DropDownList& list) {
+    std::vector<int32_t> depths;
+    for (int i = 0; i < list.ListCount(); ++i) depths.push_back(list.ItemData(i));
+    return depths;
+}
+
+// Chooses the entry that begins with `text`; false when there is none.
+bool Choose(ui::DropDownList& list, const std::string& text) {
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.itemText(i).toStdString().starts_with(text)) {
+            list.SetListIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ChooseDepth(ui::DropDownList& list, int32_t bits) {
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.ItemData(i) == bits) list.SetListIndex(i);
+    }
+}
+
 std::string Probe(const std::string& movie, const char* entry) {
     return testing::RunCommand("ffprobe -v error -select_streams v:0 -show_entries stream=" +
                                std::string(entry) + " -of csv=p=0 '" + movie + "'")
         .out;
 }
 
-// The output's extension picks the container: Create writes an MP4 or a GIF
-// with the format's codec, the summary names it, and ffmpeg decodes every
+// The output's extension picks the container and page 1 its codec: Create
+// writes what the page shows, the summary names it, and ffmpeg decodes every
 // frame. GIF frames take the page's palette exactly.
-TEST_F(MovieFormat, TheOutputsExtensionPicksTheContainer) {
+TEST_F(MovieFormat, CreateWritesTheCodecPageOneShows) {
     const struct {
         const char* output;
-        int depthIndex;  // page 1's depth list: 0 is 8 bits, 1 is 24
+        const char* compressor;  // page 1's entry, by its beginning
+        int depth;
         const char* summaryLine;
-        const char* codec;
+        const char* codec;       // as ffprobe names it
+        int width;               // the movie's, padded to the codec's rule
+        int height;
     } cases[] = {
-        {"clip.mp4", 1, "\r\nFormat: MP4 video, H.264\r\n", "h264\n"},
-        {"clip.gif", 0, "\r\nFormat: Animated GIF, GIF\r\n", "gif\n"},
+        {"clip.mp4", "H.264", 24, "\r\nFormat: MP4 video, H.264\r\n", "h264\n", 320, 240},
+        {"hevc.mp4", "HEVC", 24, "\r\nFormat: MP4 video, HEVC\r\n", "hevc\n", 320, 240},
+        {"clip.gif", "GIF", 8, "\r\nFormat: Animated GIF, GIF\r\n", "gif\n", 320, 240},
+        {"clip.mkv", "Cinepak", 24, "\r\nFormat: Matroska video, Cinepak\r\n", "cinepak\n", 320, 240},
+        {"odd.mkv", "MS Video 1", 24, "\r\nFormat: Matroska video, MS Video 1\r\n", "msvideo1\n", 320, 240},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
         form_->txtAVIFile->SetText(folder_ / c.output);
         ClickNext();
-        form_->cboBitsPerPixel->SetListIndex(c.depthIndex);
+        ASSERT_TRUE(Choose(*form_->cboHandler, c.compressor));
+        ChooseDepth(*form_->cboBitsPerPixel, c.depth);
         ClickNext();
         UseDirectory(3, 320, 240);
         ClickNext();
@@ -48,10 +84,10 @@ TEST_F(MovieFormat, TheOutputsExtensionPicksTheContainer) {
         const std::string movie = folder_ / c.output;
         EXPECT_EQ(Probe(movie, "codec_name"), c.codec);
         const DecodedMovie decoded = DecodeWithFfmpeg(movie);
-        EXPECT_EQ(decoded.width, 320);
-        EXPECT_EQ(decoded.height, 240);
+        EXPECT_EQ(decoded.width, c.width);
+        EXPECT_EQ(decoded.height, c.height);
         EXPECT_EQ(decoded.frames.size(), 3u);
-        if (c.depthIndex == 0) {
+        if (c.depth == 8) {
             const cPalette& palette = *form_->Writer().Palette();
             std::set<std::tuple<int, int, int>> colours;
             for (int i = 0; i < palette.Count(); ++i) colours.emplace(palette.Red(i), palette.Green(i), palette.Blue(i));
@@ -66,16 +102,73 @@ TEST_F(MovieFormat, TheOutputsExtensionPicksTheContainer) {
     }
 }
 
-// Page 1 refuses a depth the format's codec cannot take, in the words the
-// command line uses.
-TEST_F(MovieFormat, PageOneRefusesADepthTheFormatCannotTake) {
-    form_->txtAVIFile->SetText(folder_ / "clip.mp4");
+// Page 1 offers what the output's format takes: its own codecs with the
+// default chosen (Matroska also the AVI compressors, less those it holds
+// natively), and only the depths the chosen codec takes. Back at AVI the
+// lists are the AVI's again, entry for entry.
+TEST_F(MovieFormat, PageOneListsFollowTheFormat) {
+    const std::vector<std::string> aviCompressors = Entries(*form_->cboHandler);
+    const std::string x264 = "H.264 (libx264)";
+    const struct {
+        const char* output;
+        std::vector<std::string> first;  // the first entries, in order
+        size_t count;                    // 0: the AVI catalogue's count
+        std::vector<int32_t> depths;     // of the default
+    } cases[] = {
+        {"a.mp4", {x264, "HEVC (libx265)"}, 2, {24}},
+        {"a.m4v", {x264, "HEVC (libx265)"}, 2, {24}},
+        {"a.webm", {"VP9 (libvpx-vp9)", "AV1 ("}, 2, {24}},
+        {"a.gif", {"GIF (gif)"}, 1, {8}},
+        {"a.apng", {"APNG (apng)"}, 1, {24}},
+        {"a.webp", {"WebP (libwebp_anim)"}, 1, {24}},
+        {"a.mkv", {"FFV1 (ffv1)", x264, "HEVC (libx265)", "VP9 (libvpx-vp9)", "AV1 (", "MS-RLE ("},
+         5 + aviCompressors.size() - 2, {24}},
+        {"a.avi", {}, 0, {8, 24}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        form_->txtAVIFile->SetText(folder_ / c.output);
+        ClickNext();
+        ASSERT_EQ(form_->CurrentPage(), 1);
+        const std::vector<std::string> entries = Entries(*form_->cboHandler);
+        if (c.count == 0) {
+            EXPECT_EQ(entries, aviCompressors);
+            EXPECT_EQ(form_->cboHandler->currentText().toStdString().substr(0, 6), "MS-RLE");
+        } else {
+            EXPECT_EQ(entries.size(), c.count);
+            EXPECT_EQ(form_->cboHandler->ListIndex(), 0);
+        }
+        for (size_t i = 0; i < c.first.size() && i < entries.size(); ++i) {
+            EXPECT_TRUE(entries[i].starts_with(c.first[i])) << entries[i];
+        }
+        EXPECT_EQ(Depths(*form_->cboBitsPerPixel), c.depths);
+        EXPECT_EQ(form_->cboPalette->isEnabled(), c.depths.front() == 8);
+        ClickBack();
+    }
+}
+
+// In Matroska each AVI compressor offers the depths it writes there:
+// uncompressed 8-bit frames lose their palette in Matroska's readers.
+TEST_F(MovieFormat, MatroskaOffersEachCompressorsDepths) {
+    form_->txtAVIFile->SetText(folder_ / "a.mkv");
     ClickNext();
-    form_->cboBitsPerPixel->SetListIndex(0);
-    ClickNext();
-    EXPECT_EQ(form_->CurrentPage(), 1);
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back().text, "H.264 takes 24-bit frames only, not 8-bit.");
+    const struct {
+        const char* compressor;
+        std::vector<int32_t> depths;
+    } cases[] = {
+        {"Cinepak", {24}}, {"MS Video 1", {24}}, {"MS-RLE", {8}}, {"ZMBV", {8, 24}},
+        {"DIB (", {24}},   {"FFV1", {24}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.compressor);
+        ASSERT_TRUE(Choose(*form_->cboHandler, c.compressor));
+        EXPECT_EQ(Depths(*form_->cboBitsPerPixel), c.depths);
+    }
+    // A depth chosen stays when the next compressor takes it.
+    ASSERT_TRUE(Choose(*form_->cboHandler, "ZMBV"));
+    ChooseDepth(*form_->cboBitsPerPixel, 8);
+    ASSERT_TRUE(Choose(*form_->cboHandler, "MS-RLE"));
+    EXPECT_EQ(form_->cboBitsPerPixel->ItemData(form_->cboBitsPerPixel->ListIndex()), 8);
 }
 
 TEST(MovieSaveFilter, ListsAviFirstThenEveryFormatThenAllFiles) {

@@ -157,6 +157,72 @@ TEST_F(ContainerFormatsTest, HeldPicturesRepeatTheirOwnFrame) {
     }
 }
 
+// Matroska also holds what the AVI compressors make: each movie decodes to
+// exactly the frames of the AVI the same compressor writes, at the frame's
+// own size or padded to the compressor's size rule. (Small pictures: Cinepak
+// takes its time.)
+TEST_F(ContainerFormatsTest, MatroskaHoldsTheAviCompressorsFrames) {
+    constexpr int kSmall = 8;
+    std::filesystem::create_directory(File("small"));
+    for (int i = 0; i < kSmall; ++i) WriteBmpFile(PicturePath("small", i), SmoothPicture(97, 61, uint32_t(i)));
+    const struct {
+        const char* arguments;
+        const char* codec;  // as ffprobe names it
+        int width;
+        int height;
+        bool gstreamer;     // GStreamer takes no QuickTime-labelled Cinepak
+    } cases[] = {
+        {"--codec CRAM --bpp 24", "msvideo1", 100, 64, true},
+        {"--codec cvid --bpp 24", "cinepak", 100, 64, false},
+        {"--codec DIB --bpp 24", "rawvideo", 97, 61, true},
+        {"--codec MRLE", "msrle", 97, 61, true},
+        {"--codec ZMBV --bpp 24", "zmbv", 97, 61, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string arguments = std::string("--dir small ") + c.arguments;
+        const CommandResult run = Cli(arguments + " catalogue.mkv");
+        ASSERT_EQ(run.status, 0) << run.out;
+        ASSERT_EQ(Cli(arguments + " catalogue.avi").status, 0);
+        const StreamFacts facts = ProbeStream(File("catalogue.mkv"));
+        EXPECT_EQ(facts.codec, c.codec);
+        EXPECT_EQ(facts.width, c.width);
+        EXPECT_EQ(facts.height, c.height);
+        EXPECT_EQ(facts.rate, "25/1");
+        EXPECT_EQ(facts.frames, kSmall);
+        EXPECT_NEAR(facts.duration, 0.32, 0.011);
+        const std::vector<Picture> frames = DecodeAccurately(File("catalogue.mkv"), c.width, c.height);
+        ASSERT_EQ(frames.size(), size_t(kSmall));
+        EXPECT_TRUE(frames == DecodeAccurately(File("catalogue.avi"), c.width, c.height));
+        if (c.gstreamer) {
+            EXPECT_TRUE(PlaysInGStreamer(File("catalogue.mkv")));
+        }
+    }
+}
+
+// A compressor the format cannot hold, and uncompressed 8-bit frames (whose
+// palette Matroska's readers lose), are refused before anything is written.
+TEST_F(ContainerFormatsTest, CompressorsMatroskaCannotHoldAreRefused) {
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--codec DIB --bpp 8 refused.mkv", "DIB writes 24-bit frames only into a Matroska video, not 8-bit."},
+        {"--codec CRAM refused.mp4", "CRAM cannot be written into an MP4 video"},
+        {"--codec QQQ refused.mkv",
+         "choose one of: ffv1, h264, hevc, vp9, av1, or the code of an installed compressor."},
+        {"--codec CRAM --quality 50 refused.mkv", "--quality does not apply to CRAM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CommandResult run = Cli(std::string("--dir pics ") + c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(File("refused.mkv")));
+        EXPECT_FALSE(std::filesystem::exists(File("refused.mp4")));
+    }
+}
+
 // A browser starts playing an MP4 before the download ends only when the
 // index (moov) comes before the frames (mdat).
 TEST_F(ContainerFormatsTest, Mp4IndexComesBeforeTheFrames) {

@@ -103,9 +103,17 @@ QStringList PreviewPanel::MovieArguments() const {
     const cStillweave& writer = form_.Writer();
     QStringList arguments{"--ms",   QString::number(writer.FrameDuration()),
                           "--name", QString::fromStdString(writer.Name()),
-                          "--bpp",  QString::number(writer.bitsPerPixel()),
-                          "--codec",
-                          QString::fromStdString(cStillweave::FourCCToString(writer.VideoHandlerFourCC()))};
+                          "--bpp",  QString::number(writer.bitsPerPixel())};
+    // The preview is made in the movie's own format with its own codec.
+    const VideoOptionsPage& page = form_.Page1();
+    const FormatCodecChoice choice = page.CodecChoice();
+    if (page.Format() != container::Format::Avi) {
+        arguments << "--format" << container::InfoOf(page.Format()).name;
+    }
+    arguments << "--codec"
+              << QString::fromStdString(choice.codec.empty()
+                                            ? cStillweave::FourCCToString(writer.VideoHandlerFourCC())
+                                            : choice.codec);
     arguments << form_.Framing().ShapeArguments();
     if (writer.bitsPerPixel() == 8) {
         const std::string& file = form_.Page1().PaletteFile();

@@ -183,14 +183,15 @@ void WizardSettings::Save(frmStillweave& form) const {
     stored.setValue(kOutputFile, QString::fromStdString(form.txtAVIFile->Text()));
     stored.setValue(kStreamName, QString::fromStdString(form.txtName->Text()));
     stored.setValue(kFrameDuration, QString::fromStdString(form.txtFrameDuration->Text()));
-    const int handler = form.cboHandler->ListIndex();
-    if (handler >= 0) {
-        cVideoHandlers& catalogue = form.Catalogue();
-        stored.setValue(kCompressor, QString::fromStdString(catalogue.FourCCToString(
-                                         catalogue.Handler(handler + 1)->FourCC())));
+    // The compressor and depth are an AVI's: another format's lists say
+    // nothing of them.
+    if (form.Page1().Format() == container::Format::Avi) {
+        if (const int32_t fourCC = form.Page1().ChosenFourCC()) {
+            stored.setValue(kCompressor, QString::fromStdString(form.Catalogue().FourCCToString(fourCC)));
+        }
+        const int depth = form.cboBitsPerPixel->ListIndex();
+        if (depth >= 0) stored.setValue(kDepth, form.cboBitsPerPixel->ItemData(depth));
     }
-    const int depth = form.cboBitsPerPixel->ListIndex();
-    if (depth >= 0) stored.setValue(kDepth, form.cboBitsPerPixel->ItemData(depth));
     stored.setValue(kPalette, form.cboPalette->ListIndex());
     stored.setValue(kPaletteFile, QString::fromStdString(form.Page1().PaletteFile()));
     stored.setValue(kDithering, form.cboDithering->ListIndex());

@@ -160,6 +160,7 @@ struct ContainerFile::State {
     int64_t framesWritten = 0;
     int64_t lastPts = -1;
     int64_t frameDuration = 1;  // in the codec's time base
+    AVRational packetTimeBase{1, 25};  // frames compressed already: one a tick
     bool headerWritten = false;
 
     ~State() {
@@ -236,8 +237,58 @@ struct ContainerFile::State {
         stream->sample_aspect_ratio = codec->sample_aspect_ratio;
     }
 
+    // A stream of packets some AVI compressor made, described by its format
+    // as an AVI would hold it. Uncompressed rows go top-down, with a negative
+    // height saying so, because players read such Matroska frames that way.
+    void OpenCopiedStream() {
+        const std::vector<uint8_t>& bytes = settings.compressedFormat;
+        const auto field = [&bytes](size_t at, size_t size) {
+            uint32_t value = 0;
+            for (size_t i = 0; i < size; ++i) value |= uint32_t(bytes[at + i]) << (8 * i);
+            return value;
+        };
+        if (bytes.size() < 40) Raise(kEncoderFailed, "the compressor gave no frame format");
+        const uint32_t compression = field(16, 4);
+        AVCodecParameters* par = stream->codecpar;
+        par->codec_type = AVMEDIA_TYPE_VIDEO;
+        par->codec_tag = compression;
+        const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
+        par->codec_id = compression == 0 ? AV_CODEC_ID_RAWVIDEO : av_codec_get_id(tags, compression);
+        if (par->codec_id == AV_CODEC_ID_NONE) Raise(kEncoderFailed, "Matroska knows no codec for these frames");
+        par->width = settings.width;
+        par->height = settings.height;
+        par->bits_per_coded_sample = int(field(14, 2));
+        const size_t extra = bytes.size() - 40;
+        if (extra > 0 && compression != 0) {
+            par->extradata = static_cast<uint8_t*>(av_mallocz(extra + AV_INPUT_BUFFER_PADDING_SIZE));
+            if (!par->extradata) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
+            std::memcpy(par->extradata, bytes.data() + 40, extra);
+            par->extradata_size = int(extra);
+        }
+        packetTimeBase = AVRational{settings.rateDen, settings.rateNum};
+        stream->time_base = packetTimeBase;
+        stream->avg_frame_rate = AVRational{settings.rateNum, settings.rateDen};
+        stream->r_frame_rate = stream->avg_frame_rate;
+        stream->sample_aspect_ratio = AVRational{1, 1};
+    }
+
+    void WriteCopied(const uint8_t* data, size_t size, bool key, int64_t index) {
+        Check(av_new_packet(packet, int(size)), kWriteFailed);
+        if (size > 0) std::memcpy(packet->data, data, size);
+        if (key) packet->flags |= AV_PKT_FLAG_KEY;
+        packet->pts = packet->dts = index;
+        packet->duration = 1;
+        av_packet_rescale_ts(packet, packetTimeBase, stream->time_base);
+        packet->stream_index = stream->index;
+        Check(av_interleaved_write_frame(format, packet), kWriteFailed);
+        ++framesWritten;
+    }
+
     void WriteHeader() {
         AVDictionary* options = nullptr;
+        // Uncompressed frames have no Matroska codec of their own: they go
+        // in as an AVI holds them.
+        if (!settings.compressedFormat.empty()) av_dict_set(&options, "allow_raw_vfw", "1", 0);
         const std::string loop = std::to_string(settings.loop);
         switch (settings.format) {
             case Format::Mp4: av_dict_set(&options, "movflags", "+faststart", 0); break;
@@ -258,6 +309,7 @@ struct ContainerFile::State {
     void MakeFrames() {
         packet = av_packet_alloc();
         if (!packet) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
+        if (!codec) return;
         for (size_t i = 0; i < kFramesInFlight; ++i) {
             AVFrame* frame = av_frame_alloc();
             if (!frame) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
@@ -411,7 +463,7 @@ struct ContainerFile::State {
     }
 
     void Finish() {
-        Send(nullptr);
+        if (codec) Send(nullptr);
         // The last frame's delay: the rest of the movie's exact length.
         if (settings.format == Format::Gif) {
             av_opt_set_int(format->priv_data, "final_delay", std::max<int64_t>(frameDuration, 1), 0);
@@ -464,15 +516,24 @@ void ContainerFile::Open(const std::string& path, const ContainerSettings& setti
     state->settings = settings;
     state->OpenFile();
     state->OpenMuxer();
-    state->OpenEncoder();
+    const bool copied = !settings.compressedFormat.empty();
+    if (copied) {
+        state->OpenCopiedStream();
+    } else {
+        state->OpenEncoder();
+    }
     state->WriteHeader();
     state->MakeFrames();
-    state->StartEncoder();
+    if (!copied) state->StartEncoder();
     state_ = std::move(state);
 }
 
 void ContainerFile::WriteFrame(const uint8_t* rows, int stride, const uint32_t* palette) {
-    if (state_) state_->Write(rows, stride, palette);
+    if (state_ && state_->codec) state_->Write(rows, stride, palette);
+}
+
+void ContainerFile::WriteCompressedFrame(const uint8_t* data, size_t size, bool key, int64_t frame) {
+    if (state_ && !state_->codec) state_->WriteCopied(data, size, key, frame);
 }
 
 void ContainerFile::RepeatFrame() {

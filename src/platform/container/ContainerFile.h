@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/container/Formats.h"
 
@@ -21,6 +22,11 @@ struct ContainerSettings {
     int rateDen = 1;
     std::optional<int> quality;  // 1..100; the codec's own default when absent
     int loop = 0;                // GIF, APNG, WebP: 0 plays forever, N plays N times
+    // Frames compressed already by one of the AVI catalogue's compressors
+    // (Matroska): their format, a BITMAPINFOHEADER and then its colour table
+    // or codec data, stored as Video for Windows stores it. Empty when the
+    // frames come as pixels for the codec above.
+    std::vector<uint8_t> compressedFormat;
 };
 
 // Writes one video stream through libavformat into a temporary file beside
@@ -51,6 +57,9 @@ public:
     // `rows` points at the first stored (bottom) row, `stride` bytes apart;
     // `palette` is 256 entries of 0x00RRGGBB for 8-bit frames.
     virtual void WriteFrame(const uint8_t* rows, int stride, const uint32_t* palette = nullptr);
+    // One frame compressed already (compressedFormat), shown from frame
+    // number `frame` on: a frame number skipped shows the frame before longer.
+    virtual void WriteCompressedFrame(const uint8_t* data, size_t size, bool key, int64_t frame);
     // The frame before shown for one more frame's time.
     virtual void RepeatFrame();
     // Completes the file and puts it in place.

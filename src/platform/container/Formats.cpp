@@ -23,7 +23,7 @@ const FormatInfo kFormats[] = {
     {Format::Avi, "avi", "AVI movie", {".avi"}, {}, nullptr, "an AVI movie"},
     {Format::Mp4, "mp4", "MP4 video", {".mp4", ".m4v"}, {"h264", "hevc"}, "mp4", "an MP4 video"},
     {Format::Matroska, "mkv", "Matroska video", {".mkv"}, {"ffv1", "h264", "hevc", "vp9", "av1"},
-     "matroska", "a Matroska video"},
+     "matroska", "a Matroska video", true},
     {Format::WebM, "webm", "WebM video", {".webm"}, {"vp9", "av1"}, "webm", "a WebM video"},
     {Format::Gif, "gif", "Animated GIF", {".gif"}, {"gif"}, "gif", "an animated GIF"},
     {Format::Apng, "apng", "Animated PNG", {".apng"}, {"apng"}, "apng", "an animated PNG"},

@@ -32,6 +32,8 @@ struct FormatInfo {
     std::vector<const char*> codecs;      // codec names, the default first
     const char* muxer;                    // libavformat's short name; null for AVI
     const char* phrase;                   // "an MP4 video": the title inside a sentence
+    // Whether it also holds what the AVI catalogue's compressors make.
+    bool takesCatalogue = false;
 };
 
 std::span<const FormatInfo> AllFormats();

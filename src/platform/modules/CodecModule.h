@@ -18,7 +18,7 @@ namespace sw::modules {
 struct CodecModule {
     // Changes whenever this table's layout or meaning does: a module left
     // from another build is refused rather than called.
-    static constexpr uint32_t kLayout = 1;
+    static constexpr uint32_t kLayout = 2;
     uint32_t layout = kLayout;
     // The libavcodec compressors this machine has, in the order they are
     // installed.

@@ -151,6 +151,12 @@ int DropDownList::AddItem(const std::string& text) {
     return newIndex_;
 }
 
+void DropDownList::Clear() {
+    clear();
+    itemData_.clear();
+    newIndex_ = -1;
+}
+
 void DropDownList::SetItemData(int index, int32_t data) {
     if (index >= 0 && index < static_cast<int>(itemData_.size())) itemData_[index] = data;
 }

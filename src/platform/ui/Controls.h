@@ -76,6 +76,8 @@ public:
     explicit DropDownList(QWidget* parent);
 
     int AddItem(const std::string& text);
+    // Removes every entry; the list has no selection after it.
+    void Clear();
     int NewIndex() const { return newIndex_; }
     int ListCount() const { return count(); }
     void SetItemData(int index, int32_t data);
