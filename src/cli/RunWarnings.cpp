@@ -21,6 +21,16 @@ std::string LeftOutText(int32_t pixels, int32_t cells, const char* side, const c
            " of pixels " + (left == 1 ? "is" : "are") + " left out of every frame.";
 }
 
+// A night's time-lapse may leave thousands of files without a capture time:
+// the first few show which, the count says how many.
+std::string NamedFiles(const std::vector<std::string>& files) {
+    constexpr size_t kNamed = 5;
+    std::string text;
+    for (size_t i = 0; i < files.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + files[i];
+    if (files.size() > kNamed) text += " and " + std::to_string(files.size() - kNamed) + " more";
+    return text;
+}
+
 }  // namespace
 
 std::string MixedSizeWarning(const std::string& file, int32_t width, int32_t height,
@@ -48,8 +58,7 @@ std::string UndatedWarning(const std::vector<std::string>& files) {
     std::string text = std::to_string(files.size()) +
                        (one ? " picture has no capture time; it is placed by its file date: "
                             : " pictures have no capture time; they are placed by their file dates: ");
-    for (size_t i = 0; i < files.size(); ++i) text += (i > 0 ? ", " : "") + files[i];
-    return text;
+    return text + NamedFiles(files);
 }
 
 std::string FileTimeStampWarning(const std::vector<std::string>& files) {
@@ -57,8 +66,7 @@ std::string FileTimeStampWarning(const std::vector<std::string>& files) {
     std::string text = std::to_string(files.size()) +
                        (one ? " picture has no capture time; its stamp shows its file's time: "
                             : " pictures have no capture time; their stamps show their files' times: ");
-    for (size_t i = 0; i < files.size(); ++i) text += (i > 0 ? ", " : "") + files[i];
-    return text;
+    return text + NamedFiles(files);
 }
 
 }  // namespace sw::cli

@@ -17,11 +17,12 @@ std::string MixedSizeWarning(const std::string& file, int32_t width, int32_t hei
 std::vector<std::string> StripRemainderWarnings(int32_t stripWidth, int32_t stripHeight,
                                                 int32_t cellsX, int32_t cellsY);
 
-// Pictures ordered by capture time that have none: all named, in one line.
+// Pictures ordered by capture time that have none, in one line: the first
+// five named, the rest counted.
 std::string UndatedWarning(const std::vector<std::string>& files);
 
-// Pictures stamped with their capture time that have none: all named, in
-// one line.
+// Pictures stamped with their capture time that have none, in one line: the
+// first five named, the rest counted.
 std::string FileTimeStampWarning(const std::vector<std::string>& files);
 
 }  // namespace sw::cli
