@@ -7,6 +7,7 @@
 
 #include "AviProbe.h"
 #include "ContainerProbe.h"
+#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "MagickFiles.h"
 #include "Picture.h"
@@ -328,6 +329,26 @@ TEST_F(ContainerFormatsTest, AFailedRunKeepsTheEarlierMovie) {
         const FolderSnapshot before = SnapshotOf(*folder_);
         const CommandResult run = Cli(std::string("--dir broken ") + output);
         EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_TRUE(SnapshotOf(*folder_) == before);
+    }
+}
+
+// The encoder writes on a thread of its own: a write that fails there (a
+// full disk, here a file size limit the program inherits) must reach the
+// run, neither ending the program nor leaving it waiting, and end it with the
+// system's reason while the earlier movie stays as it was.
+TEST_F(ContainerFormatsTest, AFullDiskEndsTheRunWithItsReasonAndKeepsTheEarlierMovie) {
+    for (const char* output : {"full.mp4", "full.mkv", "full.gif"}) {
+        SCOPED_TRACE(output);
+        ASSERT_EQ(Cli(std::string("--dir pics ") + output).status, 0);
+        const FolderSnapshot before = SnapshotOf(*folder_);
+        CommandResult run;
+        {
+            const FileSizeLimit full(16 << 10);
+            run = Cli(std::string("--dir pics ") + output);
+        }
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find("File too large"), std::string::npos) << run.out;
         EXPECT_TRUE(SnapshotOf(*folder_) == before);
     }
 }
