@@ -791,5 +791,49 @@
         <source>not installed</source>
         <translation>nicht installiert</translation>
     </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Quality, 1 to 100</source>
+        <translation>Qualität, 1 bis 100</translation>
+    </message>
+    <message>
+        <source>Create Your Movie</source>
+        <translation>Ihren Film erstellen</translation>
+    </message>
+    <message>
+        <source>Ready to create your movie.</source>
+        <translation>Bereit, Ihren Film zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Click Create to build the movie and write it to the file:</source>
+        <translation>Erstellen schreibt den Film in die Datei:</translation>
+    </message>
+    <message>
+        <source>The movie file would overwrite one of its own source files: %1. Choose another file name.</source>
+        <translation>Die Filmdatei würde eine ihrer eigenen Quelldateien überschreiben: %1. Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>There are no images to make the movie from: no movie was written.</source>
+        <translation>Es gibt keine Bilder für den Film: Es wurde kein Film geschrieben.</translation>
+    </message>
+    <message>
+        <source>No movie was written.</source>
+        <translation>Es wurde kein Film geschrieben.</translation>
+    </message>
+    <message>
+        <source>Movie created successfully.</source>
+        <translation>Film erfolgreich erstellt.</translation>
+    </message>
+    <message>
+        <source>An error occurred whilst creating the movie: %1</source>
+        <translation>Beim Erstellen des Films ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>A movie is being created. Stop it and close Stillweave? No movie will be written.</source>
+        <translation>Ein Film wird gerade erstellt. Abbrechen und Stillweave schließen? Es wird kein Film geschrieben.</translation>
+    </message>
 </context>
 </TS>

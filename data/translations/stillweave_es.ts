@@ -791,5 +791,49 @@
         <source>not installed</source>
         <translation>no instalado</translation>
     </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Quality, 1 to 100</source>
+        <translation>Calidad, de 1 a 100</translation>
+    </message>
+    <message>
+        <source>Create Your Movie</source>
+        <translation>Crear su película</translation>
+    </message>
+    <message>
+        <source>Ready to create your movie.</source>
+        <translation>Listo para crear su película.</translation>
+    </message>
+    <message>
+        <source>Click Create to build the movie and write it to the file:</source>
+        <translation>Crear escribe la película en el archivo:</translation>
+    </message>
+    <message>
+        <source>The movie file would overwrite one of its own source files: %1. Choose another file name.</source>
+        <translation>El archivo de la película sobrescribiría uno de sus propios archivos de origen: %1. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>There are no images to make the movie from: no movie was written.</source>
+        <translation>No hay imágenes con las que hacer la película: no se escribió ninguna película.</translation>
+    </message>
+    <message>
+        <source>No movie was written.</source>
+        <translation>No se escribió ninguna película.</translation>
+    </message>
+    <message>
+        <source>Movie created successfully.</source>
+        <translation>Película creada correctamente.</translation>
+    </message>
+    <message>
+        <source>An error occurred whilst creating the movie: %1</source>
+        <translation>Se produjo un error al crear la película: %1</translation>
+    </message>
+    <message>
+        <source>A movie is being created. Stop it and close Stillweave? No movie will be written.</source>
+        <translation>Se está creando una película. ¿Detenerla y cerrar Stillweave? No se escribirá ninguna película.</translation>
+    </message>
 </context>
 </TS>

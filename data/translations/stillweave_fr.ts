@@ -791,5 +791,49 @@
         <source>not installed</source>
         <translation>non installé</translation>
     </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Quality, 1 to 100</source>
+        <translation>Qualité, de 1 à 100</translation>
+    </message>
+    <message>
+        <source>Create Your Movie</source>
+        <translation>Créer votre vidéo</translation>
+    </message>
+    <message>
+        <source>Ready to create your movie.</source>
+        <translation>Prêt à créer votre vidéo.</translation>
+    </message>
+    <message>
+        <source>Click Create to build the movie and write it to the file:</source>
+        <translation>Créer écrit la vidéo dans le fichier :</translation>
+    </message>
+    <message>
+        <source>The movie file would overwrite one of its own source files: %1. Choose another file name.</source>
+        <translation>Le fichier vidéo écraserait l&apos;un de ses propres fichiers sources : %1. Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>There are no images to make the movie from: no movie was written.</source>
+        <translation>Il n&apos;y a aucune image pour faire la vidéo : aucune vidéo n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>No movie was written.</source>
+        <translation>Aucune vidéo n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>Movie created successfully.</source>
+        <translation>Vidéo créée avec succès.</translation>
+    </message>
+    <message>
+        <source>An error occurred whilst creating the movie: %1</source>
+        <translation>Une erreur s&apos;est produite lors de la création de la vidéo : %1</translation>
+    </message>
+    <message>
+        <source>A movie is being created. Stop it and close Stillweave? No movie will be written.</source>
+        <translation>Une vidéo est en cours de création. L&apos;arrêter et fermer Stillweave ? Aucune vidéo ne sera écrite.</translation>
+    </message>
 </context>
 </TS>

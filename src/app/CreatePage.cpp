@@ -227,7 +227,8 @@ void CreatePage::cmdCreate_Click() {
     StartSequence();
     if (const auto input = InputAtOutput()) {
         ui::MsgBox(&form_,
-                   TrQ("The AVI file would overwrite one of its own source files: %1. Choose another file name.")
+                   (AviOutput() ? TrQ("The AVI file would overwrite one of its own source files: %1. Choose another file name.")
+                                : TrQ("The movie file would overwrite one of its own source files: %1. Choose another file name."))
                        .arg(QString::fromStdString(*input))
                        .toStdString(),
                    ui::MessageIcon::Exclamation);
@@ -305,12 +306,17 @@ std::vector<std::string> CreatePage::MovieFiles() {
 CreatePage::Outcome CreatePage::OutcomeOf(const CreationRun& run) const {
     switch (run.Outcome()) {
         case CreationRun::State::NoFrames:
-            return {Tr("There are no images to make the AVI from: no AVI was written."),
+            return {AviOutput() ? Tr("There are no images to make the AVI from: no AVI was written.")
+                                : Tr("There are no images to make the movie from: no movie was written."),
                     ui::MessageIcon::Information};
         case CreationRun::State::Failed: return FailureOutcome(run.Failure());
         case CreationRun::State::Cancelled:
-            return {Tr("No AVI was written."), ui::MessageIcon::Information};
-        default: return {Tr("AVI created successfully.") + LeftOutLines(), ui::MessageIcon::Information};
+            return {AviOutput() ? Tr("No AVI was written.") : Tr("No movie was written."),
+                    ui::MessageIcon::Information};
+        default:
+            return {(AviOutput() ? Tr("AVI created successfully.") : Tr("Movie created successfully.")) +
+                        LeftOutLines(),
+                    ui::MessageIcon::Information};
     }
 }
 
@@ -327,8 +333,13 @@ std::string CreatePage::LeftOutLines() const {
     return lines + "\n" + LeftOutCountText(leftOut.size());
 }
 
-CreatePage::Outcome CreatePage::FailureOutcome(const std::string& failure) {
-    return {TrQ("An error occurred whilst creating the AVI: %1")
+bool CreatePage::AviOutput() const {
+    return OutputFormat(form_.Writer().Filename()) == container::Format::Avi;
+}
+
+CreatePage::Outcome CreatePage::FailureOutcome(const std::string& failure) const {
+    return {(AviOutput() ? TrQ("An error occurred whilst creating the AVI: %1")
+                         : TrQ("An error occurred whilst creating the movie: %1"))
                 .arg(QString::fromStdString(failure))
                 .toStdString(),
             ui::MessageIcon::Exclamation};
@@ -336,7 +347,8 @@ CreatePage::Outcome CreatePage::FailureOutcome(const std::string& failure) {
 
 bool CreatePage::QueryUnload() {
     if (!runLoop_.Running()) return true;
-    if (ui::AskYesNo(&form_, Tr("An AVI is being created. Stop it and close Stillweave? No AVI will be written."))) {
+    if (ui::AskYesNo(&form_, AviOutput() ? Tr("An AVI is being created. Stop it and close Stillweave? No AVI will be written.")
+                                         : Tr("A movie is being created. Stop it and close Stillweave? No movie will be written."))) {
         closeAfterRun_ = true;
         runLoop_.Cancel();
     }

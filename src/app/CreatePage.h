@@ -62,7 +62,9 @@ private:
     };
     Outcome OutcomeOf(const CreationRun& run) const;
     std::string LeftOutLines() const;
-    static Outcome FailureOutcome(const std::string& failure);
+    Outcome FailureOutcome(const std::string& failure) const;
+    // Whether the output is an AVI, which the messages name as such.
+    bool AviOutput() const;
 
     frmStillweave& form_;
     std::optional<FrameSequencer> sequencer_;

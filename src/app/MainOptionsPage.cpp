@@ -73,7 +73,9 @@ bool MainOptionsPage::ValidateMainOptions(std::string& message, QWidget*& focusC
     writer.SetName(form_.txtName->Text());
     writer.SetFrameDuration(*duration);
     // Page 1 offers what the output's format takes.
-    form_.Page1().FollowFormat(OutputFormat(writer.Filename()));
+    const container::Format format = OutputFormat(writer.Filename());
+    form_.Page1().FollowFormat(format);
+    form_.NameTheMovie(format == container::Format::Avi);
     return true;
 }
 

@@ -48,6 +48,7 @@ void UpdateFormatMovie(MovieWriter& movie, const cStillweave& writer, const Form
         settings.bitsPerPixel = writer.bitsPerPixel();
         settings.frameDurationMs = writer.FrameDuration();
         settings.padToMultiple = writer.PadToMultiple();
+        settings.quality = writer.Quality();
         settings.palette = writer.Palette();
         settings.dithering = writer.Dithering();
         catalogue->Configure(std::move(settings));

@@ -1,5 +1,7 @@
 #include "app/VideoOptionsPage.h"
 
+#include <QSpinBox>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +48,9 @@ std::string DepthItem(int32_t bits) {
 
 VideoOptionsPage::VideoOptionsPage(frmStillweave& form) : form_(form) {
     form_.cboHandler->Click = [this] { cboHandler_Click(); };
+    QObject::connect(form_.spnQuality, &QSpinBox::valueChanged, [this](int value) {
+        if (!showingQuality_) chosenQuality_ = value;
+    });
     form_.cboBitsPerPixel->Click = [this] { cboBitsPerPixel_Click(); };
     form_.cboPalette->Click = [this] { cboPalette_Click(); };
     form_.cmdLoadPalette->Click = [this] { cmdLoadPalette_Click(); };
@@ -116,10 +121,42 @@ void VideoOptionsPage::FillFormatLists() {
 }
 
 void VideoOptionsPage::cboHandler_Click() {
-    if (format_ == container::Format::Avi) return;
-    const int index = form_.cboHandler->ListIndex();
-    formatCodec_ = index >= 0 && size_t(index) < entries_.size() ? entries_[size_t(index)].codec : "";
-    FillDepths();
+    if (format_ != container::Format::Avi) {
+        const int index = form_.cboHandler->ListIndex();
+        formatCodec_ = index >= 0 && size_t(index) < entries_.size() ? entries_[size_t(index)].codec : "";
+        FillDepths();
+    }
+    ShowQuality();
+}
+
+int VideoOptionsPage::CodecDefaultQuality() const {
+    if (const container::CodecInfo* codec = container::FindCodec(formatCodec_)) {
+        return codec->lossy ? container::DefaultQuality(*codec) : 0;
+    }
+    const int32_t fourCC = ChosenFourCC();
+    return fourCC ? form_.Catalogue().DefaultQuality(fourCC) : 0;
+}
+
+void VideoOptionsPage::ShowQuality() {
+    const int fallback = CodecDefaultQuality();
+    const bool takes = fallback > 0;
+    showingQuality_ = true;
+    form_.spnQuality->setValue(takes ? chosenQuality_.value_or(fallback) : 100);
+    showingQuality_ = false;
+    form_.spnQuality->setEnabled(takes);
+    form_.sldQuality->setEnabled(takes);
+    form_.lblQuality->SetForeColor(ui::SystemColor(takes ? gdi::COLOR_WINDOWTEXT : gdi::COLOR_BTNSHADOW));
+}
+
+void VideoOptionsPage::SetChosenQuality(std::optional<int> quality) {
+    chosenQuality_ = quality ? std::optional<int>(std::clamp(*quality, 1, 100)) : std::nullopt;
+    ShowQuality();
+}
+
+std::optional<int> VideoOptionsPage::QualityChoice() const {
+    const int fallback = CodecDefaultQuality();
+    if (fallback == 0 || !chosenQuality_ || *chosenQuality_ == fallback) return std::nullopt;
+    return chosenQuality_;
 }
 
 void VideoOptionsPage::FillDepths() {
@@ -144,7 +181,7 @@ void VideoOptionsPage::FillDepths() {
 }
 
 FormatCodecChoice VideoOptionsPage::CodecChoice() const {
-    return FormatCodecChoice{formatCodec_, std::nullopt};
+    return FormatCodecChoice{formatCodec_, formatCodec_.empty() ? std::nullopt : QualityChoice()};
 }
 
 int32_t VideoOptionsPage::ChosenFourCC() const {
@@ -175,6 +212,8 @@ void VideoOptionsPage::cboBitsPerPixel_Click() {
         form_.cboHandler->SetListIndex(catalogue.IndexForFourCC(suggested) - 1);
     }
 
+    // The compressor a depth keeps sends no click of its own.
+    ShowQuality();
     const bool paletteApplies = bits == 8;
     EnablePaletteControls(paletteApplies);
     if (paletteApplies) {
@@ -400,6 +439,9 @@ bool VideoOptionsPage::ValidateVideoOptions(std::string& message, QWidget*& focu
         return false;
     }
     writer.SetbitsPerPixel(bits);
+    // An AVI compressor's quality goes to the writer as compressors count it.
+    const std::optional<int> quality = fourCC != 0 ? QualityChoice() : std::nullopt;
+    writer.SetQuality(quality ? *quality * 100 : 0);
     // A format's own codec leaves the writer's compressor as it was: the
     // movie is not the AVI writer's.
     if (fourCC != 0) {

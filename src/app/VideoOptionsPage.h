@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,19 @@ public:
     // "H.264", "Cinepak": the chosen codec as the summary names it.
     std::string ChosenCodecTitle() const;
 
+    // The quality control: enabled only for a codec that takes a quality
+    // (a lossy one), showing the quality chosen or the codec's default;
+    // disabled at 100 for the others.
+    void ShowQuality();
+    // The quality the user chose (remembered between starts); none leaves
+    // each codec at its default.
+    const std::optional<int>& ChosenQuality() const { return chosenQuality_; }
+    void SetChosenQuality(std::optional<int> quality);
+    // What Create asks of the codec: the quality chosen when the codec takes
+    // one and it is not the codec's default, so a default movie stays as it
+    // always was; none otherwise.
+    std::optional<int> QualityChoice() const;
+
     void cboHandler_Click();
     void cboBitsPerPixel_Click();
     void cboPalette_Click();
@@ -78,6 +92,8 @@ private:
     void DescribePalette(const cPalette* shown);
 
     void FillFormatLists();
+    // The chosen codec's default quality, 0 when it takes none.
+    int CodecDefaultQuality() const;
     // The depth list for the chosen codec of a format other than AVI,
     // keeping the depth chosen when the codec takes it.
     void FillDepths();
@@ -94,6 +110,8 @@ private:
     container::Format format_ = container::Format::Avi;
     std::vector<CodecEntry> entries_;
     std::string formatCodec_;
+    std::optional<int> chosenQuality_;
+    bool showingQuality_ = false;  // the page itself sets the control
     std::string paletteFile_;
     std::vector<gdi::RGBQUAD> optimal_;  // empty until a Create works it out
 };

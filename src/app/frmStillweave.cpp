@@ -159,12 +159,20 @@ void frmStillweave::MoveToPage(int target) {
     page->show();
     if (currentPage_ >= 0) picTab[currentPage_]->hide();
     currentPage_ = target;
-    lblStage->SetCaption(Tr(PageTitles[currentPage_].c_str()));
+    const bool movie = !aviOutput_ && currentPage_ == PageCount - 1;
+    lblStage->SetCaption(movie ? Tr("Create Your Movie") : Tr(PageTitles[currentPage_].c_str()));
     cmdBack->setEnabled(currentPage_ > 0);
     cmdNext->setEnabled(currentPage_ < PageCount - 1);
     // Next is disabled on the last page, and the focus would fall on
     // whatever follows it (Cancel): Create takes it, so Enter creates.
     if (currentPage_ == PageCount - 1) cmdCreate->setFocus();
+}
+
+void frmStillweave::NameTheMovie(bool avi) {
+    aviOutput_ = avi;
+    lblInfo[9]->SetCaption(avi ? Tr("Ready to create your AVI.") : Tr("Ready to create your movie."));
+    lblInfo[11]->SetCaption(avi ? Tr("Click Create to build the AVI and write it to the file:")
+                                : Tr("Click Create to build the movie and write it to the file:"));
 }
 
 void frmStillweave::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QLabel;
 class QSlider;
+class QSpinBox;
 class QTabWidget;
 
 namespace sw {
@@ -45,6 +46,9 @@ public:
     bool ValidatePage(int page, std::string& message, QWidget*& focusControl);
 
     int CurrentPage() const { return currentPage_; }
+    // Page 3 and its title name the movie "AVI" for an AVI and "movie" for
+    // another format.
+    void NameTheMovie(bool avi);
     static constexpr int PageCount = 4;
     static const std::array<std::string, PageCount> PageTitles;
 
@@ -93,6 +97,10 @@ public:
     ui::Label* lblPaletteColours;  // how many colours the preview shows, or where they come from
     ui::Label* lblDithering;
     ui::DropDownList* cboDithering;
+    // Lossy codecs' quality, 1 to 100: a slider and the number beside it.
+    ui::Label* lblQuality;
+    QSlider* sldQuality;
+    QSpinBox* spnQuality;
     ui::DropDownList* cboImageSource;
     std::array<ui::PictureBox*, 2> pnlImageSource;
     ui::Label* lblDirectory;
@@ -167,6 +175,7 @@ private:
     void MoveToPage(int target);
 
     int currentPage_ = -1;
+    bool aviOutput_ = true;
     std::unique_ptr<cStillweave> writer_;
     std::unique_ptr<cVideoHandlers> catalogue_;
     std::shared_ptr<cMemDC> sourceDC_;

@@ -1,6 +1,8 @@
 // Names and labels that screen readers and keyboard users find the controls by.
 #include <QCheckBox>
 #include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
 
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
@@ -21,6 +23,8 @@ void frmStillweave::DescribeControls() {
         {lblInfo[2], cboBitsPerPixel, TrLater("Bits per pixel")},
         {lblPalette, cboPalette, TrLater("Palette")},
         {lblDithering, cboDithering, TrLater("Dithering")},
+        {lblQuality, spnQuality, TrLater("Quality, 1 to 100")},
+        {nullptr, sldQuality, TrLater("Quality, 1 to 100")},
         {lblInfo[4], cboImageSource, TrLater("Images")},
         {lblDirectory, txtDirectory, TrLater("Image directory")},
         {lblInfo[6], txtBitmapStrip, TrLater("Picture strip file")},

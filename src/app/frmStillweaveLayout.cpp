@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "app/frmStillweave.h"
@@ -123,6 +124,15 @@ void frmStillweave::BuildPage1() {
     lblPaletteColours = MakeLabel(page, "", 1080, 3030, 4335, 255);
     lblDithering = MakeLabel(page, Tr("Dithering:"), 60, 3480, 915, 255);
     cboDithering = MakeList(page, 1080, 3420, 4335, 315);
+    lblQuality = MakeLabel(page, Tr("Quality:"), 60, 3870, 915, 255);
+    sldQuality = new QSlider(Qt::Horizontal, page);
+    sldQuality->setRange(1, 100);
+    ui::PlaceTwips(sldQuality, 1080, 3810, 3375, 315);
+    spnQuality = new QSpinBox(page);
+    spnQuality->setRange(1, 100);
+    ui::PlaceTwips(spnQuality, 4500, 3810, 915, 315);
+    QObject::connect(sldQuality, &QSlider::valueChanged, spnQuality, &QSpinBox::setValue);
+    QObject::connect(spnQuality, &QSpinBox::valueChanged, sldQuality, &QSlider::setValue);
 }
 
 void frmStillweave::BuildPage2() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,6 +85,10 @@ class cStillweave {
     // at the top left, unscaled. 1, the default, keeps the first image's size.
     int32_t PadToMultiple() const { return padToMultiple_; }
     void SetPadToMultiple(int32_t multiple) { padToMultiple_ = multiple; }
+    // The quality the compressor is asked for, 1 to 10000 as compressors
+    // count it; 0, the default, leaves it at the compressor's own.
+    int32_t Quality() const { return int32_t(compressOptions_.dwQuality); }
+    void SetQuality(int32_t quality) { compressOptions_.dwQuality = uint32_t(std::max(quality, 0)); }
     // Frame size; StreamCreate takes it from the first image (padded), while
     // CreateFromCollection uses it as set.
     int32_t Width() const { return width_; }

@@ -1,7 +1,10 @@
 #include "cli/ContainerChoice.h"
 
+#include <vector>
+
 #include "checks/FormatChecks.h"
 #include "codecs/cVideoHandlers.h"
+#include "platform/vcm/Installed.h"
 
 namespace sw::cli {
 namespace {
@@ -24,6 +27,35 @@ std::string Extension(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? "" : path.substr(dot);
+}
+
+// The codes of the installed compressors that take a quality.
+std::string QualityCompressors() {
+    const cVideoHandlers catalogue;
+    std::vector<std::string> codes;
+    for (int32_t i = 1; i <= catalogue.HandlerCount(); ++i) {
+        const int32_t fourCC = catalogue.Handler(i)->FourCC();
+        if (catalogue.DefaultQuality(fourCC) > 0) codes.push_back(catalogue.FourCCToString(fourCC));
+    }
+    std::string list;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == codes.size() ? " or " : ", ") + codes[i];
+    }
+    return list;
+}
+
+// --quality for an AVI compressor (in an AVI, or in Matroska): the run's
+// compressor must take one. A code no compressor has is left to the run,
+// which names it.
+std::string CompressorQualityProblem(const CliOptions& options) {
+    if (!options.quality) return {};
+    const cVideoHandlers catalogue(CatalogueManager(options.codec));
+    const int32_t fourCC = options.codec.value_or(catalogue.SuggestedVideoHandlerFourCC(options.bitsPerPixel));
+    const int32_t index = catalogue.IndexForFourCC(fourCC);
+    if (index == 0 || catalogue.DefaultQuality(fourCC) > 0) return {};
+    return "--quality does not apply to " + catalogue.Handler(index)->Name() +
+           ", which takes no quality; it goes with MP4, Matroska, WebM and WebP movies and with the "
+           "compressors that take one: " + QualityCompressors();
 }
 
 bool Animated(Format format) {
@@ -54,8 +86,7 @@ std::string ChooseCodec(CliOptions& options) {
                                                        options.bitsPerPixel)) {
             return *problem;
         }
-        if (options.quality) return "--quality does not apply to " + options.codecText;
-        return {};
+        return CompressorQualityProblem(options);
     }
     const std::string codec = options.codecText.empty() ? info.codecs.front() : options.codecText;
     if (const auto problem = CodecProblem(options.format, codec)) return *problem;
@@ -76,6 +107,11 @@ std::string ChooseCodec(CliOptions& options) {
 
 }  // namespace
 
+vcm::CompressorManager& CatalogueManager(std::optional<int32_t> fourCC) {
+    if (!fourCC || vcm::FindBuiltIn(uint32_t(*fourCC))) return vcm::BuiltInCompressorManager();
+    return vcm::SystemCompressorManager();
+}
+
 std::string ChooseFormat(CliOptions& options) {
     if (options.formatGiven) {
         options.format = *options.formatGiven;
@@ -89,10 +125,7 @@ std::string ChooseFormat(CliOptions& options) {
                container::FormatNameList();
     }
     if (options.loop && !Animated(options.format)) return "--loop goes with GIF, APNG and WebP movies";
-    if (options.format == Format::Avi) {
-        if (options.quality) return "--quality goes with MP4, Matroska, WebM and WebP movies";
-        return {};
-    }
+    if (options.format == Format::Avi) return CompressorQualityProblem(options);
     return ChooseCodec(options);
 }
 

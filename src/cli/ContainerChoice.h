@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cli/CliOptions.h"
+#include "platform/vcm/Vcm.h"
 
 namespace sw::cli {
 
@@ -14,5 +17,11 @@ namespace sw::cli {
 // cannot make a movie, or nothing; an extension no format has is refused,
 // since a player would not take the movie for one.
 std::string ChooseFormat(CliOptions& options);
+
+// The compressors a run's catalogue needs: the built-in ones when the run's
+// compressor is one of them or none is named (the suggestion for 8 and 24
+// bits is a built-in one), so such a run never opens the codec module and
+// never loads libavcodec; else every installed one.
+vcm::CompressorManager& CatalogueManager(std::optional<int32_t> fourCC);
 
 }  // namespace sw::cli

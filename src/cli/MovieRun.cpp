@@ -11,6 +11,7 @@
 #include "avi/cStillweave.h"
 #include "checks/FormatChecks.h"
 #include "checks/InputChecks.h"
+#include "cli/ContainerChoice.h"
 #include "cli/Interruption.h"
 #include "cli/OutputFile.h"
 #include "cli/PictureFiles.h"
@@ -24,7 +25,6 @@
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/pictures/Picture.h"
-#include "platform/vcm/Installed.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeErrors.h"
@@ -195,15 +195,6 @@ FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
     return sequencer;
 }
 
-// The compressors a run's catalogue lists: the built-in ones alone when the
-// run's compressor is one of them or none is named (the suggestion for 8
-// and 24 bits is a built-in one), so such a run never opens the codec
-// module and never loads libavcodec.
-vcm::CompressorManager& CatalogueManager(std::optional<int32_t> fourCC) {
-    if (!fourCC || vcm::FindBuiltIn(uint32_t(*fourCC))) return vcm::BuiltInCompressorManager();
-    return vcm::SystemCompressorManager();
-}
-
 // The wizard's page checks, in the wizard's words, before anything is opened.
 void CheckValues(const CliOptions& options, const cVideoHandlers& catalogue, int32_t fourCC) {
     std::optional<std::string> problem;
@@ -231,6 +222,7 @@ void Configure(cStillweave& writer, const CliOptions& options, std::ostream& err
     writer.SetbitsPerPixel(options.bitsPerPixel);
     writer.SetVideoHandlerFourCC(fourCC);
     writer.SetPadToMultiple(catalogue.SizeMultiple(fourCC));
+    writer.SetQuality(options.quality ? *options.quality * 100 : 0);
     if (options.bitsPerPixel == 8) {
         writer.SetDithering(options.dither);
         if (options.optimalColours == 0) writer.SetPalette(MakePalette(options.palette, errors));
@@ -297,6 +289,7 @@ CatalogueMovie::Settings CatalogueSettings(const cStillweave& writer) {
     settings.bitsPerPixel = writer.bitsPerPixel();
     settings.frameDurationMs = writer.FrameDuration();
     settings.padToMultiple = writer.PadToMultiple();
+    settings.quality = writer.Quality();
     settings.palette = writer.Palette();
     settings.dithering = writer.Dithering();
     return settings;

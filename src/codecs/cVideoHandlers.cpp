@@ -1,5 +1,7 @@
 #include "codecs/cVideoHandlers.h"
 
+#include <algorithm>
+
 #include <iterator>
 
 #include "avi/FourCC.h"
@@ -84,6 +86,16 @@ int32_t cVideoHandlers::SizeMultiple(int32_t lFourCC) const {
     const int32_t multiple = manager_.SizeMultiple(hic);
     manager_.Close(hic);
     return multiple > 0 ? multiple : 1;
+}
+
+int32_t cVideoHandlers::DefaultQuality(int32_t lFourCC) const {
+    const vcm::HIC hic = manager_.Open(kCompressorType, uint32_t(lFourCC), vcm::ICMODE_QUERY);
+    if (!hic) return 0;
+    vcm::ICINFO info{};
+    const bool takes = manager_.GetInfo(hic, &info, sizeof info) > 0 && (info.dwFlags & vcm::VIDCF_QUALITY) != 0;
+    const int32_t quality = takes ? manager_.DefaultQuality(hic) : 0;
+    manager_.Close(hic);
+    return quality > 0 ? std::clamp((quality + 50) / 100, 1, 100) : 0;
 }
 
 bool cVideoHandlers::TakesDepth(int32_t lFourCC, int32_t bitsPerPixel) const {

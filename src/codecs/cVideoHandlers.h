@@ -37,6 +37,9 @@ public:
     // The compressor's size rule: frame sides must be multiples of this (1
     // for any size, 2 for even sizes); 1 for a code no compressor has.
     int32_t SizeMultiple(int32_t lFourCC) const;
+    // The quality (1 to 100, higher is better) the compressor works at by
+    // default, for one that takes a quality; 0 for one that takes none.
+    int32_t DefaultQuality(int32_t lFourCC) const;
 
     std::string FourCCToString(int32_t lFourCC) const;
     int32_t FourCCFromString(std::string_view sString) const;

@@ -1,10 +1,13 @@
 #include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
 #include <set>
 #include <tuple>
 
 #include "Command.h"
 #include "WizardFixture.h"
 #include "app/MovieFormat.h"
+#include "app/VideoOptionsPage.h"
 #include "avi/cStillweave.h"
 #include "palette/cPalette.h"
 
@@ -79,8 +82,12 @@ TEST_F(MovieFormat, CreateWritesTheCodecPageOneShows) {
         ASSERT_EQ(form_->CurrentPage(), 3);
         EXPECT_NE(form_->lblSummary->Caption().find(c.summaryLine), std::string::npos)
             << form_->lblSummary->Caption();
+        // Page 3 speaks of the movie, not of an AVI.
+        EXPECT_EQ(form_->lblStage->Caption(), "Create Your Movie");
+        EXPECT_EQ(form_->lblInfo[9]->Caption(), "Ready to create your movie.");
         form_->cmdCreate->click();
         ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back().text, "Movie created successfully.");
         const std::string movie = folder_ / c.output;
         EXPECT_EQ(Probe(movie, "codec_name"), c.codec);
         const DecodedMovie decoded = DecodeWithFfmpeg(movie);
@@ -169,6 +176,66 @@ TEST_F(MovieFormat, MatroskaOffersEachCompressorsDepths) {
     ChooseDepth(*form_->cboBitsPerPixel, 8);
     ASSERT_TRUE(Choose(*form_->cboHandler, "MS-RLE"));
     EXPECT_EQ(form_->cboBitsPerPixel->ItemData(form_->cboBitsPerPixel->ListIndex()), 8);
+}
+
+// The quality control follows the chosen codec: enabled at the codec's own
+// default for a codec that takes a quality, disabled at 100 for the others.
+TEST_F(MovieFormat, QualityIsOfferedForTheCodecsThatTakeOne) {
+    const struct {
+        const char* output;
+        const char* compressor;
+        int depth;
+        bool enabled;
+        int shown;
+    } cases[] = {
+        {"a.avi", "MS-RLE", 8, false, 100},   {"a.avi", "MJPEG", 24, true, 85},
+        {"a.avi", "DIB (", 24, false, 100},   {"a.mp4", "H.264", 24, true, 55},
+        {"a.mp4", "HEVC", 24, true, 45},      {"a.webm", "VP9", 24, true, 51},
+        {"a.webm", "AV1", 24, true, 45},      {"a.mkv", "FFV1", 24, false, 100},
+        {"a.mkv", "Cinepak", 24, false, 100}, {"a.mkv", "MJPEG", 24, true, 85},
+        {"a.gif", "GIF", 8, false, 100},      {"a.apng", "APNG", 24, false, 100},
+        {"a.webp", "WebP", 24, true, 100},
+    };
+    // At start-up the suggested MS-RLE stands chosen without a click of its own.
+    EXPECT_FALSE(form_->spnQuality->isEnabled());
+    EXPECT_EQ(form_->spnQuality->value(), 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.output) + " " + c.compressor);
+        form_->txtAVIFile->SetText(folder_ / c.output);
+        ClickNext();
+        ChooseDepth(*form_->cboBitsPerPixel, c.depth);
+        ASSERT_TRUE(Choose(*form_->cboHandler, c.compressor));
+        EXPECT_EQ(form_->spnQuality->isEnabled(), c.enabled);
+        EXPECT_EQ(form_->sldQuality->isEnabled(), c.enabled);
+        EXPECT_EQ(form_->spnQuality->value(), c.shown);
+        EXPECT_EQ(form_->sldQuality->value(), c.shown);
+        EXPECT_FALSE(form_->Page1().QualityChoice()) << "untouched, the codec keeps its default";
+        ClickBack();
+    }
+}
+
+// A quality chosen on page 1 reaches the encoder: x264 records its CRF in
+// the stream (quality 90 is CRF 5), Motion JPEG at 30 makes smaller frames
+// than at its default, and the codec's default quality asks for nothing.
+TEST_F(MovieFormat, TheChosenQualityReachesTheEncoder) {
+    const auto make = [this](const std::string& output, const char* compressor, int quality) {
+        form_->txtAVIFile->SetText(folder_ / output);
+        ClickNext();
+        ChooseDepth(*form_->cboBitsPerPixel, 24);
+        EXPECT_TRUE(Choose(*form_->cboHandler, compressor));
+        form_->spnQuality->setValue(quality);
+        ClickNext();
+        UseDirectory(3, 160, 120);
+        ClickNext();
+        form_->cmdCreate->click();
+        while (form_->CurrentPage() > 0) ClickBack();
+        return folder_.ReadBytes(output);
+    };
+    EXPECT_NE(make("q90.mp4", "H.264", 90).find("crf=5.0"), std::string::npos);
+    EXPECT_NE(make("q55.mp4", "H.264", 55).find("crf=23.0"), std::string::npos);
+    const size_t low = make("q30.avi", "MJPEG", 30).size();
+    const size_t usual = make("q85.avi", "MJPEG", 85).size();
+    EXPECT_LT(low, usual * 3 / 4);
 }
 
 TEST(MovieSaveFilter, ListsAviFirstThenEveryFormatThenAllFiles) {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,29 @@ TEST_F(SettingsTest, EveryControlComesBackAsLeft) {
         EXPECT_GT(restarted->SourceBitmap()->Height(), 0) << "the source was not taken up";
     }
     EXPECT_TRUE(Messages().empty());
+}
+
+// A quality chosen on page 1 comes back at the next start and serves the
+// codec then chosen; one never chosen stays each codec's default.
+TEST_F(SettingsTest, TheChosenQualityComesBack) {
+    form_->txtAVIFile->SetText(folder_ / "movie.mp4");
+    ClickNext();
+    form_->spnQuality->setValue(70);
+    settings_.Save(*form_);
+    form_ = Restarted();
+    EXPECT_EQ(form_->Page1().ChosenQuality(), 70);
+    EXPECT_FALSE(form_->spnQuality->isEnabled());  // MS-RLE, in an AVI, takes none
+    ClickNext();
+    EXPECT_TRUE(form_->spnQuality->isEnabled());
+    EXPECT_EQ(form_->spnQuality->value(), 70);
+    EXPECT_EQ(form_->Page1().QualityChoice(), 70);
+
+    form_->Page1().SetChosenQuality(std::nullopt);
+    settings_.Save(*form_);
+    form_ = Restarted();
+    EXPECT_FALSE(form_->Page1().ChosenQuality());
+    ClickNext();
+    EXPECT_EQ(form_->spnQuality->value(), 55);  // H.264's own
 }
 
 // Files and folders that went away since leave their controls at the

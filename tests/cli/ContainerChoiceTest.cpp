@@ -72,7 +72,12 @@ TEST(ContainerChoice, ImpossibleChoicesAreRefusedWithWhatToChange) {
         {{"--dir", "d", "--bpp", "8", "o.mp4"}, "H.264 takes 24-bit frames only, not 8-bit."},
         {{"--dir", "d", "--bpp", "24", "o.gif"}, "GIF takes 8-bit frames only, not 24-bit."},
         {{"--dir", "d", "--quality", "50", "o.mkv"}, "--quality does not apply to FFV1, which is lossless"},
-        {{"--dir", "d", "--quality", "50", "o.avi"}, "--quality goes with MP4, Matroska, WebM and WebP movies"},
+        {{"--dir", "d", "--quality", "50", "o.avi"},
+         "--quality does not apply to MS-RLE, which takes no quality; it goes with MP4, Matroska, WebM "
+         "and WebP movies and with the compressors that take one: MJPG, H264 or XVID"},
+        {{"--dir", "d", "--codec", "CRAM", "--bpp", "24", "--quality", "50", "o.avi"},
+         "--quality does not apply to MS Video 1, which takes no quality; it goes with MP4, Matroska, "
+         "WebM and WebP movies and with the compressors that take one: MJPG, H264 or XVID"},
         {{"--dir", "d", "--quality", "0", "o.mp4"}, "--quality \"0\" is not a whole number from 1 to 100"},
         {{"--dir", "d", "--quality", "101", "o.mp4"}, "--quality \"101\" is not a whole number from 1 to 100"},
         {{"--dir", "d", "--loop", "2", "o.mp4"}, "--loop goes with GIF, APNG and WebP movies"},

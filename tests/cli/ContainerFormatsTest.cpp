@@ -212,7 +212,7 @@ TEST_F(ContainerFormatsTest, CompressorsMatroskaCannotHoldAreRefused) {
         {"--codec CRAM refused.mp4", "CRAM cannot be written into an MP4 video"},
         {"--codec QQQ refused.mkv",
          "choose one of: ffv1, h264, hevc, vp9, av1, or the code of an installed compressor."},
-        {"--codec CRAM --quality 50 refused.mkv", "--quality does not apply to CRAM"},
+        {"--codec CRAM --quality 50 refused.mkv", "--quality does not apply to MS Video 1, which takes no quality"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -288,6 +288,31 @@ TEST_F(ContainerFormatsTest, AviIsWrittenExactlyAsBefore) {
                       std::string(c.sha256) + "\n");
         }
     }
+}
+
+// --quality reaches the AVI compressors that take one (Motion JPEG here):
+// its default quality is the movie written without it, byte for byte, and
+// lower qualities make smaller frames that keep less of the pictures.
+TEST_F(ContainerFormatsTest, QualityReachesMotionJpeg) {
+    const auto made = [](const std::string& arguments, const std::string& output) {
+        const CommandResult run =
+            Cli("--dir pics --bpp 24 --codec MJPG --name movie " + arguments + " " + output);
+        EXPECT_EQ(run.status, 0) << run.out;
+        return ReadBytes(File(output));
+    };
+    const std::vector<uint8_t> usual = made("", "usual.avi");
+    EXPECT_EQ(made("--quality 85", "q85.avi"), usual);
+    const std::vector<uint8_t> low = made("--quality 20", "q20.avi");
+    const std::vector<uint8_t> high = made("--quality 100", "q100.avi");
+    EXPECT_LT(low.size(), usual.size() / 2);
+    EXPECT_GT(high.size(), usual.size());
+    const double lowPsnr = MoviePsnr(DecodeAccurately(File("q20.avi"), kWidth, kHeight), *pictures_);
+    const double usualPsnr = MoviePsnr(DecodeAccurately(File("usual.avi"), kWidth, kHeight), *pictures_);
+    EXPECT_LT(lowPsnr + 3, usualPsnr);
+    // In Matroska too, with the same frames.
+    made("--quality 20", "q20.mkv");
+    EXPECT_TRUE(DecodeAccurately(File("q20.mkv"), kWidth, kHeight) ==
+                DecodeAccurately(File("q20.avi"), kWidth, kHeight));
 }
 
 // An output named for no format is refused before anything is written; with

@@ -114,6 +114,8 @@ QStringList PreviewPanel::MovieArguments() const {
               << QString::fromStdString(choice.codec.empty()
                                             ? cStillweave::FourCCToString(writer.VideoHandlerFourCC())
                                             : choice.codec);
+    const std::optional<int> quality = page.QualityChoice();
+    if (quality) arguments << "--quality" << QString::number(*quality);
     arguments << form_.Framing().ShapeArguments();
     if (writer.bitsPerPixel() == 8) {
         const std::string& file = form_.Page1().PaletteFile();

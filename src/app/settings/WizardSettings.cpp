@@ -28,6 +28,7 @@ constexpr const char* kDepth = "video/bitsPerPixel";
 constexpr const char* kPalette = "video/palette";
 constexpr const char* kPaletteFile = "video/paletteFile";
 constexpr const char* kDithering = "video/dithering";
+constexpr const char* kQuality = "video/quality";
 constexpr const char* kSourceKind = "source/kind";
 constexpr const char* kDirectory = "source/directory";
 constexpr const char* kStrip = "source/strip";
@@ -129,6 +130,9 @@ void WizardSettings::Restore(frmStillweave& form, bool withSource) const {
         ChooseIndex(*form.cboPalette, stored, kPalette);
     }
     ChooseIndex(*form.cboDithering, stored, kDithering);
+    bool number = false;
+    const int quality = stored.value(kQuality).toInt(&number);
+    if (number && quality >= 1 && quality <= 100) form.Page1().SetChosenQuality(quality);
 
     QStringList recent = stored.value(kRecentFolders).toStringList();
     recent.removeIf([](const QString& folder) { return !QDir(folder).exists(); });
@@ -195,6 +199,11 @@ void WizardSettings::Save(frmStillweave& form) const {
     stored.setValue(kPalette, form.cboPalette->ListIndex());
     stored.setValue(kPaletteFile, QString::fromStdString(form.Page1().PaletteFile()));
     stored.setValue(kDithering, form.cboDithering->ListIndex());
+    if (const auto& quality = form.Page1().ChosenQuality()) {
+        stored.setValue(kQuality, *quality);
+    } else {
+        stored.remove(kQuality);
+    }
     const bool strip = form.cboImageSource->ListIndex() == ImageSourcePage::kStrip;
     stored.setValue(kSourceKind, strip ? "strip" : "directory");
     stored.setValue(kDirectory, QString::fromStdString(form.txtDirectory->Text()));

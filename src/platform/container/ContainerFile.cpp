@@ -71,13 +71,7 @@ void SetCodecOptions(AVCodecContext* codec, const CodecInfo& info, const char* e
         return;
     }
     if (!info.lossy) return;
-    static const struct { const char* codec; int crf; } kDefaultCrf[] = {
-        {"h264", 23}, {"hevc", 28}, {"vp9", 31}, {"av1", 35}};
-    int crf = 23;
-    for (const auto& entry : kDefaultCrf) {
-        if (name == entry.codec) crf = entry.crf;
-    }
-    if (quality) crf = QualitySetting(info, *quality);
+    const int crf = quality ? QualitySetting(info, *quality) : DefaultCrf(info);
     set("crf", std::to_string(crf));
     if (name == "h264") {
         set("preset", "medium");

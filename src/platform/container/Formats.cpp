@@ -117,6 +117,24 @@ bool FormatTakes(const FormatInfo& format, std::string_view codec) {
                        [&](const char* name) { return lower == name; });
 }
 
+int DefaultCrf(const CodecInfo& codec) {
+    static const struct { const char* codec; int crf; } kDefaultCrf[] = {
+        {"h264", 23}, {"hevc", 28}, {"vp9", 31}, {"av1", 35}};
+    for (const auto& entry : kDefaultCrf) {
+        if (std::string_view(codec.name) == entry.codec) return entry.crf;
+    }
+    return 0;
+}
+
+int DefaultQuality(const CodecInfo& codec) {
+    const int crf = DefaultCrf(codec);
+    if (crf == 0) return 100;
+    for (int quality = 1; quality <= 100; ++quality) {
+        if (QualitySetting(codec, quality) == crf) return quality;
+    }
+    return 100;
+}
+
 int QualitySetting(const CodecInfo& codec, int quality) {
     quality = std::clamp(quality, 1, 100);
     const std::string_view name = codec.name;

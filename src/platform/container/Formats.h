@@ -61,5 +61,11 @@ const char* AvailableEncoder(const CodecInfo& codec);
 // The codec's native setting for a quality of 1..100 (higher is better):
 // the CRF of x264/x265 (0..51) and VP9/AV1 (0..63), WebP's quality itself.
 int QualitySetting(const CodecInfo& codec, int quality);
+// The codec's usual CRF: x264 23, x265 28, VP9 31, AV1 35; 0 for the others.
+int DefaultCrf(const CodecInfo& codec);
+// The quality that stands for the codec's own default: the one whose setting
+// is its usual CRF (x264 55), else 100 (lossless codecs, and WebP, lossless
+// until a quality is given).
+int DefaultQuality(const CodecInfo& codec);
 
 }  // namespace sw::container

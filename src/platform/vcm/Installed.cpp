@@ -67,6 +67,7 @@ public:
     }
     int32_t Close(HIC hic) override { return ICClose(hic); }
     int32_t SizeMultiple(HIC hic) override { return ICGetSizeMultiple(hic); }
+    int32_t DefaultQuality(HIC hic) override { return ICGetDefaultQuality(hic); }
 };
 
 }  // namespace

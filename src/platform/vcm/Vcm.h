@@ -76,6 +76,8 @@ public:
     virtual int32_t Close(HIC hic) = 0;
     // A manager that knows no size rules takes frames of any size.
     virtual int32_t SizeMultiple(HIC) { return 1; }
+    // The compressor's default quality (1 to 10000), 0 when it has none.
+    virtual int32_t DefaultQuality(HIC) { return 0; }
 };
 
 // The manager above, as a CompressorManager.
