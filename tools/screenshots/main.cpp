@@ -144,13 +144,23 @@ void SavePreviewAndPlayer(sw::frmStillweave& form, const QString& out, const QSt
 // landscape, portrait and small pictures; a sprite sheet with a margin and
 // spacing under its grid; page 0 with the movie's length; the Timing dialog.
 // Everything goes back to the defaults after.
-// An animated GIF chosen by the output's name: page 3's summary names the
-// format in place of the compressor.
+// Page 1 following an MP4 and an animated GIF chosen by the output's name;
+// page 3's summary naming the GIF format in place of the compressor.
 void SaveOtherFormat(sw::frmStillweave& form, const QString& out, const QString& suffix) {
     while (form.CurrentPage() > 0) QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.txtAVIFile->SetText((out + "/walk.mp4").toStdString());
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    Save(form, out + "/page1-mp4" + suffix);
+    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
     form.txtAVIFile->SetText((out + "/walk.gif").toStdString());
-    for (int page = 0; page < 3; ++page) QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    Save(form, out + "/page1-gif" + suffix);
+    for (int page = 1; page < 3; ++page) QTest::mouseClick(form.cmdNext, Qt::LeftButton);
     Save(form, out + "/page3-gif" + suffix);
+    // Back to the AVI, page 1's lists with it, for what follows.
+    while (form.CurrentPage() > 0) QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    form.txtAVIFile->SetText((out + "/bounce.avi").toStdString());
+    for (int page = 0; page < 3; ++page) QTest::mouseClick(form.cmdNext, Qt::LeftButton);
 }
 
 void SaveFraming(sw::frmStillweave& form, const QString& out, const QString& suffix) {
