@@ -47,7 +47,8 @@ struct PictureSize {
 using SizeNeeded = std::function<PictureSize(PictureSize)>;
 
 // Any picture file: a file named .bmp or starting with "BM" is read by the
-// drawing layer's BMP reader alone (gdi::DecodeBmpFile); anything else by
+// drawing layer's BMP reader alone (gdi::DecodeBmpFile); a JPEG by libjpeg
+// into the picture's memory (CMYK ones by Qt's reader); anything else by
 // ReadPicture. On failure the picture is empty and `why` says why.
 gdi::Picture DecodePictureFile(const std::string& path, gdi::LoadFailure* why = nullptr,
                                const SizeNeeded& needed = {});
