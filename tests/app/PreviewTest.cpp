@@ -102,6 +102,26 @@ TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
     }
 }
 
+// Another format's preview is made in that format with page 1's codec: an
+// MP4's frame is H.264's, padded to even sides as the movie's is (made as an
+// AVI with the writer's compressor, it would keep the pictures' odd size).
+TEST_F(PreviewTest, AnotherFormatsPreviewIsMadeWithItsCodec) {
+    form_->txtAVIFile->SetText(folder_ / "out.mp4");
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 1);
+    ClickNext();
+    UseDirectory(3, 65, 49);
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    ShowPreviewOf(2);
+    const QImage preview = form_->Preview().ShownFrame();
+    form_->cmdCreate->click();
+    const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.mp4");
+    ASSERT_EQ(movie.frames.size(), 3u);
+    EXPECT_EQ(QSize(movie.width, movie.height), QSize(66, 50));
+    EXPECT_EQ(preview.size(), QSize(66, 50));
+}
+
 // The size estimate from a few spread frames is within a quarter of the
 // written movie's size, for pictures that compress alike and ones that do not.
 TEST_F(PreviewTest, TheSizeEstimateIsWithinAQuarter) {
