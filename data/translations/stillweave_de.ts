@@ -835,5 +835,169 @@
         <source>A movie is being created. Stop it and close Stillweave? No movie will be written.</source>
         <translation>Ein Film wird gerade erstellt. Abbrechen und Stillweave schließen? Es wird kein Film geschrieben.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Corner:</source>
+        <translation>&amp;Ecke:</translation>
+    </message>
+    <message>
+        <source>&amp;Height (% of the frame):</source>
+        <translation>&amp;Höhe (% des Bildes):</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Deckkraft:</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Shows:</source>
+        <translation>&amp;Zeigt:</translation>
+    </message>
+    <message>
+        <source>&amp;Text on every frame</source>
+        <translation>&amp;Text auf jedem Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Watermark picture</source>
+        <translation>&amp;Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Capture time</source>
+        <translation>Aufnahmezeit</translation>
+    </message>
+    <message>
+        <source>Choose the watermark's picture file</source>
+        <translation>Bilddatei des Wasserzeichens wählen</translation>
+    </message>
+    <message>
+        <source>Co&amp;rner:</source>
+        <translation>E&amp;cke:</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File time</source>
+        <translation>Dateizeit</translation>
+    </message>
+    <message>
+        <source>How the time is written</source>
+        <translation>Wie die Zeit geschrieben wird</translation>
+    </message>
+    <message>
+        <source>S&amp;tamp...</source>
+        <translation>S&amp;tempel...</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Stamp: %1</source>
+        <translation>Stempel: %1</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xt:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The stamp's corner</source>
+        <translation>Ecke des Stempels</translation>
+    </message>
+    <message>
+        <source>The stamp's height in percent of the frame's</source>
+        <translation>Höhe des Stempels in Prozent der Bildhöhe</translation>
+    </message>
+    <message>
+        <source>The stamp's text</source>
+        <translation>Text des Stempels</translation>
+    </message>
+    <message>
+        <source>The time format "%1" cannot be used: write it with %2 only.</source>
+        <translation>Das Zeitformat „%1“ ist nicht verwendbar: Schreiben Sie es nur mit %2.</translation>
+    </message>
+    <message>
+        <source>The watermark "%1" cannot be read as a picture. Choose a PNG, JPEG or other picture file.</source>
+        <translation>Das Wasserzeichen „%1“ kann nicht als Bild gelesen werden. Wählen Sie eine PNG-, JPEG- oder andere Bilddatei.</translation>
+    </message>
+    <message>
+        <source>The watermark "%1" cannot be read as a picture; the frames are made without it.</source>
+        <translation>Das Wasserzeichen „%1“ kann nicht als Bild gelesen werden; die Bilder entstehen ohne es.</translation>
+    </message>
+    <message>
+        <source>The watermark's corner</source>
+        <translation>Ecke des Wasserzeichens</translation>
+    </message>
+    <message>
+        <source>The watermark's opacity in percent</source>
+        <translation>Deckkraft des Wasserzeichens in Prozent</translation>
+    </message>
+    <message>
+        <source>The watermark's picture file</source>
+        <translation>Bilddatei des Wasserzeichens</translation>
+    </message>
+    <message>
+        <source>Time &amp;format:</source>
+        <translation>Zeit&amp;format:</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Type the text the stamp shows.</source>
+        <translation>Geben Sie den Text des Stempels ein.</translation>
+    </message>
+    <message>
+        <source>What the stamp shows</source>
+        <translation>Was der Stempel zeigt</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>watermark %1, %2%, %3</source>
+        <translation>Wasserzeichen %1, %2 %, %3</translation>
+    </message>
+    <message>
+        <source>Text and watermark drawn on every frame</source>
+        <translation>Text und Wasserzeichen auf jedem Bild</translation>
+    </message>
 </context>
 </TS>

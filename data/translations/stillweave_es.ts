@@ -835,5 +835,169 @@
         <source>A movie is being created. Stop it and close Stillweave? No movie will be written.</source>
         <translation>Se está creando una película. ¿Detenerla y cerrar Stillweave? No se escribirá ninguna película.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Corner:</source>
+        <translation>&amp;Esquina:</translation>
+    </message>
+    <message>
+        <source>&amp;Height (% of the frame):</source>
+        <translation>&amp;Altura (% del fotograma):</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Opacidad:</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Imagen:</translation>
+    </message>
+    <message>
+        <source>&amp;Shows:</source>
+        <translation>&amp;Muestra:</translation>
+    </message>
+    <message>
+        <source>&amp;Text on every frame</source>
+        <translation>&amp;Texto en cada fotograma</translation>
+    </message>
+    <message>
+        <source>&amp;Watermark picture</source>
+        <translation>Marca de a&amp;gua</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Capture time</source>
+        <translation>Hora de captura</translation>
+    </message>
+    <message>
+        <source>Choose the watermark's picture file</source>
+        <translation>Elegir el archivo de imagen de la marca de agua</translation>
+    </message>
+    <message>
+        <source>Co&amp;rner:</source>
+        <translation>Es&amp;quina:</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>File time</source>
+        <translation>Fecha del archivo</translation>
+    </message>
+    <message>
+        <source>How the time is written</source>
+        <translation>Cómo se escribe la hora</translation>
+    </message>
+    <message>
+        <source>S&amp;tamp...</source>
+        <translation>Se&amp;llo...</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Sello</translation>
+    </message>
+    <message>
+        <source>Stamp: %1</source>
+        <translation>Sello: %1</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xto:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The stamp's corner</source>
+        <translation>Esquina del sello</translation>
+    </message>
+    <message>
+        <source>The stamp's height in percent of the frame's</source>
+        <translation>Altura del sello en porcentaje de la del fotograma</translation>
+    </message>
+    <message>
+        <source>The stamp's text</source>
+        <translation>Texto del sello</translation>
+    </message>
+    <message>
+        <source>The time format "%1" cannot be used: write it with %2 only.</source>
+        <translation>El formato de hora «%1» no se puede usar: escríbalo solo con %2.</translation>
+    </message>
+    <message>
+        <source>The watermark "%1" cannot be read as a picture. Choose a PNG, JPEG or other picture file.</source>
+        <translation>La marca de agua «%1» no se puede leer como imagen. Elija un archivo PNG, JPEG u otra imagen.</translation>
+    </message>
+    <message>
+        <source>The watermark "%1" cannot be read as a picture; the frames are made without it.</source>
+        <translation>La marca de agua «%1» no se puede leer como imagen; los fotogramas se hacen sin ella.</translation>
+    </message>
+    <message>
+        <source>The watermark's corner</source>
+        <translation>Esquina de la marca de agua</translation>
+    </message>
+    <message>
+        <source>The watermark's opacity in percent</source>
+        <translation>Opacidad de la marca de agua en porcentaje</translation>
+    </message>
+    <message>
+        <source>The watermark's picture file</source>
+        <translation>Archivo de imagen de la marca de agua</translation>
+    </message>
+    <message>
+        <source>Time &amp;format:</source>
+        <translation>&amp;Formato de hora:</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Type the text the stamp shows.</source>
+        <translation>Escriba el texto que muestra el sello.</translation>
+    </message>
+    <message>
+        <source>What the stamp shows</source>
+        <translation>Lo que muestra el sello</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>watermark %1, %2%, %3</source>
+        <translation>marca de agua %1, %2 %, %3</translation>
+    </message>
+    <message>
+        <source>Text and watermark drawn on every frame</source>
+        <translation>Texto y marca de agua en cada fotograma</translation>
+    </message>
 </context>
 </TS>

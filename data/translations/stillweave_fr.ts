@@ -835,5 +835,169 @@
         <source>A movie is being created. Stop it and close Stillweave? No movie will be written.</source>
         <translation>Une vidéo est en cours de création. L&apos;arrêter et fermer Stillweave ? Aucune vidéo ne sera écrite.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Corner:</source>
+        <translation>&amp;Coin :</translation>
+    </message>
+    <message>
+        <source>&amp;Height (% of the frame):</source>
+        <translation>&amp;Hauteur (% de l'image) :</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity:</source>
+        <translation>&amp;Opacité :</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Image :</translation>
+    </message>
+    <message>
+        <source>&amp;Shows:</source>
+        <translation>&amp;Affiche :</translation>
+    </message>
+    <message>
+        <source>&amp;Text on every frame</source>
+        <translation>&amp;Texte sur chaque image</translation>
+    </message>
+    <message>
+        <source>&amp;Watermark picture</source>
+        <translation>Fi&amp;ligrane</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Capture time</source>
+        <translation>Heure de prise de vue</translation>
+    </message>
+    <message>
+        <source>Choose the watermark's picture file</source>
+        <translation>Choisir le fichier image du filigrane</translation>
+    </message>
+    <message>
+        <source>Co&amp;rner:</source>
+        <translation>C&amp;oin :</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>File time</source>
+        <translation>Date du fichier</translation>
+    </message>
+    <message>
+        <source>How the time is written</source>
+        <translation>Comment l'heure est écrite</translation>
+    </message>
+    <message>
+        <source>S&amp;tamp...</source>
+        <translation>&amp;Tampon...</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Tampon</translation>
+    </message>
+    <message>
+        <source>Stamp: %1</source>
+        <translation>Tampon : %1</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xte :</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The stamp's corner</source>
+        <translation>Coin du tampon</translation>
+    </message>
+    <message>
+        <source>The stamp's height in percent of the frame's</source>
+        <translation>Hauteur du tampon en pourcentage de celle de l'image</translation>
+    </message>
+    <message>
+        <source>The stamp's text</source>
+        <translation>Texte du tampon</translation>
+    </message>
+    <message>
+        <source>The time format "%1" cannot be used: write it with %2 only.</source>
+        <translation>Le format d'heure « %1 » ne peut pas être utilisé : écrivez-le uniquement avec %2.</translation>
+    </message>
+    <message>
+        <source>The watermark "%1" cannot be read as a picture. Choose a PNG, JPEG or other picture file.</source>
+        <translation>Le filigrane « %1 » ne peut pas être lu comme image. Choisissez un fichier PNG, JPEG ou une autre image.</translation>
+    </message>
+    <message>
+        <source>The watermark "%1" cannot be read as a picture; the frames are made without it.</source>
+        <translation>Le filigrane « %1 » ne peut pas être lu comme image ; les images sont faites sans lui.</translation>
+    </message>
+    <message>
+        <source>The watermark's corner</source>
+        <translation>Coin du filigrane</translation>
+    </message>
+    <message>
+        <source>The watermark's opacity in percent</source>
+        <translation>Opacité du filigrane en pourcentage</translation>
+    </message>
+    <message>
+        <source>The watermark's picture file</source>
+        <translation>Fichier image du filigrane</translation>
+    </message>
+    <message>
+        <source>Time &amp;format:</source>
+        <translation>&amp;Format de l'heure :</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Type the text the stamp shows.</source>
+        <translation>Saisissez le texte du tampon.</translation>
+    </message>
+    <message>
+        <source>What the stamp shows</source>
+        <translation>Ce qu'affiche le tampon</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>watermark %1, %2%, %3</source>
+        <translation>filigrane %1, %2 %, %3</translation>
+    </message>
+    <message>
+        <source>Text and watermark drawn on every frame</source>
+        <translation>Texte et filigrane sur chaque image</translation>
+    </message>
 </context>
 </TS>

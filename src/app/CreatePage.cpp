@@ -219,6 +219,7 @@ std::optional<std::string> CreatePage::InputAtOutput() {
         inputs.push_back(form_.txtBitmapStrip->Text());
     }
     if (form_.Writer().bitsPerPixel() == 8) inputs.push_back(form_.Page1().PaletteFile());
+    if (const auto& watermark = form_.Framing().Stamps().watermark) inputs.push_back(watermark->path);
     return rt::InputAtOutput(form_.Writer().Filename(), inputs);
 }
 

@@ -65,6 +65,7 @@ void FolderScanLoop::SetControlsForScan(bool scanning) {
     form_.txtDirectory->setReadOnly(scanning);  // keeps the focus Enter needs next
     form_.cmdPickDirectory->setEnabled(!scanning);
     form_.cmdCancelScan->setVisible(scanning);
+    form_.cmdStamp->setVisible(!scanning);  // they share the place
 }
 
 }  // namespace sw

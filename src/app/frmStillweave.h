@@ -125,6 +125,9 @@ public:
     QCheckBox* chkReverse;
     // A directory's pictures evened out in brightness (as --deflicker).
     QCheckBox* chkDeflicker;
+    // Stamp... chooses what is drawn on a directory's frames; its tool tip
+    // says what is chosen.
+    ui::Button* cmdStamp;
     // The frames' size and how each picture fits in, for either source.
     ui::Label* lblFrameSize;
     ui::DropDownList* cboFrameSize;

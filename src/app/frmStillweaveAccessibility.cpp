@@ -63,6 +63,7 @@ void frmStillweave::DescribeControls() {
     cmdSavePalette->setAccessibleName(TrQ("Save the palette as a JASC palette file"));
     cmdStopCreate->setAccessibleName(TrQ("Stop creating the AVI"));
     cmdCancelScan->setAccessibleName(TrQ("Stop reading the folder"));
+    cmdStamp->setAccessibleName(TrQ("Text and watermark drawn on every frame"));
     cmdPlay->setAccessibleName(TrQ("Play the movie written"));
     cmdShowInFolder->setAccessibleName(TrQ("Show the movie in its folder"));
     cmdOpen->setAccessibleName(TrQ("Open the movie in the desktop's player"));

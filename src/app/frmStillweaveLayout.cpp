@@ -148,8 +148,10 @@ void frmStillweave::BuildPage2() {
     cmdPickDirectory = MakeButton(directory, Tr("..."), 5040, 0, 375, 315);
     picDirectoryPreview = MakeBox(directory, 1020, 360, 4395, 2085);
     picDirectoryPreview->SetScaleMode(ui::ScaleMode::Pixels);
-    // What the scan found, or how far it is, with its Cancel beside it.
+    // What the scan found, or how far it is, with its Cancel beside it; the
+    // rest of the time Stamp... stands there.
     lblDirectoryScan = MakeLabel(directory, "", 1020, 2535, 3255, 255);
+    cmdStamp = MakeButton(directory, Tr("S&tamp..."), 4320, 2475, 1095, 345);
     cmdCancelScan = MakeButton(directory, Tr("Cancel"), 4320, 2475, 1095, 345);
     cmdCancelScan->hide();
     BuildOrderControls();

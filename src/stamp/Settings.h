@@ -22,12 +22,16 @@ struct TextStamp {
     std::string timeFormat = kDefaultTimeFormat;
     Corner corner = Corner::BottomRight;
     double size = kDefaultSize;  // the text's height as a share of the frame's
+
+    bool operator==(const TextStamp&) const = default;
 };
 
 struct Watermark {
     std::string path;
     double opacity = kDefaultOpacity;
     Corner corner = Corner::TopRight;
+
+    bool operator==(const Watermark&) const = default;
 };
 
 // Everything drawn over a run's frames; nothing when both are absent.
@@ -36,6 +40,7 @@ struct Settings {
     std::optional<Watermark> watermark;
 
     bool Any() const { return text || watermark; }
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace sw::stamp

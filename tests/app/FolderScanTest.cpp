@@ -66,12 +66,13 @@ TEST_F(FolderScan, TheWindowAnswersDuringTheScanAndCancelStopsIt) {
     GoToPage(2);
     const fs::path many = FolderOf(5000, 2, 2, Rgb{9, 9, 9});
     int turns = 0;
-    bool nextWasEnabled = true, cancelWasHidden = true;
+    bool nextWasEnabled = true, cancelWasHidden = true, stampWasShown = true;
     std::string countShown;
     form_->Page2().ScanLoop().AfterTurn = [&](const scan::DirectoryScan& scan) {
         if (turns++ > 0 || scan.Finished()) return;
         nextWasEnabled = form_->cmdNext->isEnabled();
         cancelWasHidden = form_->cmdCancelScan->isHidden();
+        stampWasShown = !form_->cmdStamp->isHidden();
         countShown = form_->lblDirectoryScan->text().toStdString();
         form_->cmdCancelScan->click();
     };
@@ -79,11 +80,13 @@ TEST_F(FolderScan, TheWindowAnswersDuringTheScanAndCancelStopsIt) {
     ASSERT_GT(turns, 0) << "the scan finished before the window had a turn";
     EXPECT_FALSE(nextWasEnabled);
     EXPECT_FALSE(cancelWasHidden);
+    EXPECT_FALSE(stampWasShown) << "Stamp... makes room for Cancel";
     EXPECT_TRUE(countShown.starts_with("Reading pictures: ") ||
                 countShown == "Looking for pictures...")
         << countShown;
     EXPECT_TRUE(form_->cmdNext->isEnabled());
     EXPECT_TRUE(form_->cmdCancelScan->isHidden());
+    EXPECT_FALSE(form_->cmdStamp->isHidden());
     EXPECT_EQ(form_->lblDirectoryScan->text().toStdString(),
               "Reading the folder was stopped: choose it again to read it.");
     ClickNext();  // a folder not read is no source

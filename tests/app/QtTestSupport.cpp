@@ -79,6 +79,19 @@ FramingDialogScope::FramingDialogScope()
 
 FramingDialogScope::~FramingDialogScope() { SetFramingDialogBackend(previous_); }
 
+std::optional<stamp::Settings> ScriptedStampDialogs::AskStamps(QWidget*, const stamp::Settings& shownNow) {
+    shown.push_back(shownNow);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+StampDialogScope::StampDialogScope()
+    : scripted_(std::make_shared<ScriptedStampDialogs>()), previous_(SetStampDialogBackend(scripted_)) {}
+
+StampDialogScope::~StampDialogScope() { SetStampDialogBackend(previous_); }
+
 RecordingDesktop& FreshDesktop() {
     RecordingDesktop& desktop = *TheDesktop();
     desktop = RecordingDesktop();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/framing/FramingDialogs.h"
+#include "app/framing/StampDialog.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/ui/MessageBox.h"
 
@@ -94,6 +95,27 @@ public:
 private:
     std::shared_ptr<ScriptedFramingDialogs> scripted_;
     std::shared_ptr<FramingDialogBackend> previous_;
+};
+
+// Answers Stamp... from a queue (Cancel when it is empty) and keeps what
+// each time showed.
+class ScriptedStampDialogs : public StampDialogBackend {
+public:
+    std::optional<stamp::Settings> AskStamps(QWidget*, const stamp::Settings& shown) override;
+    std::deque<std::optional<stamp::Settings>> answers;
+    std::vector<stamp::Settings> shown;
+};
+
+// Installs the scripted Stamp... dialog for the life of the object.
+class StampDialogScope {
+public:
+    StampDialogScope();
+    ~StampDialogScope();
+    ScriptedStampDialogs& dialogs() { return *scripted_; }
+
+private:
+    std::shared_ptr<ScriptedStampDialogs> scripted_;
+    std::shared_ptr<StampDialogBackend> previous_;
 };
 
 // Shows a top-level widget and makes it the active window, so focus moves

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTest>
@@ -200,6 +201,41 @@ TEST_F(SettingsTest, MissingFilesFallBackQuietly) {
     EXPECT_TRUE(restored.recent.isEmpty()) << "a folder that is gone is not offered";
     EXPECT_EQ(restarted->SourceBitmap()->Height(), 0);
     EXPECT_TRUE(Messages().empty());
+}
+
+// Stamp... comes back as it was left, text and watermark alike; a stored
+// value the command line would refuse gives way to its default.
+TEST_F(SettingsTest, StampsComeBackAsLeftAndDamagedValuesKeepTheirDefaults) {
+    const struct {
+        const char* label;
+        stamp::Settings stamps;
+    } cases[] = {
+        {"nothing", {}},
+        {"a time, a watermark",
+         {stamp::TextStamp{stamp::What::Taken, "", "%d.%m.%Y %T", stamp::Corner::TopLeft, 0.125},
+          stamp::Watermark{"/logos/club.png", 0.35, stamp::Corner::BottomLeft}}},
+        {"a text", {stamp::TextStamp{stamp::What::Text, "Nord 2", stamp::kDefaultTimeFormat}, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        form_->Framing().SetStamps(c.stamps);
+        settings_.Save(*form_);
+        EXPECT_EQ(Restarted()->Framing().Stamps(), c.stamps);
+    }
+    {
+        QSettings stored(QString::fromStdString(config_ / "stillweave.conf"), QSettings::IniFormat);
+        stored.setValue("stamp/shows", "frame");
+        stored.setValue("stamp/timeFormat", "%Q");
+        stored.setValue("stamp/corner", "middle");
+        stored.setValue("stamp/size", "3");
+        stored.setValue("watermark/file", "/logos/club.png");
+        stored.setValue("watermark/opacity", "-1");
+        stored.setValue("watermark/corner", "");
+    }
+    stamp::Settings defaults;
+    defaults.text = stamp::TextStamp{stamp::What::Frame};
+    defaults.watermark = stamp::Watermark{"/logos/club.png"};
+    EXPECT_EQ(Restarted()->Framing().Stamps(), defaults);
 }
 
 // The first start and a start after forgetting show exactly the defaults.

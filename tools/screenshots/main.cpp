@@ -25,6 +25,7 @@
 #include "app/VideoOptionsPage.h"
 #include "app/framing/FramingDialogs.h"
 #include "app/framing/FramingOptions.h"
+#include "app/framing/StampDialog.h"
 #include "app/i18n/Translations.h"
 #include "app/player/MoviePlayer.h"
 #include "app/preview/PreviewPanel.h"
@@ -173,9 +174,22 @@ void SaveFraming(sw::frmStillweave& form, const QString& out, const QString& suf
     form.cboOrder->SetListIndex(sw::FramingOptions::kByFileDate);
     form.chkReverse->setChecked(true);
     form.chkDeflicker->setChecked(true);
+    sw::stamp::Settings stamps;
+    stamps.text = sw::stamp::TextStamp{};
+    stamps.watermark = sw::stamp::Watermark{(out + "/logo.png").toStdString()};
+    QImage logo(96, 40, QImage::Format_ARGB32);
+    logo.fill(QColor(255, 255, 255, 200));
+    logo.save(out + "/logo.png");
+    form.Framing().SetStamps(stamps);
     form.txtDirectory->SetText((out + "/mixed").toStdString());
     form.Page2().CommitDirectory();
     Save(form, out + "/page2-framing" + suffix);
+    sw::StampDialog stampDialog(&form, stamps);
+    stampDialog.show();
+    [[maybe_unused]] const bool stampShown = QTest::qWaitForWindowExposed(&stampDialog, 2000);
+    Save(stampDialog, out + "/dialog-stamp" + suffix);
+    stampDialog.close();
+    form.Framing().SetStamps({});
 
     constexpr int kMargin = 6, kSpacing = 4, kCellW = 150, kCellH = 110;
     QImage sheet(2 * kMargin + 4 * kCellW + 3 * kSpacing, 2 * kMargin + 2 * kCellH + kSpacing,

@@ -9,6 +9,7 @@
 
 #include "app/ImageSourcePage.h"
 #include "app/framing/FramingDialogs.h"
+#include "app/framing/StampDialog.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
 #include "deflicker/Settings.h"
@@ -18,6 +19,8 @@
 #include "platform/runtime/Paths.h"
 #include "platform/ui/MessageBox.h"
 #include "sequencer/FrameSequencer.h"
+#include "stamp/FrameStamps.h"
+#include "stamp/Words.h"
 
 namespace sw {
 namespace {
@@ -33,6 +36,30 @@ std::optional<int32_t> Pixels(const ui::TextBox& box) {
 
 QString SizeArgument(frames::Size size) { return QString("%1x%2").arg(size.width).arg(size.height); }
 
+// "Capture time, bottom right; watermark logo.png, 50%, top right" in
+// full, "Capture time + logo.png" for page 2's narrow line.
+std::string StampCaption(const stamp::Settings& stamps, bool full) {
+    static constexpr const char* kWhat[] = {TrLater("Capture time"), TrLater("File time"), TrLater("Frame number"),
+                                            TrLater("File name"), TrLater("Text")};
+    static constexpr const char* kCorner[] = {TrLater("top left"), TrLater("top right"), TrLater("bottom left"),
+                                              TrLater("bottom right")};
+    QStringList parts;
+    if (const auto& text = stamps.text) {
+        const QString shown = text->what == stamp::What::Text ? "\"" + QString::fromStdString(text->text) + "\""
+                                                              : TrQ(kWhat[int(text->what)]);
+        parts << (full ? TrQ("%1, %2").arg(shown, TrQ(kCorner[int(text->corner)])) : shown);
+    }
+    if (const auto& mark = stamps.watermark) {
+        const QString name = QString::fromStdString(mark->path.substr(mark->path.rfind('/') + 1));
+        parts << (full ? TrQ("watermark %1, %2%, %3")
+                             .arg(name)
+                             .arg(std::lround(mark->opacity * 100))
+                             .arg(TrQ(kCorner[int(mark->corner)]))
+                       : name);
+    }
+    return parts.isEmpty() ? Tr("None") : parts.join(full ? "; " : " + ").toStdString();
+}
+
 }  // namespace
 
 std::string MovieLengthText(double seconds, int64_t frames) {
@@ -44,10 +71,12 @@ std::string MovieLengthText(double seconds, int64_t frames) {
 FramingOptions::FramingOptions(frmStillweave& form) : form_(form) {
     form_.cboFrameSize->Click = [this] { cboFrameSize_Click(); };
     form_.cmdTiming->Click = [this] { cmdTiming_Click(); };
+    form_.cmdStamp->Click = [this] { cmdStamp_Click(); };
     form_.txtFrameDuration->Change = [this] { ShowMovieLength(); };
 }
 
 void FramingOptions::FillLists() {
+    form_.cmdStamp->setToolTip(QString::fromStdString(StampCaption(stamps_, false)));
     for (const char* size : {TrLater("Same as the first picture"), "1280 x 720", "1920 x 1080",
                              "3840 x 2160", TrLater("Custom...")}) {
         form_.cboFrameSize->AddItem(Tr(size));
@@ -124,6 +153,15 @@ frames::PictureOrder FramingOptions::Order() const {
 
 bool FramingOptions::Reverse() const { return form_.chkReverse->isChecked(); }
 bool FramingOptions::Deflicker() const { return form_.chkDeflicker->isChecked(); }
+
+void FramingOptions::cmdStamp_Click() {
+    if (const auto stamps = StampDialogs().AskStamps(&form_, stamps_)) SetStamps(*stamps);
+}
+
+void FramingOptions::SetStamps(const stamp::Settings& stamps) {
+    stamps_ = stamps;
+    form_.cmdStamp->setToolTip(QString::fromStdString(StampCaption(stamps_, false)));
+}
 
 void FramingOptions::cmdTiming_Click() {
     if (const auto timing = FramingDialogs().AskTiming(&form_, timing_)) SetTiming(*timing);
@@ -215,6 +253,26 @@ void FramingOptions::ApplyTo(FrameSequencer& sequencer, bool strip, double frame
     }
     if (!timing_.Plain()) sequencer.SetTiming(timing_, frameMs);
     if (!strip && Deflicker()) sequencer.SetDeflicker(deflicker::Settings{});
+    if (!strip && stamps_.Any()) {
+        auto stamps = std::make_shared<stamp::FrameStamps>(stamps_);
+        // Checked when it was chosen; gone or changed since.
+        if (!stamps->Problem().empty()) {
+            ui::MsgBox(&form_,
+                       TrQ("The watermark \"%1\" cannot be read as a picture; the frames are made without it.")
+                           .arg(QString::fromStdString(stamps_.watermark->path))
+                           .toStdString(),
+                       ui::MessageIcon::Exclamation);
+        }
+        sequencer.SetStamps(std::move(stamps));
+    }
+}
+
+QStringList FramingOptions::StampArguments() const {
+    QStringList arguments;
+    for (const std::string& argument : stamp::CommandLineArguments(stamps_)) {
+        arguments << QString::fromStdString(argument);
+    }
+    return arguments;
 }
 
 QStringList FramingOptions::ShapeArguments() const {
@@ -264,6 +322,7 @@ std::vector<std::string> FramingOptions::SummaryLines() const {
         const QString order = form_.cboOrder->currentText();
         lines.push_back((Reverse() ? TrQ("Order: %1, reversed") : TrQ("Order: %1")).arg(order).toStdString());
     }
+    if (!strip && stamps_.Any()) lines.push_back(TrQ("Stamp: %1").arg(QString::fromStdString(StampCaption(stamps_, true))).toStdString());
     return lines;
 }
 

@@ -10,6 +10,7 @@
 #include "frames/PictureOrder.h"
 #include "frames/SheetGrid.h"
 #include "frames/Timing.h"
+#include "stamp/Settings.h"
 
 class QWidget;
 
@@ -50,6 +51,14 @@ public:
     // command line's --deflicker (a directory's pictures only).
     bool Deflicker() const;
 
+    // Stamp... asks for the text stamp and the watermark (StampDialog);
+    // Cancel keeps what was chosen.
+    void cmdStamp_Click();
+    // The stamps of a directory's frames, as the command line's --stamp and
+    // --watermark options; nothing stamped by default.
+    const stamp::Settings& Stamps() const { return stamps_; }
+    void SetStamps(const stamp::Settings& stamps);
+
     void cmdTiming_Click();
     const frames::Timing& Timing() const { return timing_; }
     void SetTiming(const frames::Timing& timing);
@@ -78,6 +87,7 @@ public:
     // Order and timing are left out: the preview names its pictures itself.
     QStringList ShapeArguments() const;
     QStringList SheetArguments() const;
+    QStringList StampArguments() const;
 
     // The movie's pictures and frames from the source's `pictures`.
     frames::FramePlan Plan(int64_t pictures, double frameMs) const;
@@ -96,6 +106,7 @@ private:
     int sizeBefore_ = kFirstPicture;  // where Cancel in the custom size dialog goes back to
     bool asking_ = false;
     frames::Timing timing_;
+    stamp::Settings stamps_;
 };
 
 // "Movie length: 12.0 s (300 frames)" for the frames at `seconds`.

@@ -117,6 +117,7 @@ QStringList PreviewPanel::MovieArguments() const {
     const std::optional<int> quality = page.QualityChoice();
     if (quality) arguments << "--quality" << QString::number(*quality);
     arguments << form_.Framing().ShapeArguments();
+    if (!files_.empty()) arguments << form_.Framing().StampArguments();
     if (writer.bitsPerPixel() == 8) {
         const std::string& file = form_.Page1().PaletteFile();
         arguments << "--palette"

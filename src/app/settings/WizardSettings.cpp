@@ -15,6 +15,7 @@
 #include "codecs/cVideoHandlers.h"
 #include "frames/ShapeText.h"
 #include "platform/runtime/Paths.h"
+#include "stamp/Words.h"
 
 namespace sw {
 namespace {
@@ -47,6 +48,15 @@ constexpr const char* kHoldLast = "timing/holdLastMs";
 constexpr const char* kEvery = "timing/every";
 constexpr const char* kRepeat = "timing/repeat";
 constexpr const char* kBounce = "timing/bounce";
+// The stamps in the command line's words; no "stamp/shows" (or an empty one)
+// stamps no text, no "watermark/file" lays no picture over.
+constexpr const char* kStampShows = "stamp/shows";
+constexpr const char* kStampFormat = "stamp/timeFormat";
+constexpr const char* kStampCorner = "stamp/corner";
+constexpr const char* kStampSize = "stamp/size";
+constexpr const char* kWatermarkFile = "watermark/file";
+constexpr const char* kWatermarkOpacity = "watermark/opacity";
+constexpr const char* kWatermarkCorner = "watermark/corner";
 
 constexpr int kCustomPalette = 3;
 
@@ -88,6 +98,46 @@ int CountOf(const QSettings& stored, const char* key, int highest) {
 bool FolderOfFileExists(const std::string& path) {
     const QFileInfo file(QString::fromStdString(path));
     return !path.empty() && file.absoluteDir().exists();
+}
+
+// What was stored, each value through the command line's checks: one that
+// does not pass keeps its default.
+stamp::Settings StoredStamps(const QSettings& stored) {
+    stamp::Settings stamps;
+    const std::string shows = Text(stored, kStampShows);
+    if (!shows.empty()) {
+        stamp::TextStamp text = stamp::StampFor(shows);
+        const std::string format = Text(stored, kStampFormat);
+        if (!format.empty() && stamp::TimeFormatProblem(format).empty()) text.timeFormat = format;
+        text.corner = stamp::CornerNamed(Text(stored, kStampCorner)).value_or(text.corner);
+        text.size = stamp::SizeShare(Text(stored, kStampSize)).value_or(text.size);
+        stamps.text = text;
+    }
+    const std::string file = Text(stored, kWatermarkFile);
+    if (!file.empty()) {
+        stamp::Watermark mark;
+        mark.path = file;
+        mark.opacity = stamp::OpacityValue(Text(stored, kWatermarkOpacity)).value_or(mark.opacity);
+        mark.corner = stamp::CornerNamed(Text(stored, kWatermarkCorner)).value_or(mark.corner);
+        stamps.watermark = mark;
+    }
+    return stamps;
+}
+
+void StoreStamps(const stamp::Settings& stamps, QSettings& stored) {
+    const auto& text = stamps.text;
+    stored.setValue(kStampShows, text ? QString::fromStdString(stamp::WordOf(*text)) : QString());
+    if (text) {
+        stored.setValue(kStampFormat, QString::fromStdString(text->timeFormat));
+        stored.setValue(kStampCorner, stamp::CornerName(text->corner));
+        stored.setValue(kStampSize, QString::number(text->size, 'f', 3));
+    }
+    const auto& mark = stamps.watermark;
+    stored.setValue(kWatermarkFile, mark ? QString::fromStdString(mark->path) : QString());
+    if (mark) {
+        stored.setValue(kWatermarkOpacity, QString::number(mark->opacity, 'f', 2));
+        stored.setValue(kWatermarkCorner, stamp::CornerName(mark->corner));
+    }
 }
 
 }  // namespace
@@ -159,6 +209,7 @@ void WizardSettings::RestoreFraming(frmStillweave& form, QSettings& stored) cons
     timing.repeat = CountOf(stored, kRepeat, 1000);
     timing.bounce = stored.value(kBounce).toBool();
     framing.SetTiming(timing);
+    framing.SetStamps(StoredStamps(stored));
 }
 
 void WizardSettings::RestoreSource(frmStillweave& form, QSettings& stored) const {
@@ -232,6 +283,7 @@ void WizardSettings::SaveFraming(frmStillweave& form, QSettings& stored) const {
     stored.setValue(kEvery, timing.every);
     stored.setValue(kRepeat, timing.repeat);
     stored.setValue(kBounce, timing.bounce);
+    StoreStamps(framing.Stamps(), stored);
 }
 
 void WizardSettings::Forget() const { QFile::remove(file_); }
