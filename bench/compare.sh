@@ -11,7 +11,9 @@
 #                   6000x4000 JPEGs, only for the fit1080 case; not run unless asked)
 #   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs
 #                   mp4 gif; fit1080 with SIZES=stills; deflicker, not run unless asked:
-#                   --deflicker against ffmpeg's deflicker filter, both with a window of 15 frames)
+#                   --deflicker against ffmpeg's deflicker filter, both with a window of 15 frames;
+#                   stamp, not run unless asked: --stamp frame against ffmpeg's drawtext with
+#                   the same font, height (5% of the frame), outline and corner)
 #   OPENCV=0        leave OpenCV out (it needs Debian's python3-opencv)
 #   MAGICK=1        ImageMagick's convert -layers optimize as a peer for gif (small sets only)
 #   BEFORE=path     another stillweave-cli (an older build) as one more peer
@@ -89,6 +91,7 @@ sw_args() {  # case -> stillweave-cli options
         mp4) echo "--codec h264" ;;
         gif) echo "--palette optimal --dither none" ;;
         deflicker) echo "--bpp 24 --deflicker --codec DIB" ;;
+        stamp) echo "--bpp 24 --stamp frame --codec DIB" ;;
     esac
 }
 
@@ -102,7 +105,7 @@ input_ext() { case $1 in stills) echo jpg ;; *) echo bmp ;; esac; }
 peers() {  # case
     if [[ -n $before ]]; then echo before; fi
     case $1 in
-        rgb24 | websafe | mjpeg | optimal* | fit1080 | mp4 | deflicker) echo ffmpeg ;;
+        rgb24 | websafe | mjpeg | optimal* | fit1080 | mp4 | deflicker | stamp) echo ffmpeg ;;
         # ImageMagick holds every frame at 16 bits a channel: 300 frames of
         # 640x480 pass Debian's policy limits (256 MiB memory, 1 GiB disk), so
         # MAGICK=1 adds it for small sets only.
@@ -142,6 +145,10 @@ run_ffmpeg() {  # case input-dir output
         # Its arithmetic mean over 15 frames, as Stillweave's window.
         deflicker) "${head[@]}" -vf deflicker=size=15:mode=am -c:v rawvideo -pix_fmt bgr24 "$3" ;;
         fit1080) "${head[@]}" -vf scale=1920:1080:flags=lanczos -c:v rawvideo -pix_fmt bgr24 "$3" ;;
+        # The frame's number in white, a black outline, bottom right at a margin of 2%.
+        stamp) "${head[@]}" -vf "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:\
+text=%{frame_num}:start_number=1:fontsize=h*0.05:fontcolor=white:borderw=4:bordercolor=black:\
+x=w-tw-h*0.02:y=h-th-h*0.02" -c:v rawvideo -pix_fmt bgr24 "$3" ;;
         websafe) "${head[@]}" -i "$work/websafe.png" -lavfi paletteuse=dither=none \
                      -c:v rawvideo -pix_fmt pal8 "$3" ;;
         # Stillweave's Motion JPEG default: a fixed quantiser of 3, 4:2:0.
