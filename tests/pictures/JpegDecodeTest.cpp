@@ -62,7 +62,8 @@ class JpegDecodeTest : public ::testing::Test {
 };
 
 // Qt's reader runs the same libjpeg with the same inverse transform and
-// upsampling: the pixels are identical at every size the decoder shrinks to.
+// upsampling: the pixels are identical at full size and at every power of
+// two the decoder shrinks by.
 TEST_F(JpegDecodeTest, SamePicturesAsQtsReaderAtFullAndReducedSizes) {
     const struct {
         const char* name;
@@ -94,6 +95,36 @@ TEST_F(JpegDecodeTest, SamePicturesAsQtsReaderAtFullAndReducedSizes) {
             EXPECT_GE(ours.height, 93 / divisor) << file.name << " /" << divisor;
             EXPECT_LE(ours.width - qt.width, 1) << file.name << " /" << divisor;
         }
+    }
+}
+
+// Between the powers of two the decoder shrinks by eighths: the smallest
+// eighth that still gives the size needed, its pixels close to the full
+// picture resized by ImageMagick.
+TEST_F(JpegDecodeTest, ShrinksByTheSmallestEighthThatGivesTheSizeNeeded) {
+    const std::string path = Make("eighths.jpg", "-quality 95 -sampling-factor 1x1");
+    const struct {
+        PictureSize needed;
+        PictureSize expected;
+    } cases[] = {
+        {{55, 33}, {60, 36}},    // 3/8
+        {{81, 30}, {100, 60}},   // 5/8: the width decides
+        {{100, 70}, {120, 72}},  // 6/8: the height decides
+        {{130, 78}, {140, 84}},  // 7/8
+        {{159, 95}, {160, 96}},  // nothing smaller will do
+    };
+    for (const auto& c : cases) {
+        const SizeNeeded needed = [&c](PictureSize) { return c.needed; };
+        gdi::LoadFailure why = gdi::LoadFailure::kNone;
+        const gdi::Picture picture = DecodePictureFile(path, &why, needed);
+        ASSERT_TRUE(picture) << gdi::LoadFailureText(why);
+        EXPECT_EQ(picture.width, c.expected.width) << c.needed.width << "x" << c.needed.height;
+        EXPECT_EQ(picture.height, c.expected.height) << c.needed.width << "x" << c.needed.height;
+        const std::string resized = folder_ + "/resized.png";
+        Convert("'" + path + "' -resize " + std::to_string(picture.width) + "x" +
+                std::to_string(picture.height) + "! -depth 8 '" + resized + "'");
+        EXPECT_GE(MoviePsnr({FromDecoded(picture)}, {ReadWithImageMagick(resized)}), 28.0)
+            << c.expected.width << "x" << c.expected.height;
     }
 }
 

@@ -75,8 +75,8 @@ int Decode(Session& s, const uint8_t* data, size_t size, const SizeNeeded& neede
     }
     const int orientation = OrientationOf(s.info);
     const PictureSize stored{int32_t(s.info.image_width), int32_t(s.info.image_height)};
-    s.info.scale_num = 1;
-    s.info.scale_denom = unsigned(ShrinkDivisor(stored, TurnsSideways(orientation), needed));
+    s.info.scale_num = unsigned(ShrinkEighths(stored, TurnsSideways(orientation), needed));
+    s.info.scale_denom = 8;
     s.info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&s.info);
     s.picture = gdi::NewBgrxPicture(int32_t(s.info.output_width), int32_t(s.info.output_height));
@@ -98,16 +98,17 @@ bool LooksLikeJpeg(const uint8_t* data, size_t size) {
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
-int ShrinkDivisor(PictureSize stored, bool sideways, const SizeNeeded& needed) {
-    if (!needed) return 1;
+int ShrinkEighths(PictureSize stored, bool sideways, const SizeNeeded& needed) {
+    if (!needed) return 8;
     const PictureSize upright = sideways ? PictureSize{stored.height, stored.width} : stored;
     const PictureSize want = needed(upright);
     const PictureSize least = sideways ? PictureSize{want.height, want.width} : want;
-    int divisor = 8;
-    while (divisor > 1 && (stored.width / divisor < least.width || stored.height / divisor < least.height)) {
-        divisor /= 2;
+    int eighths = 1;
+    while (eighths < 8 && (int64_t(stored.width) * eighths / 8 < least.width ||
+                           int64_t(stored.height) * eighths / 8 < least.height)) {
+        ++eighths;
     }
-    return divisor;
+    return eighths;
 }
 
 std::optional<gdi::Picture> DecodeJpeg(const uint8_t* data, size_t size, gdi::LoadFailure* why,

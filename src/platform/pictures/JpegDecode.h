@@ -1,7 +1,7 @@
 #pragma once
 
 // JPEG pictures decoded by libjpeg straight into the picture's own memory,
-// shrunk by the decoder (1/2, 1/4 or 1/8) when a smaller size is all the
+// shrunk by the decoder (by eighths, down to 1/8) when a smaller size is all the
 // caller needs, and turned upright by the camera's orientation tag. CMYK
 // pictures are left to Qt's reader, which knows Adobe's inverted form.
 
@@ -22,9 +22,9 @@ bool LooksLikeJpeg(const uint8_t* data, size_t size);
 std::optional<gdi::Picture> DecodeJpeg(const uint8_t* data, size_t size, gdi::LoadFailure* why,
                                        const SizeNeeded& needed);
 
-// The largest power of two (up to 8, what the decoder shrinks by) by which
-// the stored size divides and stays at least the size needed of the upright
-// picture; 1 when nothing is needed.
-int ShrinkDivisor(PictureSize stored, bool sideways, const SizeNeeded& needed);
+// In eighths, the smallest scale the decoder shrinks by (1/8 to 8/8) that
+// leaves the stored picture at least the size needed of the upright one;
+// 8 (full size) when nothing is needed.
+int ShrinkEighths(PictureSize stored, bool sideways, const SizeNeeded& needed);
 
 }  // namespace sw::pictures::detail

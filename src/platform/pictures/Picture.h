@@ -38,7 +38,8 @@ inline constexpr gdi::LoadFailure kTooLarge = gdi::LoadFailure::kTooLarge;
 inline constexpr gdi::LoadFailure kBadPixels = gdi::LoadFailure::kDamaged;
 
 // The smallest size a caller needs of a picture whose upright size is
-// given: a reader that can shrink while decoding (JPEG, by powers of two)
+// given: a reader that can shrink while decoding (JPEG: by eighths, or by
+// powers of two in Qt's reader for CMYK)
 // decodes at the smallest such size at least this large.
 struct PictureSize {
     int32_t width = 0;
