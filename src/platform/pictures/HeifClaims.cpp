@@ -246,8 +246,10 @@ void AddCanvasSizes(const Box& meta, const uint8_t* data, size_t size, std::vect
     for (const auto& [id, overlay] : CanvasItems(*iinf)) {
         const auto place = PlaceOf(*iloc, id);
         if (!place) continue;
+        // libheif reads an item in 'idat' on past the box's end, into the
+        // boxes after it: so does this.
         const uint8_t* begin = place->inIdat ? (idat ? idat->body : nullptr) : data;
-        const uint8_t* end = place->inIdat ? (idat ? idat->end : nullptr) : data + size;
+        const uint8_t* end = data + size;
         if (!begin || place->offset >= uint64_t(end - begin)) continue;
         if (const auto canvas = CanvasSize(begin + place->offset, end, overlay)) sizes.push_back(*canvas);
     }
