@@ -9,11 +9,12 @@
 #   RUNS=n          timed runs of each tool per case after one warm-up (5)
 #   SIZES="..."     which input sets to use: 480 and/or 1080 (both), stills (100 camera-sized
 #                   6000x4000 JPEGs, only for the fit1080 case; not run unless asked)
-#   CASES="..."     which cases (rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs
-#                   mp4 gif; fit1080 with SIZES=stills; deflicker, not run unless asked:
-#                   --deflicker against ffmpeg's deflicker filter, both with a window of 15 frames;
-#                   stamp, not run unless asked: --stamp frame against ffmpeg's drawtext with
-#                   the same font, height (5% of the frame), outline and corner)
+#   CASES="..."     which cases (startup rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal
+#                   optimal-fs mp4 gif; startup is --version against ffmpeg -version; fit1080
+#                   with SIZES=stills; deflicker, not run unless asked: --deflicker against
+#                   ffmpeg's deflicker filter, both with a window of 15 frames; stamp, not run
+#                   unless asked: --stamp frame against ffmpeg's drawtext with the same font,
+#                   height (5% of the frame), outline and corner)
 #   OPENCV=0        leave OpenCV out (it needs Debian's python3-opencv)
 #   MAGICK=1        ImageMagick's convert -layers optimize as a peer for gif (small sets only)
 #   BEFORE=path     another stillweave-cli (an older build) as one more peer
@@ -26,7 +27,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cli=${1:-$here/../build/src/cli/stillweave-cli}
 runs=${RUNS:-5}
 sizes=${SIZES:-"480 1080"}
-cases=${CASES:-"rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs mp4 gif"}
+cases=${CASES:-"startup rgb24 websafe mjpeg mjpeg-defaults rle8 zmbv optimal optimal-fs mp4 gif"}
 opencv=${OPENCV:-1}
 magick=${MAGICK:-0}
 before=${BEFORE:-}
@@ -271,6 +272,39 @@ measure() {  # case size
     rm -f "$out".*
 }
 
+# Start-up alone: `--version` against `ffmpeg -version`, 50 starts a round in
+# one shell, so that the CPU time (user + system of the children, which
+# /usr/bin/time counts in hundredths) is fine enough; per start.
+startup_round() {  # tally program args...
+    local tally=$1 start end
+    shift
+    start=$(date +%s%N)
+    /usr/bin/time -f "%U %S" -o "$work/cpu" \
+        bash -c 'for ((i = 0; i < 50; i++)); do "$@" >/dev/null; done' _ "$@"
+    end=$(date +%s%N)
+    awk -v ns=$((end - start)) '{ printf "%.2f %.2f\n", ns / 50e6, ($1 + $2) * 1000 / 50 }' \
+        "$work/cpu" >>"$tally"
+}
+
+measure_startup() {
+    local round
+    for ((round = 0; round <= runs; round++)); do
+        ((round == 1)) && : >"$work/s.stillweave" && : >"$work/s.ffmpeg"  # after the warm-up
+        startup_round "$work/s.stillweave" "$cli" --version
+        startup_round "$work/s.ffmpeg" ffmpeg -version
+    done
+    local swcpu swwall ffcpu ffwall
+    swcpu=$(median 2 "$work/s.stillweave")
+    swwall=$(median 1 "$work/s.stillweave")
+    ffcpu=$(median 2 "$work/s.ffmpeg")
+    ffwall=$(median 1 "$work/s.ffmpeg")
+    echo "| case | Stillweave CPU ms | wall ms | peer | CPU ms | wall ms | speed-up CPU | speed-up wall |"
+    echo "|---|---|---|---|---|---|---|---|"
+    echo "| start-up | $swcpu | $swwall | ffmpeg | $ffcpu | $ffwall | $(div "$ffcpu" "$swcpu")" \
+         "| $(div "$ffwall" "$swwall") |"
+    echo
+}
+
 frame_size() { case $1 in 480) echo 640×480 ;; 1080) echo 1920×1080 ;; stills) echo "6000×4000 JPEG" ;; esac; }
 
 # --- the run -------------------------------------------------------------------
@@ -279,12 +313,14 @@ echo "Stillweave vs ffmpeg $(ffmpeg -version | head -n 1 | cut -d' ' -f3)" \
      "$( ((opencv)) && echo "and OpenCV $(/usr/bin/python3 -c 'import cv2; print(cv2.__version__)')")," \
      "$runs runs each after a warm-up; $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
+if [[ " $cases " == *" startup "* ]]; then measure_startup; fi
 echo "| case | frames | Stillweave s | fps | peer | peer s | fps | speed-up (peer s ÷ Stillweave s) | Stillweave peak MiB (60 frames) | peer peak MiB (60 frames) | I/O floor s | Stillweave ÷ floor | Stillweave MiB | peer MiB | PSNR dB Stillweave / peer |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for size in $sizes; do
     make_inputs "$size"
     [[ $size == stills || -f $work/websafe.png ]] || make_palette_image "$size"
     for kase in $cases; do
+        [[ $kase == startup ]] && continue
         # The stills go with the one case that resizes, and only they.
         if [[ $size == stills ]]; then [[ $kase == fit1080 ]] || continue
         elif [[ $kase == fit1080 ]]; then continue; fi

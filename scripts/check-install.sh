@@ -59,7 +59,7 @@ frames=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream
 [ "$frames" = 3 ] || fail "the installed stillweave-cli wrote $frames frames, not 3"
 # A PNG to an MP4 needs the installed modules, found beside the program.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-for module in stillweave-codecs.so; do
+for module in stillweave-codecs.so stillweave-pictures.so; do
   [ -e "$prefix/usr/$libdir/stillweave/$module" ] || fail "not installed: $libdir/stillweave/$module"
 done
 /usr/bin/convert -size 32x24 gradient:red-blue "PNG24:$work/frames/gradient.png"
@@ -73,7 +73,8 @@ step "build and list the Debian package"
 deb=$(ls "$build"/stillweave_"$version"_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' > "$work/contents"
 for file in ./usr/bin/stillweave ./usr/bin/stillweave-cli "./usr/share/applications/$id.desktop" \
-            "./usr/$libdir/stillweave/stillweave-codecs.so"; do
+            "./usr/$libdir/stillweave/stillweave-codecs.so" \
+            "./usr/$libdir/stillweave/stillweave-pictures.so"; do
   grep -qx "$file" "$work/contents" || fail "$deb lacks $file"
 done
 dpkg-deb -f "$deb" Package Version Section Depends

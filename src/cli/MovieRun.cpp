@@ -25,6 +25,7 @@
 #include "palette/PaletteFile.h"
 #include "palette/cPalette.h"
 #include "platform/pictures/Picture.h"
+#include "platform/pictures/PrepareReaders.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeErrors.h"
@@ -33,8 +34,7 @@
 #include "run/CreationRun.h"
 #include "sequencer/FrameSequencer.h"
 #include "sequencer/UnreadablePicture.h"
-#include "stamp/FrameStamps.h"
-#include "stamp/TextRendering.h"
+#include "stamp/Stamps.h"
 
 namespace sw::cli {
 namespace {
@@ -438,10 +438,9 @@ int WriteFrames(Movie& movie, FrameSequencer& sequencer, std::ostream& errors,
 
 // The stamps, drawn on the loading thread; the watermark is read now, so a
 // bad one stops the run before anything is written.
-std::shared_ptr<stamp::FrameStamps> MakeStamps(const CliOptions& options) {
+std::shared_ptr<stamp::Stamps> MakeStamps(const CliOptions& options) {
     if (!options.stamps.Any()) return nullptr;
-    stamp::EnsureTextRendering();
-    auto stamps = std::make_shared<stamp::FrameStamps>(options.stamps);
+    auto stamps = stamp::MakeFrameStamps(options.stamps);
     if (!stamps->Problem().empty()) throw RunFailure{stamps->Problem()};
     return stamps;
 }
@@ -476,10 +475,13 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
         pictures::SetRawHalfSize(options.rawHalf);
         FrameSequencer sequencer = MakeSequencer(options, errors);
         RefuseInputAsOutput(options, sequencer);  // lists the pictures, in their order
+        // Here, on the main thread, before any loader thread reads: Qt takes
+        // the first thread that uses it for its main thread.
+        pictures::PrepareReaders(sequencer.InputFiles());
         if (!sequencer.UndatedPictures().empty()) {
             errors << "stillweave-cli: " << UndatedWarning(sequencer.UndatedPictures()) << '\n';
         }
-        const std::shared_ptr<stamp::FrameStamps> stamps = MakeStamps(options);
+        const std::shared_ptr<stamp::Stamps> stamps = MakeStamps(options);
         if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
             movie.SetPalette(OptimalPaletteOf(sequencer, options.optimalColours));
         }

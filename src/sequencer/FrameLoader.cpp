@@ -11,7 +11,7 @@ namespace sw {
 
 FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
                          std::shared_ptr<frames::FrameShaper> shaper,
-                         std::shared_ptr<stamp::FrameStamps> stamps, int64_t firstNumber)
+                         std::shared_ptr<stamp::Stamps> stamps, int64_t firstNumber)
     : paths_(std::move(paths)),
       ahead_(ahead < 1 ? 1 : ahead),
       shaper_(std::move(shaper)),
@@ -22,7 +22,7 @@ FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
 
 FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
                          std::shared_ptr<frames::FrameShaper> shaper, deflicker::Settings deflicker,
-                         std::vector<std::string> before, std::shared_ptr<stamp::FrameStamps> stamps,
+                         std::vector<std::string> before, std::shared_ptr<stamp::Stamps> stamps,
                          int64_t firstNumber)
     : paths_(std::move(paths)),
       ahead_(ahead < 1 ? 1 : ahead),

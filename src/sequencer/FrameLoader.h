@@ -13,7 +13,7 @@
 
 #include "deflicker/Settings.h"
 #include "sequencer/FramePicture.h"
-#include "stamp/FrameStamps.h"
+#include "stamp/Stamps.h"
 
 namespace sw {
 
@@ -31,14 +31,14 @@ class FrameLoader {
     // `firstNumber` of the movie.
     FrameLoader(std::vector<std::string> paths, size_t ahead,
                 std::shared_ptr<frames::FrameShaper> shaper = nullptr,
-                std::shared_ptr<stamp::FrameStamps> stamps = nullptr, int64_t firstNumber = 1);
+                std::shared_ptr<stamp::Stamps> stamps = nullptr, int64_t firstNumber = 1);
     // With deflicker each picture's brightness is evened out against its
     // neighbours' on the loading thread too, which reads the half window
     // ahead; `before` are the pictures before the first path (a run that
     // starts midway), read for their brightness alone.
     FrameLoader(std::vector<std::string> paths, size_t ahead, std::shared_ptr<frames::FrameShaper> shaper,
                 deflicker::Settings deflicker, std::vector<std::string> before,
-                std::shared_ptr<stamp::FrameStamps> stamps = nullptr, int64_t firstNumber = 1);
+                std::shared_ptr<stamp::Stamps> stamps = nullptr, int64_t firstNumber = 1);
     // Stops the threads: each finishes at most the file in hand.
     ~FrameLoader();
     FrameLoader(const FrameLoader&) = delete;
@@ -69,7 +69,7 @@ class FrameLoader {
     const std::shared_ptr<frames::FrameShaper> shaper_;
     const std::optional<deflicker::Settings> deflicker_;
     const std::vector<std::string> before_;
-    const std::shared_ptr<stamp::FrameStamps> stamps_;
+    const std::shared_ptr<stamp::Stamps> stamps_;
     const int64_t firstNumber_;
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -2,7 +2,7 @@
 
 #include "frames/FrameShaper.h"
 #include "platform/pictures/Picture.h"
-#include "platform/pictures/PictureSize.h"
+#include "platform/pictures/SideLimit.h"
 
 namespace sw {
 

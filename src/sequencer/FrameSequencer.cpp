@@ -144,7 +144,7 @@ void FrameSequencer::SetShape(const frames::FrameShape& shape) {
     shaper_ = std::make_shared<frames::FrameShaper>(shape);
 }
 
-void FrameSequencer::SetStamps(std::shared_ptr<stamp::FrameStamps> stamps) {
+void FrameSequencer::SetStamps(std::shared_ptr<stamp::Stamps> stamps) {
     StopLoading();
     stamps_ = std::move(stamps);
 }

@@ -21,7 +21,7 @@ namespace frames {
 class FrameShaper;
 }
 namespace stamp {
-class FrameStamps;
+class Stamps;
 }
 
 class cBmp;
@@ -107,7 +107,7 @@ class FrameSequencer {
 
     // Text and a watermark drawn over each of a directory's or a list's
     // pictures, on the loading thread, once it has its size and brightness.
-    void SetStamps(std::shared_ptr<stamp::FrameStamps> stamps);
+    void SetStamps(std::shared_ptr<stamp::Stamps> stamps);
 
     // The order of a directory's or a list's pictures (a directory's by
     // name when never set; a list's as given), applied to every listing.
@@ -181,7 +181,7 @@ class FrameSequencer {
     std::vector<LeftOut> leftOut_;
     std::shared_ptr<frames::FrameShaper> shaper_;
     std::optional<deflicker::Settings> deflicker_;
-    std::shared_ptr<stamp::FrameStamps> stamps_;
+    std::shared_ptr<stamp::Stamps> stamps_;
 
     // Directory source: the directory with a trailing '/', and its listing.
     // File list: no directory, and the paths.

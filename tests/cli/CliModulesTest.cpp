@@ -12,9 +12,18 @@
 namespace sw::testing {
 namespace {
 
-// The libraries a run must not load unless it needs them: libavcodec and
-// libavformat come with the codec module.
-const char* const kHeavyLibraries[] = {"libavcodec", "libavformat"};
+// The large libraries each module brings: a run must load them only when
+// it needs that module.
+struct HeavyLibrary {
+    const char* prefix;
+    const char* module;
+};
+const HeavyLibrary kHeavyLibraries[] = {
+    {"libavcodec", "stillweave-codecs.so"}, {"libavformat", "stillweave-codecs.so"},
+    {"libQt6Gui", "stillweave-pictures.so"}, {"libQt6Core", "stillweave-pictures.so"},
+    {"libheif", "stillweave-pictures.so"},   {"libraw", "stillweave-pictures.so"},
+    {"libexiv2", "stillweave-pictures.so"},
+};
 
 // The libraries the dynamic loader reports opening for a command run under
 // LD_DEBUG=files (its lines "file=NAME [0];  needed by ..." and
@@ -29,39 +38,44 @@ std::set<std::string> LoadedLibraries(const std::string& report) {
     return names;
 }
 
-std::set<std::string> HeavyOnes(const std::set<std::string>& loaded) {
-    std::set<std::string> heavy;
+bool HasLibrary(const std::set<std::string>& loaded, const std::string& prefix) {
     for (const std::string& name : loaded) {
-        for (const char* prefix : kHeavyLibraries) {
-            if (name.rfind(prefix, 0) == 0) heavy.insert(name);
-        }
+        if (name.rfind(prefix, 0) == 0) return true;
     }
-    return heavy;
+    return false;
 }
 
 struct RunCase {
     const char* name;
     const char* arguments;
-    bool needsCodecModule;
+    bool codecs;    // needs the codec module
+    bool pictures;  // needs the picture readers' module
 };
 
 const RunCase kRuns[] = {
-    {"version", "--version", false},
-    {"help", "--help", false},
-    {"BMPs to uncompressed 24-bit", "-y --dir bmps --bpp 24 --codec 'DIB ' out.avi", false},
-    {"BMPs to RLE8", "-y --dir bmps --bpp 8 --codec MRLE out.avi", false},
-    {"BMPs to Motion JPEG (libjpeg)", "-y --dir bmps --bpp 24 --codec MJPG out.avi", false},
-    {"BMPs to H.264 in an AVI", "-y --dir bmps --bpp 24 --codec H264 out.avi", true},
-    {"BMPs to an MP4", "-y --dir bmps out.mp4", true},
+    {"version", "--version", false, false},
+    {"help", "--help", false, false},
+    {"BMPs to uncompressed 24-bit", "-y --dir bmps --bpp 24 --codec 'DIB ' out.avi", false, false},
+    {"BMPs to RLE8", "-y --dir bmps --bpp 8 --codec MRLE out.avi", false, false},
+    {"BMPs to Motion JPEG (libjpeg)", "-y --dir bmps --bpp 24 --codec MJPG out.avi", false, false},
+    {"BMPs to H.264 in an AVI", "-y --dir bmps --bpp 24 --codec H264 out.avi", true, false},
+    {"BMPs to an MP4", "-y --dir bmps out.mp4", true, false},
+    {"BMPs and a PNG to uncompressed", "-y --dir mixed --bpp 24 --codec 'DIB ' mixed.avi", false, true},
+    {"BMPs with a frame-number stamp", "-y --dir bmps --bpp 24 --codec 'DIB ' --stamp frame out.avi",
+     false, true},
 };
 
 class CliModulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder_ / "bmps");
+        std::filesystem::create_directories(folder_ / "mixed");
         for (uint32_t i = 1; i <= 3; ++i) {
-            WriteBmpFile(folder_ / ("bmps/f" + std::to_string(i) + ".bmp"), PatternPicture(64, 48, i));
+            const std::string name = "f" + std::to_string(i) + ".bmp";
+            WriteBmpFile(folder_ / ("bmps/" + name), PatternPicture(64, 48, i));
+            WriteBmpFile(folder_ / ("mixed/" + name), PatternPicture(64, 48, i));
         }
+        Convert("-size 64x48 gradient:red-blue 'PNG24:" + folder_ / "mixed/g.png" + "'");
     }
     // Standard output and error together, the loader's report among them.
     CommandResult Run(const std::string& program, const std::string& arguments,
@@ -73,7 +87,7 @@ protected:
     TempFolder folder_{"climodules"};
 };
 
-TEST_F(CliModulesTest, RunsLoadLibavcodecOnlyWhenTheirCompressorNeedsIt) {
+TEST_F(CliModulesTest, RunsLoadLibavcodecAndQtOnlyWhenTheirMoviesNeedThem) {
     for (const RunCase& run : kRuns) {
         SCOPED_TRACE(run.name);
         std::filesystem::remove(folder_ / "out.avi");
@@ -81,50 +95,61 @@ TEST_F(CliModulesTest, RunsLoadLibavcodecOnlyWhenTheirCompressorNeedsIt) {
         ASSERT_EQ(result.status, 0) << result.out;
         const std::set<std::string> loaded = LoadedLibraries(result.out);
         ASSERT_TRUE(loaded.count("libc.so.6")) << "no loader report:\n" << result.out;
-        EXPECT_EQ(loaded.count("stillweave-codecs.so"), run.needsCodecModule ? 1u : 0u);
-        if (run.needsCodecModule) {
-            EXPECT_FALSE(HeavyOnes(loaded).empty());
-        } else {
-            EXPECT_EQ(HeavyOnes(loaded), std::set<std::string>{});
+        EXPECT_EQ(loaded.count("stillweave-codecs.so"), run.codecs ? 1u : 0u);
+        EXPECT_EQ(loaded.count("stillweave-pictures.so"), run.pictures ? 1u : 0u);
+        for (const HeavyLibrary& heavy : kHeavyLibraries) {
+            const bool needed = std::string(heavy.module) == "stillweave-codecs.so" ? run.codecs
+                                                                                    : run.pictures;
+            EXPECT_EQ(HasLibrary(loaded, heavy.prefix), needed) << heavy.prefix;
         }
     }
-    // The movies written through the module are whole.
+    // The movies written through the modules are whole.
     EXPECT_EQ(DecodeWithFfmpeg(folder_ / "out.mp4", 64, 48).size(), 3u);
+    EXPECT_EQ(ReadAviFacts(folder_ / "mixed.avi").videoChunks, 4);
 }
 
-// A copy of the program in an installed layout whose module folder lacks the
-// module, or holds a damaged one: the run stops with the file named, the
-// loader's reason and what to do, and leaves no movie behind.
+// A copy of the program in an installed layout whose module folder lacks a
+// module, or holds a damaged one: the run that needs it stops with the file
+// named, the loader's reason and what to do, and leaves no movie behind.
 TEST_F(CliModulesTest, AMissingOrDamagedModuleIsNamedAndEndsTheRun) {
     struct Case {
         const char* name;
+        const char* module;
         const char* moduleBytes;  // null: no file
         const char* reason;
+        const char* arguments;
+        const char* output;
     };
     const Case cases[] = {
-        {"missing", nullptr, "No such file or directory"},
-        {"damaged", "not a shared object", "too short"},
+        {"codecs missing", "stillweave-codecs.so", nullptr, "No such file or directory",
+         "-y --dir bmps out.mp4", "out.mp4"},
+        {"codecs damaged", "stillweave-codecs.so", "not a shared object", "too short",
+         "-y --dir bmps out.mp4", "out.mp4"},
+        {"readers missing", "stillweave-pictures.so", nullptr, "No such file or directory",
+         "-y --dir mixed --bpp 24 --codec 'DIB ' mixed.avi", "mixed.avi"},
     };
-    const std::filesystem::path installed = folder_.path() / "installed";
-    const std::filesystem::path modules = installed / "bin" / STILLWEAVE_MODULE_RELATIVE_DIR;
+    const std::filesystem::path bin = folder_.path() / "installed" / "bin";
+    const std::filesystem::path modules = (bin / STILLWEAVE_MODULE_RELATIVE_DIR).lexically_normal();
+    std::filesystem::create_directories(bin);
     std::filesystem::create_directories(modules);
-    const std::filesystem::path program = installed / "bin" / "stillweave-cli";
+    const std::string program = (bin / "stillweave-cli").string();
     std::filesystem::copy_file(STILLWEAVE_CLI, program);
-    const std::string module = (modules / "stillweave-codecs.so").lexically_normal().string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::filesystem::path module = modules / c.module;
         std::filesystem::remove(module);
         if (c.moduleBytes) folder_.Write(std::filesystem::relative(module, folder_.path()).string(), c.moduleBytes);
-        const CommandResult result = Run(program.string(), "-y --dir bmps out.mp4");
+        const CommandResult result = Run(program, c.arguments);
         EXPECT_EQ(result.status, 1);
-        EXPECT_NE(result.out.find("the module " + module + " cannot be used: "), std::string::npos)
-            << result.out;
+        EXPECT_NE(result.out.find("the module " + module.string() + " cannot be used: "),
+                  std::string::npos) << result.out;
         EXPECT_NE(result.out.find(c.reason), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("reinstall Stillweave"), std::string::npos) << result.out;
-        EXPECT_FALSE(std::filesystem::exists(folder_ / "out.mp4"));
+        EXPECT_FALSE(std::filesystem::exists(folder_ / c.output));
+        std::filesystem::remove(module);
     }
     // Its runs that need no module still work.
-    EXPECT_EQ(Run(program.string(), "-y --dir bmps --bpp 24 --codec 'DIB ' out.avi").status, 0);
+    EXPECT_EQ(Run(program, "-y --dir bmps --bpp 24 --codec 'DIB ' out.avi").status, 0);
     EXPECT_EQ(ReadAviFacts(folder_ / "out.avi").videoChunks, 3);
 }
 

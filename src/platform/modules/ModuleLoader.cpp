@@ -52,8 +52,11 @@ const void* OpenModule(const char* fileName, const char* entry, uint32_t layout)
                              "/" + fileName;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        const char* reason = dlerror();
-        Fail(path, reason ? reason : "it cannot be loaded");
+        const char* error = dlerror();
+        std::string reason = error ? error : "it cannot be loaded";
+        // The loader's text starts with the path, which the message names already.
+        if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
+        Fail(path, reason);
     }
     auto* table = reinterpret_cast<const void* (*)()>(dlsym(handle, entry));
     if (table == nullptr) Fail(path, std::string("it has no entry point ") + entry);

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/BmpSize.h"
 #include "platform/gdi/LoadFailure.h"
+#include "platform/pictures/SideLimit.h"
 
 namespace sw::pictures {
 
@@ -22,11 +23,6 @@ namespace sw::pictures {
 // than the header promises.
 std::optional<gdi::PictureSize> ReadPictureSize(const std::string& path,
                                                 gdi::LoadFailure* why = nullptr);
-
-// Whether the file's header states a side longer than a movie's frame may
-// have (gdi::kMaxMovieSide), read without decoding a pixel. False when the
-// header says no size: the decoder then gives its own reason.
-bool StatesLongerSideThanMovies(const std::string& path);
 
 // The picture scaled down to fit `box` (never enlarged), in
 // QImage::Format_RGB32, transparent pixels over black; formats that can
