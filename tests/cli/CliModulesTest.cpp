@@ -88,6 +88,12 @@ protected:
 };
 
 TEST_F(CliModulesTest, RunsLoadLibavcodecAndQtOnlyWhenTheirMoviesNeedThem) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer build's link records libavcodec and libavformat as needed
+    // although the program uses none of their symbols; the normal build shows
+    // what the program itself loads.
+    GTEST_SKIP() << "the sanitizer build links the libraries in";
+#endif
     for (const RunCase& run : kRuns) {
         SCOPED_TRACE(run.name);
         std::filesystem::remove(folder_ / "out.avi");
