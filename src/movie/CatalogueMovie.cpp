@@ -2,12 +2,12 @@
 
 #include <cstring>
 #include <new>
-#include <numeric>
 
 #include "avi/FourCC.h"
 #include "avi/FrameConverter.h"
 #include "avi/FrameFormat.h"
 #include "gdi/cBmp.h"
+#include "movie/ConvertedFrames.h"
 #include "palette/cPalette.h"
 #include "platform/modules/CodecModule.h"
 #include "platform/runtime/Error.h"
@@ -76,12 +76,7 @@ void CatalogueMovie::OpenCompressor(const std::vector<uint8_t>& input) {
     container.format = container::Format::Matroska;
     container.width = width_;
     container.height = height_;
-    int64_t num = exactRate_ ? int64_t(exactRate_->rate) : 1000;
-    int64_t den = exactRate_ ? int64_t(exactRate_->scale) : int64_t(settings_.frameDurationMs);
-    if (num <= 0 || den <= 0) rt::Raise(rt::kInvalidArgument);
-    const int64_t divisor = std::gcd(num, den);
-    container.rateNum = int(num / divisor);
-    container.rateDen = int(den / divisor);
+    SetFrameRate(container, settings_.frameDurationMs, exactRate_);
     container.compressedFormat = std::move(output);
     file_ = modules::Codecs().newContainerFile();
     file_->Open(settings_.filename, container);
@@ -118,13 +113,7 @@ void CatalogueMovie::StreamRepeat() {
 }
 
 void CatalogueMovie::Compress(cBmp& image) {
-    const uint8_t* rows = nullptr;
-    try {
-        rows = converter_->Convert(image, settings_.palette.get());
-    } catch (const std::bad_alloc&) {
-        rt::Raise(rt::kOutOfMemory);
-    }
-    if (!rows) rt::Raise(rt::kOutOfMemory);
+    const uint8_t* rows = ConvertedRows(*converter_, image, settings_.palette.get());
     const bool first = nextFrame_ == 0;
     if (vcm::ICCompress(compressor_, rows, frameBytes_, first, &done_) != vcm::ICERR_OK) {
         const Error error(int32_t(kErrorBase + kCompressFailed), SourceOf("CatalogueMovie"),

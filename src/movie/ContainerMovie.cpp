@@ -1,33 +1,17 @@
 #include "movie/ContainerMovie.h"
 
 #include <new>
-#include <numeric>
 
 #include "avi/FrameConverter.h"
 #include "avi/FrameFormat.h"
 #include "gdi/cBmp.h"
+#include "movie/ConvertedFrames.h"
 #include "palette/cPalette.h"
 #include "platform/modules/CodecModule.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/RuntimeErrors.h"
 
 namespace sw {
-namespace {
-
-// Frames per second as a fraction in lowest terms: 40 ms is 25/1.
-container::ContainerSettings RateOf(container::ContainerSettings settings, int32_t durationMs,
-                                    const std::optional<avi::FrameRate>& exact) {
-    int64_t num = exact ? int64_t(exact->rate) : 1000;
-    int64_t den = exact ? int64_t(exact->scale) : int64_t(durationMs);
-    if (num <= 0 || den <= 0) rt::Raise(rt::kInvalidArgument);
-    const int64_t divisor = std::gcd(num, den);
-    settings.rateNum = int(num / divisor);
-    settings.rateDen = int(den / divisor);
-    return settings;
-}
-
-}  // namespace
-
 ContainerMovie::ContainerMovie() = default;
 ContainerMovie::~ContainerMovie() = default;
 
@@ -73,7 +57,8 @@ void ContainerMovie::StreamCreate(cBmp& firstImage) {
     settings.quality = settings_.quality;
     settings.loop = settings_.loop;
     file_ = modules::Codecs().newContainerFile();
-    file_->Open(settings_.filename, RateOf(settings, settings_.frameDurationMs, exactRate_));
+    SetFrameRate(settings, settings_.frameDurationMs, exactRate_);
+    file_->Open(settings_.filename, settings);
     WriteImage(firstImage);
 }
 
@@ -97,13 +82,7 @@ void ContainerMovie::StreamDiscard() {
 
 void ContainerMovie::WriteImage(cBmp& image) {
     if (!converter_) return;
-    const uint8_t* rows = nullptr;
-    try {
-        rows = converter_->Convert(image, settings_.palette.get());
-    } catch (const std::bad_alloc&) {
-        rt::Raise(rt::kOutOfMemory);
-    }
-    if (!rows) rt::Raise(rt::kOutOfMemory);
+    const uint8_t* rows = ConvertedRows(*converter_, image, settings_.palette.get());
     if (file_) file_->WriteFrame(rows, stride_, depth_ == 8 ? colours_.data() : nullptr);
 }
 
