@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -42,15 +43,44 @@ class Plane {
     std::unique_ptr<uint8_t, Free> bytes_;
 };
 
-Plane ChannelOf(const gdi::Picture& source, Rect from, int32_t channel) {
-    Plane plane(from.width, from.height);
-    const int32_t step = BytesPerPixel(source);
-    for (int32_t y = 0; y < from.height; ++y) {
-        const uint8_t* in = source.Row(from.y + y) + ptrdiff_t(from.x) * step + channel;
-        uint8_t* out = plane.Row(y);
-        for (int32_t x = 0; x < from.width; ++x) out[x] = in[ptrdiff_t(x) * step];
+// Work planes of one loader thread, kept from frame to frame: a movie's
+// frames share their sizes, and fresh planes of megabytes each cost page
+// faults every frame. One channel at a time keeps two planes, not six.
+struct Scratch {
+    std::optional<Plane> source;
+    std::optional<Plane> scaled;
+    SwsContext* scaler = nullptr;
+    ~Scratch() { sws_freeContext(scaler); }
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+Plane& Sized(std::optional<Plane>& plane, int32_t width, int32_t height) {
+    if (!plane || plane->Width() != width || plane->Height() != height) {
+        plane.reset();
+        plane.emplace(width, height);
     }
-    return plane;
+    return *plane;
+}
+
+template <int32_t Step>
+void CopyChannel(const gdi::Picture& source, Rect from, int32_t channel, Plane& to) {
+    for (int32_t y = 0; y < from.height; ++y) {
+        const uint8_t* in = source.Row(from.y + y) + ptrdiff_t(from.x) * Step + channel;
+        uint8_t* out = to.Row(y);
+        for (int32_t x = 0; x < from.width; ++x) out[x] = in[Step * x];
+    }
+}
+
+void ChannelOf(const gdi::Picture& source, Rect from, int32_t channel, Plane& to) {
+    if (BytesPerPixel(source) == 3) {
+        CopyChannel<3>(source, from, channel, to);
+    } else {
+        CopyChannel<4>(source, from, channel, to);
+    }
 }
 
 int SwscaleFlags(ScaleFilter filter) {
@@ -65,19 +95,23 @@ int SwscaleFlags(ScaleFilter filter) {
     }
 }
 
-Plane ScaledPlane(const Plane& source, int32_t width, int32_t height, ScaleFilter filter) {
-    SwsContext* context = sws_getContext(source.Width(), source.Height(), AV_PIX_FMT_GRAY8, width,
-                                         height, AV_PIX_FMT_GRAY8, SwscaleFlags(filter), nullptr,
-                                         nullptr, nullptr);
-    if (!context) throw std::bad_alloc();
-    Plane scaled(width, height);
+// The filter's weights cost trigonometry to work out, so the context lives
+// as long as the sizes stay.
+SwsContext* ScalerFor(Scratch& scratch, const Plane& from, const Plane& to, ScaleFilter filter) {
+    scratch.scaler = sws_getCachedContext(scratch.scaler, from.Width(), from.Height(),
+                                          AV_PIX_FMT_GRAY8, to.Width(), to.Height(),
+                                          AV_PIX_FMT_GRAY8, SwscaleFlags(filter), nullptr,
+                                          nullptr, nullptr);
+    if (!scratch.scaler) throw std::bad_alloc();
+    return scratch.scaler;
+}
+
+void ScalePlane(SwsContext* scaler, const Plane& source, const Plane& scaled) {
     const uint8_t* const in[] = {source.Data()};
     const int inStride[] = {source.Stride()};
     uint8_t* const out[] = {scaled.Data()};
     const int outStride[] = {scaled.Stride()};
-    sws_scale(context, in, inStride, 0, source.Height(), out, outStride);
-    sws_freeContext(context);
-    return scaled;
+    sws_scale(scaler, in, inStride, 0, source.Height(), out, outStride);
 }
 
 // The part of `to` inside the frame, and how far it starts into `to`.
@@ -121,9 +155,13 @@ void DrawNearest(const gdi::Picture& source, Rect from, gdi::Picture& frame, Rec
 
 void DrawFiltered(const gdi::Picture& source, Rect from, gdi::Picture& frame, Rect to,
                   const Clipped& clip, ScaleFilter filter) {
+    Scratch& scratch = ThreadScratch();
+    Plane& unscaled = Sized(scratch.source, from.width, from.height);
+    Plane& scaled = Sized(scratch.scaled, to.width, to.height);
+    SwsContext* scaler = ScalerFor(scratch, unscaled, scaled, filter);
     for (int32_t channel = 0; channel < 3; ++channel) {
-        const Plane scaled =
-            ScaledPlane(ChannelOf(source, from, channel), to.width, to.height, filter);
+        ChannelOf(source, from, channel, unscaled);
+        ScalePlane(scaler, unscaled, scaled);
         for (int32_t y = 0; y < clip.inFrame.height; ++y) {
             const uint8_t* in = scaled.Row(clip.skipY + y) + clip.skipX;
             uint8_t* out = frame.Row(clip.inFrame.y + y) + ptrdiff_t(clip.inFrame.x) * 4 + channel;
