@@ -624,6 +624,10 @@
         <translation>etwa %1</translation>
     </message>
     <message>
+        <source>depends on the pictures</source>
+        <translation>hängt von den Bildern ab</translation>
+    </message>
+    <message>
         <source>%1 s, 1 frame at %2 fps</source>
         <translation>%1 s, 1 Bild mit %2 Bildern/s</translation>
     </message>

@@ -624,6 +624,10 @@
         <translation>aproximadamente %1</translation>
     </message>
     <message>
+        <source>depends on the pictures</source>
+        <translation>depende de las imágenes</translation>
+    </message>
+    <message>
         <source>%1 s, 1 frame at %2 fps</source>
         <translation>%1 s, 1 fotograma a %2 fps</translation>
     </message>

@@ -624,6 +624,10 @@
         <translation>environ %1</translation>
     </message>
     <message>
+        <source>depends on the pictures</source>
+        <translation>dépend des images</translation>
+    </message>
+    <message>
         <source>%1 s, 1 frame at %2 fps</source>
         <translation>%1 s, 1 image à %2 im/s</translation>
     </message>

@@ -1,12 +1,17 @@
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
 #include <set>
 #include <tuple>
 
 #include "Command.h"
 #include "WizardFixture.h"
+#include "app/AfterCreate.h"
 #include "app/MovieFormat.h"
+#include "app/preview/PreviewPanel.h"
 #include "app/VideoOptionsPage.h"
 #include "avi/cStillweave.h"
 #include "palette/cPalette.h"
@@ -243,6 +248,55 @@ TEST(MovieSaveFilter, ListsAviFirstThenEveryFormatThenAllFiles) {
               "AVI Files (*.AVI)|*.AVI|MP4 video (*.mp4;*.m4v)|*.mp4;*.m4v|Matroska video (*.mkv)|*.mkv|"
               "WebM video (*.webm)|*.webm|Animated GIF (*.gif)|*.gif|Animated PNG (*.apng)|*.apng|"
               "Animated WebP (*.webp)|*.webp|All Files (*.*)|*.*");
+}
+
+// Page 3 estimates the movie's size from a few spread frames only where
+// each frame's bytes follow from its own picture: the AVI as it always did,
+// Matroska with its own overheads. Codecs that store the changes between
+// frames say that the size depends on the pictures rather than show a
+// number a few frames cannot tell.
+TEST_F(MovieFormat, PageThreeEstimatesTheSizeOnlyWhereFramesTellIt) {
+    const struct {
+        const char* output;
+        const char* compressor;
+        int depth;
+        bool estimated;
+    } cases[] = {
+        {"a.avi", "DIB (", 24, true},  {"a.mkv", "DIB (", 24, true}, {"b.mkv", "FFV1", 24, true},
+        {"a.mp4", "H.264", 24, false}, {"a.gif", "GIF", 8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        form_->txtAVIFile->SetText(folder_ / c.output);
+        ClickNext();
+        ChooseDepth(*form_->cboBitsPerPixel, c.depth);
+        ASSERT_TRUE(Choose(*form_->cboHandler, c.compressor));
+        ClickNext();
+        UseDirectory(12, 160, 120);
+        ClickNext();
+        ASSERT_EQ(form_->CurrentPage(), 3);
+        PreviewPanel& panel = form_->Preview();
+        form_->tabSummary->setCurrentIndex(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.Busy() && (!c.estimated || panel.EstimatedBytes() > 0); },
+                                    60'000));
+        const int64_t estimate = panel.EstimatedBytes();
+        const std::string shown = form_->lblEstimatedSize->Caption();
+        form_->cmdCreate->click();
+        const std::string movie = folder_ / c.output;
+        EXPECT_EQ(DecodeWithFfmpeg(movie).frames.size(), 12u);
+        const std::string written = AfterCreate::SizeText(int64_t(std::filesystem::file_size(movie)));
+        if (c.estimated) {
+            EXPECT_EQ(shown, "about " + AfterCreate::SizeText(estimate));
+            EXPECT_NEAR(double(estimate) / double(std::filesystem::file_size(movie)), 1.0, 0.05);
+        } else {
+            EXPECT_EQ(estimate, 0);
+            EXPECT_EQ(shown, "depends on the pictures");
+            EXPECT_EQ(form_->lblEstimatedSize->Caption(), "depends on the pictures; written: " + written);
+        }
+        form_->tabSummary->setCurrentIndex(0);
+        while (form_->CurrentPage() > 0) ClickBack();
+        Messages().clear();
+    }
 }
 
 }  // namespace

@@ -146,13 +146,19 @@ void SavePreviewAndPlayer(sw::frmStillweave& form, const QString& out, const QSt
 // spacing under its grid; page 0 with the movie's length; the Timing dialog.
 // Everything goes back to the defaults after.
 // Page 1 following an MP4 and an animated GIF chosen by the output's name;
-// page 3's summary naming the GIF format in place of the compressor.
+// page 3's preview of the MP4, whose size is not guessed at; page 3's
+// summary naming the GIF format in place of the compressor.
 void SaveOtherFormat(sw::frmStillweave& form, const QString& out, const QString& suffix) {
     while (form.CurrentPage() > 0) QTest::mouseClick(form.cmdBack, Qt::LeftButton);
     form.txtAVIFile->SetText((out + "/walk.mp4").toStdString());
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
     Save(form, out + "/page1-mp4" + suffix);
-    QTest::mouseClick(form.cmdBack, Qt::LeftButton);
+    for (int page = 1; page < 3; ++page) QTest::mouseClick(form.cmdNext, Qt::LeftButton);
+    form.tabSummary->setCurrentIndex(1);
+    (void)QTest::qWaitFor([&] { return !form.Preview().Busy(); }, 60'000);
+    Save(form, out + "/page3-mp4-preview" + suffix);
+    form.tabSummary->setCurrentIndex(0);
+    while (form.CurrentPage() > 0) QTest::mouseClick(form.cmdBack, Qt::LeftButton);
     form.txtAVIFile->SetText((out + "/walk.gif").toStdString());
     QTest::mouseClick(form.cmdNext, Qt::LeftButton);
     Save(form, out + "/page1-gif" + suffix);

@@ -13,6 +13,7 @@
 #include "app/framing/FramingOptions.h"
 #include "app/frmStillweave.h"
 #include "app/i18n/Translations.h"
+#include "app/preview/FrameCosts.h"
 #include "avi/cStillweave.h"
 #include "palette/cPalette.h"
 #include "platform/pictures/PictureFormats.h"
@@ -91,12 +92,10 @@ std::string PreviewPanel::LengthText(int64_t frames, int32_t frameMs) {
 }
 
 int64_t PreviewPanel::EstimateBytes(int64_t shortBytes, int64_t shortPayload, int64_t sampled,
-                                    int64_t total) {
+                                    int64_t total, int64_t perFrame) {
     if (sampled <= 0) return shortBytes;
-    // Each frame also costs its chunk header and its index entries.
-    constexpr int64_t kPerFrame = 8 + 16 + 8;
-    const int64_t container = std::max<int64_t>(shortBytes - shortPayload - kPerFrame * sampled, 0);
-    return container + (shortPayload + kPerFrame * sampled) * total / sampled;
+    const int64_t container = std::max<int64_t>(shortBytes - shortPayload - perFrame * sampled, 0);
+    return container + (shortPayload + perFrame * sampled) * total / sampled;
 }
 
 QStringList PreviewPanel::MovieArguments() const {
@@ -183,16 +182,18 @@ void PreviewPanel::Show() {
     plan_ = form_.Framing().Plan(pictures, form_.Writer().FrameDuration());
     const int total = FrameTotal();
     form_.lblEstimatedLength->SetCaption(LengthText(total, form_.Writer().FrameDuration()));
-    form_.lblEstimatedSize->SetCaption("");
-    estimateText_.clear();
     estimatedBytes_ = 0;
+    // A size that follows from how the pictures differ is not guessed at.
+    const bool estimable = Costs().has_value();
+    estimateText_ = estimable ? "" : Tr("depends on the pictures");
+    form_.lblEstimatedSize->SetCaption(estimateText_);
     {
         const QSignalBlocker quiet(form_.sldPreviewFrame);
         form_.sldPreviewFrame->setRange(0, std::max(total - 1, 0));
         form_.sldPreviewFrame->setValue(std::min(form_.sldPreviewFrame->value(), total - 1));
     }
     if (total == 0) return;
-    if (!files_.empty()) {
+    if (!files_.empty() && estimable) {
         const std::vector<int> sampled = SpreadFrames(int(files_.size()), kSampled);
         estimate_.Done = [this, count = int64_t(sampled.size())](const PreviewResult& result) {
             ShowEstimate(result, count);
@@ -238,29 +239,34 @@ void PreviewPanel::ShowPreview(const PreviewResult& result) {
     }
     shown_ = result.frame;
     form_.picPreview->setPixmap(QPixmap::fromImage(result.fitted));
-    if (files_.empty()) {
-        // The whole strip was written, each cell once: the movie writes each
-        // planned cell once (every Nth, bounced), its repeats as empty samples.
-        estimatedBytes_ = PlannedBytes(result, result.frames);
-        estimateText_ = About(estimatedBytes_);
-        form_.lblEstimatedSize->SetCaption(estimateText_);
-    }
+    // The whole strip was written, each cell once: the movie writes each
+    // planned cell once (every Nth, bounced) and then its repeats.
+    if (files_.empty()) ShowEstimate(result, result.frames);
 }
 
-// Each planned picture is written once and its repeats as empty samples,
-// which cost their chunk header and index entries; the last picture's last
-// repeat is the frame itself (players end at the last real frame).
-int64_t PreviewPanel::PlannedBytes(const PreviewResult& result, int64_t sampled) const {
+std::optional<FrameCosts> PreviewPanel::Costs() const {
+    const VideoOptionsPage& page = form_.Page1();
+    return FrameCostsOf(page.Format(), page.CodecChoice().codec);
+}
+
+// Each planned picture is written once and its repeats as the format
+// stores them; the last picture's last repeat is the frame itself (players
+// end at the last real frame).
+int64_t PreviewPanel::PlannedBytes(const PreviewResult& result, int64_t sampled,
+                                   const FrameCosts& costs) const {
     if (plan_.pictures.empty()) return result.movieBytes;
-    constexpr int64_t kPerEmptySample = 8 + 16 + 8;
+    if (costs.repeatsWholeFrame) {
+        return EstimateBytes(result.movieBytes, result.payloadBytes, sampled, plan_.Frames(), costs.perFrame);
+    }
     const int64_t real = int64_t(plan_.pictures.size()) + (plan_.pictures.back().frames > 1 ? 1 : 0);
-    return EstimateBytes(result.movieBytes, result.payloadBytes, sampled, real) +
-           (plan_.Frames() - real) * kPerEmptySample;
+    return EstimateBytes(result.movieBytes, result.payloadBytes, sampled, real, costs.perFrame) +
+           (plan_.Frames() - real) * costs.perRepeat;
 }
 
 void PreviewPanel::ShowEstimate(const PreviewResult& result, int64_t sampled) {
-    if (!result.failure.isEmpty()) return;
-    estimatedBytes_ = PlannedBytes(result, sampled);
+    const std::optional<FrameCosts> costs = Costs();
+    if (!result.failure.isEmpty() || !costs) return;
+    estimatedBytes_ = PlannedBytes(result, sampled, *costs);
     estimateText_ = About(estimatedBytes_);
     form_.lblEstimatedSize->SetCaption(estimateText_);
 }

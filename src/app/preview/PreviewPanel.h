@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/preview/FrameCosts.h"
 #include "app/preview/FramePreview.h"
 #include "frames/PictureOrder.h"
 #include "frames/Timing.h"
@@ -47,9 +49,10 @@ public:
     // "12.0 s, 300 frames at 25 fps".
     static std::string LengthText(int64_t frames, int32_t frameMs);
     // The whole movie's size from a short one of `sampled` of its `total`
-    // frames: the container's part stays, the frames' part scales.
+    // frames, each costing the container `perFrame` bytes beside its own:
+    // the container's part stays, the frames' part scales.
     static int64_t EstimateBytes(int64_t shortBytes, int64_t shortPayload, int64_t sampled,
-                                 int64_t total);
+                                 int64_t total, int64_t perFrame);
 
 private:
     void Update();
@@ -63,7 +66,9 @@ private:
     void ShowPreview(const PreviewResult& result);
     void ShowEstimate(const PreviewResult& result, int64_t sampled);
     // The movie's size from a short one of `sampled` frames, as planned.
-    int64_t PlannedBytes(const PreviewResult& result, int64_t sampled) const;
+    int64_t PlannedBytes(const PreviewResult& result, int64_t sampled, const FrameCosts& costs) const;
+    // None when the chosen format's size cannot be told from a few frames.
+    std::optional<FrameCosts> Costs() const;
 
     frmStillweave& form_;
     FramePreview frames_;
