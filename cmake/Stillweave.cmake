@@ -16,6 +16,13 @@ function(stillweave_library name)
   endif()
 endfunction()
 
+# Libraries whose loops walk rows of pixels: GCC at -O2 turns a loop into
+# vector code only when its count is a multiple of the vector's width, and a
+# row can be any width; its own cost model decides here instead.
+function(stillweave_vectorised name)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fvect-cost-model=dynamic>)
+endfunction()
+
 # A GoogleTest executable registered with CTest; every test gets a time limit
 # and the executable's name as its label (ctest -L cli_tests runs one of them).
 function(stillweave_gtest name)

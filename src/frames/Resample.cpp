@@ -66,20 +66,30 @@ Plane& Sized(std::optional<Plane>& plane, int32_t width, int32_t height) {
     return *plane;
 }
 
-template <int32_t Step>
-void CopyChannel(const gdi::Picture& source, Rect from, int32_t channel, Plane& to) {
+void CopyPackedChannel(const gdi::Picture& source, Rect from, int32_t channel, Plane& to) {
     for (int32_t y = 0; y < from.height; ++y) {
-        const uint8_t* in = source.Row(from.y + y) + ptrdiff_t(from.x) * Step + channel;
+        const uint8_t* in = source.Row(from.y + y) + ptrdiff_t(from.x) * 3 + channel;
         uint8_t* out = to.Row(y);
-        for (int32_t x = 0; x < from.width; ++x) out[x] = in[Step * x];
+        for (int32_t x = 0; x < from.width; ++x) out[x] = in[3 * x];
+    }
+}
+
+// Whole pixels are read and shifted, which the compiler turns into vector
+// code; picking single bytes out of them it does not.
+void CopyBgrxChannel(const gdi::Picture& source, Rect from, int32_t channel, Plane& to) {
+    const int32_t shift = 8 * channel;
+    for (int32_t y = 0; y < from.height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(source.Row(from.y + y)) + from.x;
+        uint8_t* out = to.Row(y);
+        for (int32_t x = 0; x < from.width; ++x) out[x] = uint8_t(in[x] >> shift);
     }
 }
 
 void ChannelOf(const gdi::Picture& source, Rect from, int32_t channel, Plane& to) {
     if (BytesPerPixel(source) == 3) {
-        CopyChannel<3>(source, from, channel, to);
+        CopyPackedChannel(source, from, channel, to);
     } else {
-        CopyChannel<4>(source, from, channel, to);
+        CopyBgrxChannel(source, from, channel, to);
     }
 }
 
@@ -153,6 +163,19 @@ void DrawNearest(const gdi::Picture& source, Rect from, gdi::Picture& frame, Rec
     }
 }
 
+// Puts one channel of `from` into the frame's pixels, leaving the others.
+void PutChannel(const Plane& from, const Clipped& clip, int32_t channel, gdi::Picture& frame) {
+    const int32_t shift = 8 * channel;
+    const uint32_t keep = ~(0xFFu << shift);
+    for (int32_t y = 0; y < clip.inFrame.height; ++y) {
+        const uint8_t* in = from.Row(clip.skipY + y) + clip.skipX;
+        auto* out = reinterpret_cast<uint32_t*>(frame.Row(clip.inFrame.y + y)) + clip.inFrame.x;
+        for (int32_t x = 0; x < clip.inFrame.width; ++x) {
+            out[x] = (out[x] & keep) | (uint32_t(in[x]) << shift);
+        }
+    }
+}
+
 void DrawFiltered(const gdi::Picture& source, Rect from, gdi::Picture& frame, Rect to,
                   const Clipped& clip, ScaleFilter filter) {
     Scratch& scratch = ThreadScratch();
@@ -162,11 +185,7 @@ void DrawFiltered(const gdi::Picture& source, Rect from, gdi::Picture& frame, Re
     for (int32_t channel = 0; channel < 3; ++channel) {
         ChannelOf(source, from, channel, unscaled);
         ScalePlane(scaler, unscaled, scaled);
-        for (int32_t y = 0; y < clip.inFrame.height; ++y) {
-            const uint8_t* in = scaled.Row(clip.skipY + y) + clip.skipX;
-            uint8_t* out = frame.Row(clip.inFrame.y + y) + ptrdiff_t(clip.inFrame.x) * 4 + channel;
-            for (int32_t x = 0; x < clip.inFrame.width; ++x) out[ptrdiff_t(x) * 4] = in[x];
-        }
+        PutChannel(scaled, clip, channel, frame);
     }
 }
 
