@@ -18,19 +18,39 @@ bool WithinCap(uint64_t width, uint64_t height) {
            width * height <= uint64_t(kMaxPixels);
 }
 
+// Where the last pair 0xFF, `marker` starts; memrchr walks a camera's
+// megabytes far faster than a loop over bytes.
+std::optional<size_t> LastMarker(const uint8_t* data, size_t size, uint8_t marker) {
+    size_t end = size == 0 ? 0 : size - 1;  // a pair starts before the last byte
+    while (end > 0) {
+        const auto* hit = static_cast<const uint8_t*>(::memrchr(data, 0xFF, end));
+        if (!hit) return std::nullopt;
+        const size_t at = size_t(hit - data);
+        if (data[at + 1] == marker) return at;
+        end = at;
+    }
+    return std::nullopt;
+}
+
+bool HasMarkerFrom(const uint8_t* data, size_t size, size_t from, uint8_t marker) {
+    while (from + 1 < size) {
+        const auto* hit = static_cast<const uint8_t*>(std::memchr(data + from, 0xFF, size - 1 - from));
+        if (!hit) return false;
+        const size_t at = size_t(hit - data);
+        if (data[at + 1] == marker) return true;
+        from = at + 1;
+    }
+    return false;
+}
+
 // Entropy-coded data stuffs every 0xFF it holds, so a marker pair is a marker.
 // The last start of scan belongs to the main picture (a thumbnail in the EXIF
 // block comes before it); its data ends with the end-of-picture marker.
 Completeness Jpeg(const uint8_t* data, size_t size) {
-    std::optional<size_t> lastScan;
-    for (size_t i = 0; i + 1 < size; ++i) {
-        if (data[i] == 0xFF && data[i + 1] == 0xDA) lastScan = i;
-    }
+    const std::optional<size_t> lastScan = LastMarker(data, size, 0xDA);
     if (!lastScan) return Completeness::kWhole;  // the decoder refuses it
-    for (size_t i = *lastScan + 2; i + 1 < size; ++i) {
-        if (data[i] == 0xFF && data[i + 1] == 0xD9) return Completeness::kWhole;
-    }
-    return Completeness::kEndsEarly;
+    return HasMarkerFrom(data, size, *lastScan + 2, 0xD9) ? Completeness::kWhole
+                                                          : Completeness::kEndsEarly;
 }
 
 uint32_t Le16(const uint8_t* p) { return uint32_t(p[0] | (p[1] << 8)); }
