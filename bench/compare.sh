@@ -2,7 +2,8 @@
 # Side-by-side timing of stillweave-cli and its peers (ffmpeg; for Motion JPEG
 # also OpenCV's VideoWriter through its FFmpeg and its own MJPEG back end)
 # making the same movie from the same bitmaps, with the I/O floor (cat of the
-# inputs into one new file).
+# inputs into one new file, flushed to the disk as Stillweave flushes every
+# movie before it takes its name; ffmpeg and OpenCV do not flush).
 #
 # usage: bench/compare.sh [STILLWEAVE-CLI]
 #   STILLWEAVE-CLI  defaults to build/src/cli/stillweave-cli beside this folder
@@ -183,7 +184,7 @@ run_ffmpeg_two_passes() {  # input-dir output dither
 }
 
 run_floor() {  # input-dir output
-    "${measured[@]}" sh -c 'cat "$1"/f* >"$2"' floor "$1" "$2"
+    "${measured[@]}" sh -c 'cat "$1"/f* >"$2" && sync "$2"' floor "$1" "$2"
 }
 
 # --- measuring -----------------------------------------------------------------
