@@ -23,6 +23,7 @@ extern "C" {
 }
 
 #include "platform/avifile/ReplacingFile.h"
+#include "platform/container/Yuv420Rows.h"
 #include "platform/runtime/Error.h"
 
 namespace sw::container {
@@ -338,9 +339,15 @@ struct ContainerFile::State {
             for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | (palette ? palette[i] : 0u);
             return;
         }
-        const uint8_t* top[4] = {rows + size_t(height - 1) * stride, nullptr, nullptr, nullptr};
-        const int topStride[4] = {-stride, 0, 0, 0};
-        sws_scale(scaler, top, topStride, 0, height, frame->data, frame->linesize);
+        const uint8_t* top = rows + size_t(height - 1) * stride;
+        if (codec->pix_fmt == AV_PIX_FMT_YUV420P && Yuv420RowsTake(codec->width, height)) {
+            const YuvMatrix matrix = codec->colorspace == AVCOL_SPC_BT709 ? YuvMatrix::Bt709 : YuvMatrix::Bt601;
+            BgrToYuv420(top, -ptrdiff_t(stride), codec->width, height, matrix, frame->data, frame->linesize);
+            return;
+        }
+        const uint8_t* source[4] = {top, nullptr, nullptr, nullptr};
+        const int sourceStride[4] = {-stride, 0, 0, 0};
+        sws_scale(scaler, source, sourceStride, 0, height, frame->data, frame->linesize);
     }
 
     void Send(AVFrame* input) {

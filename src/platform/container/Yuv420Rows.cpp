@@ -1,0 +1,89 @@
+#include "platform/container/Yuv420Rows.h"
+
+namespace sw::container {
+namespace {
+
+// RGB to limited-range YUV in 15-bit fixed point. BT.601's are libswscale's
+// long-standing table, which it keeps for that matrix; BT.709's follow from
+// the matrix as libswscale rounds them.
+struct Coefficients {
+    int32_t ry, gy, by, ru, gu, bu, rv, gv, bv;
+};
+constexpr Coefficients kBt601{8414, 16519, 3208, -4865, -9528, 14392, 14392, -12061, -2332};
+constexpr Coefficients kBt709{5983, 20127, 2032, -3298, -11094, 14392, 14392, -13073, -1320};
+
+// Luma: 16 plus the weighted sum, rounded to 14 bits, then to 8.
+constexpr int32_t kLumaOffset = (16 << 15) + (1 << 8);
+// Chroma from two pixels' sums: 128 plus the weighted sum, rounded to 14
+// bits; two rows' of them then rounded to 8.
+constexpr int32_t kChromaOffset = (256 << 15) + (1 << 9);
+
+// The widest row converted in one go: a wider one goes in parts.
+constexpr int kChunk = 1024;
+
+// One row's luma, and its pixels' channels for the chroma that follows.
+__attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __restrict bgr, int width,
+                                                               Coefficients k, uint8_t* __restrict y,
+                                                               int16_t* __restrict channels) {
+    int16_t* __restrict blue = channels;
+    int16_t* __restrict green = channels + kChunk;
+    int16_t* __restrict red = channels + 2 * kChunk;
+    for (int x = 0; x < width; ++x) {
+        const int32_t b = bgr[3 * x], g = bgr[3 * x + 1], r = bgr[3 * x + 2];
+        y[x] = uint8_t((((k.ry * r + k.gy * g + k.by * b + kLumaOffset) >> 9) + 32) >> 6);
+        blue[x] = int16_t(b);
+        green[x] = int16_t(g);
+        red[x] = int16_t(r);
+    }
+}
+
+// One row of each chroma plane from two rows' channels: each pixel pair's
+// sums rounded to 14 bits, the two rows' then rounded to 8. The values
+// never leave 14..240, so nothing needs clipping.
+__attribute__((target_clones("avx2", "default"))) void ChromaRow(const int16_t* __restrict upper,
+                                                                 const int16_t* __restrict lower, int pairs,
+                                                                 Coefficients k, uint8_t* __restrict u,
+                                                                 uint8_t* __restrict v) {
+    const int16_t* __restrict ub = upper;
+    const int16_t* __restrict ug = upper + kChunk;
+    const int16_t* __restrict ur = upper + 2 * kChunk;
+    const int16_t* __restrict lb = lower;
+    const int16_t* __restrict lg = lower + kChunk;
+    const int16_t* __restrict lr = lower + 2 * kChunk;
+    for (int x = 0; x < pairs; ++x) {
+        const int32_t b0 = ub[2 * x] + ub[2 * x + 1], g0 = ug[2 * x] + ug[2 * x + 1], r0 = ur[2 * x] + ur[2 * x + 1];
+        const int32_t b1 = lb[2 * x] + lb[2 * x + 1], g1 = lg[2 * x] + lg[2 * x + 1], r1 = lr[2 * x] + lr[2 * x + 1];
+        const int32_t u0 = (k.ru * r0 + k.gu * g0 + k.bu * b0 + kChromaOffset) >> 10;
+        const int32_t u1 = (k.ru * r1 + k.gu * g1 + k.bu * b1 + kChromaOffset) >> 10;
+        const int32_t v0 = (k.rv * r0 + k.gv * g0 + k.bv * b0 + kChromaOffset) >> 10;
+        const int32_t v1 = (k.rv * r1 + k.gv * g1 + k.bv * b1 + kChromaOffset) >> 10;
+        u[x] = uint8_t((u0 + u1 + 64) >> 7);
+        v[x] = uint8_t((v0 + v1 + 64) >> 7);
+    }
+}
+
+}  // namespace
+
+bool Yuv420RowsTake(int width, int height) {
+    return width >= 2 && height >= 4 && width % 2 == 0 && height % 2 == 0;
+}
+
+void BgrToYuv420(const uint8_t* top, ptrdiff_t stride, int width, int height, YuvMatrix matrix,
+                 uint8_t* const planes[3], const int linesizes[3]) {
+    const Coefficients& k = matrix == YuvMatrix::Bt709 ? kBt709 : kBt601;
+    // Three channels of two rows, one part of them at a time.
+    int16_t channels[2][3 * kChunk];
+    for (int row = 0; row + 1 < height; row += 2) {
+        const uint8_t* bgr[2] = {top + stride * row, top + stride * (row + 1)};
+        uint8_t* y[2] = {planes[0] + ptrdiff_t(linesizes[0]) * row, planes[0] + ptrdiff_t(linesizes[0]) * (row + 1)};
+        uint8_t* u = planes[1] + ptrdiff_t(linesizes[1]) * (row / 2);
+        uint8_t* v = planes[2] + ptrdiff_t(linesizes[2]) * (row / 2);
+        for (int x = 0; x < width; x += kChunk) {
+            const int part = width - x < kChunk ? width - x : kChunk;
+            for (int i = 0; i < 2; ++i) LumaRow(bgr[i] + 3 * x, part, k, y[i] + x, channels[i]);
+            ChromaRow(channels[0], channels[1], part / 2, k, u + x / 2, v + x / 2);
+        }
+    }
+}
+
+}  // namespace sw::container
