@@ -185,7 +185,7 @@ class ArgumentReader {
     }
 
     std::string CheckStamps() const {
-        for (const char* stampSetting : {"--stamp-format", "--stamp-position", "--stamp-size"}) {
+        for (const char* stampSetting : {"--stamp-format", "--stamp-position", "--stamp-size", "--stamp-numbers"}) {
             if (Seen(stampSetting) && !Seen("--stamp")) return std::string(stampSetting) + " goes with --stamp";
         }
         for (const char* markSetting : {"--watermark-opacity", "--watermark-position"}) {

@@ -46,6 +46,9 @@ struct CliOptions {
     // --stamp, --stamp-format, --stamp-position, --stamp-size, --watermark,
     // --watermark-opacity, --watermark-position
     stamp::Settings stamps;
+    // --stamp-numbers: what --stamp frame shows on each of the movie's
+    // pictures, in the movie's order; their places from 1 when empty.
+    std::vector<int64_t> stampNumbers;
     std::string listFile;                     // --list; "-" is standard input
     // --sort; the source's own order when absent (as given; a directory's
     // and a pattern's by name and number).

@@ -174,6 +174,19 @@ FrameSequencer SourceSequencer(const CliOptions& options, std::ostream& errors,
     return sequencer;
 }
 
+// Counted against the movie's pictures once the timing has made them.
+void GiveStampNumbers(const CliOptions& options, FrameSequencer& sequencer) {
+    if (options.stampNumbers.empty()) return;
+    const int64_t pictures = sequencer.FrameCount();
+    const int64_t given = int64_t(options.stampNumbers.size());
+    if (given != pictures) {
+        throw RunFailure{"--stamp-numbers gives " + std::to_string(given) + (given == 1 ? " number" : " numbers") +
+                         " for the movie's " + std::to_string(pictures) + (pictures == 1 ? " picture" : " pictures") +
+                         "; give one for each."};
+    }
+    sequencer.SetPictureNumbers(options.stampNumbers);
+}
+
 FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
     std::map<std::string, int64_t> durations;
     FrameSequencer sequencer = SourceSequencer(options, errors, durations);
@@ -192,6 +205,7 @@ FrameSequencer MakeSequencer(const CliOptions& options, std::ostream& errors) {
             options.order.value_or(listed ? frames::PictureOrder::Natural : frames::PictureOrder::Given),
             options.reverse);
     }
+    GiveStampNumbers(options, sequencer);
     return sequencer;
 }
 

@@ -177,6 +177,24 @@ std::string SetStampSize(const std::string& value, CliOptions& options) {
     return {};
 }
 
+// Whole numbers separated by commas, as 1,57.
+std::string SetStampNumbers(const std::string& value, CliOptions& options) {
+    std::vector<int64_t> numbers;
+    for (size_t at = 0; at <= value.size();) {
+        const size_t comma = std::min(value.find(',', at), value.size());
+        const std::string_view digits = std::string_view(value).substr(at, comma - at);
+        int64_t number = 0;
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (digits.empty() || digits[0] == '-' || error != std::errc() || stop != digits.data() + digits.size()) {
+            return "is not a list of whole numbers, as 1,57";
+        }
+        numbers.push_back(number);
+        at = comma + 1;
+    }
+    options.stampNumbers = std::move(numbers);
+    return {};
+}
+
 std::string SetWatermark(const std::string& value, CliOptions& options) {
     if (value.empty()) return "is empty; give a picture file";
     WatermarkOf(options).path = value;
@@ -443,6 +461,8 @@ constexpr OptionSpec kOptions[] = {
      "the stamp's corner (default bottom-right)", SetStampPosition},
     {"--stamp-size", 0, "SHARE", Group::Movie, "the stamp's height in the frame's (default 0.05)",
      SetStampSize},
+    {"--stamp-numbers", 0, "N,N,...", Group::Movie,
+     "the numbers --stamp frame shows, in turn", SetStampNumbers},
     {"--watermark", 0, "PICTURE", Group::Movie, "a picture laid over every frame", SetWatermark},
     {"--watermark-opacity", 0, "0..1", Group::Movie, "how much the watermark covers (default 0.5)",
      SetWatermarkOpacity},

@@ -11,26 +11,26 @@ namespace sw {
 
 FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
                          std::shared_ptr<frames::FrameShaper> shaper,
-                         std::shared_ptr<stamp::Stamps> stamps, int64_t firstNumber)
+                         std::shared_ptr<stamp::Stamps> stamps, std::vector<int64_t> numbers)
     : paths_(std::move(paths)),
       ahead_(ahead < 1 ? 1 : ahead),
       shaper_(std::move(shaper)),
       stamps_(std::move(stamps)),
-      firstNumber_(firstNumber) {
+      numbers_(std::move(numbers)) {
     Start();
 }
 
 FrameLoader::FrameLoader(std::vector<std::string> paths, size_t ahead,
                          std::shared_ptr<frames::FrameShaper> shaper, deflicker::Settings deflicker,
                          std::vector<std::string> before, std::shared_ptr<stamp::Stamps> stamps,
-                         int64_t firstNumber)
+                         std::vector<int64_t> numbers)
     : paths_(std::move(paths)),
       ahead_(ahead < 1 ? 1 : ahead),
       shaper_(std::move(shaper)),
       deflicker_(std::move(deflicker)),
       before_(std::move(before)),
       stamps_(std::move(stamps)),
-      firstNumber_(firstNumber) {
+      numbers_(std::move(numbers)) {
     Start();
 }
 
@@ -103,7 +103,8 @@ FramePicture FrameLoader::Load(const std::string& path) {
 void FrameLoader::Stamp(FramePicture& picture, size_t index) {
     if (!stamps_ || !picture.picture) return;
     try {
-        stamps_->Apply(picture.picture, paths_[index], firstNumber_ + int64_t(index));
+        const int64_t number = index < numbers_.size() ? numbers_[index] : int64_t(index) + 1;
+        stamps_->Apply(picture.picture, paths_[index], number);
     } catch (const std::bad_alloc&) {
         picture = {{}, gdi::LoadFailure::kOutOfMemory};
     }

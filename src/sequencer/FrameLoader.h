@@ -27,18 +27,18 @@ namespace sw {
 class FrameLoader {
   public:
     // Each picture goes through `shaper` (when given) on the loading thread,
-    // then gets `stamps` (when given), the first path being picture
-    // `firstNumber` of the movie.
+    // then gets `stamps` (when given), each path's number in the movie taken
+    // from `numbers` (its place in `paths` from 1 where there is none).
     FrameLoader(std::vector<std::string> paths, size_t ahead,
                 std::shared_ptr<frames::FrameShaper> shaper = nullptr,
-                std::shared_ptr<stamp::Stamps> stamps = nullptr, int64_t firstNumber = 1);
+                std::shared_ptr<stamp::Stamps> stamps = nullptr, std::vector<int64_t> numbers = {});
     // With deflicker each picture's brightness is evened out against its
     // neighbours' on the loading thread too, which reads the half window
     // ahead; `before` are the pictures before the first path (a run that
     // starts midway), read for their brightness alone.
     FrameLoader(std::vector<std::string> paths, size_t ahead, std::shared_ptr<frames::FrameShaper> shaper,
                 deflicker::Settings deflicker, std::vector<std::string> before,
-                std::shared_ptr<stamp::Stamps> stamps = nullptr, int64_t firstNumber = 1);
+                std::shared_ptr<stamp::Stamps> stamps = nullptr, std::vector<int64_t> numbers = {});
     // Stops the threads: each finishes at most the file in hand.
     ~FrameLoader();
     FrameLoader(const FrameLoader&) = delete;
@@ -70,7 +70,7 @@ class FrameLoader {
     const std::optional<deflicker::Settings> deflicker_;
     const std::vector<std::string> before_;
     const std::shared_ptr<stamp::Stamps> stamps_;
-    const int64_t firstNumber_;
+    const std::vector<int64_t> numbers_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<size_t, FramePicture> ready_;  // by index into paths_

@@ -149,6 +149,11 @@ void FrameSequencer::SetStamps(std::shared_ptr<stamp::Stamps> stamps) {
     stamps_ = std::move(stamps);
 }
 
+void FrameSequencer::SetPictureNumbers(std::vector<int64_t> numbers) {
+    StopLoading();
+    numbers_ = std::move(numbers);
+}
+
 void FrameSequencer::SetDeflicker(std::optional<deflicker::Settings> settings) {
     StopLoading();
     deflicker_ = std::move(settings);
@@ -270,22 +275,7 @@ std::string FrameSequencer::FileOfLastFrame() const {
 // The next planned picture that loads; with unreadable pictures left out,
 // null when none is left.
 std::unique_ptr<cBmp> FrameSequencer::LoadFile() {
-    if (!loader_) {
-        std::vector<std::string> paths;
-        for (size_t i = index_; i < plan_.size(); ++i) paths.push_back(PathOf(plan_[i]));
-        if (!deflicker_) {
-            loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, stamps_,
-                                                    int64_t(index_) + 1);
-        } else {
-            std::vector<std::string> before;
-            const size_t half = size_t(deflicker_->window / 2);
-            for (size_t i = index_ > half ? index_ - half : 0; i < index_; ++i) {
-                before.push_back(PathOf(plan_[i]));
-            }
-            loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, *deflicker_,
-                                                    std::move(before), stamps_, int64_t(index_) + 1);
-        }
-    }
+    if (!loader_) StartLoader();
     for (;;) {
         FramePicture loaded = loader_->Take();
         auto frame = std::make_unique<cBmp>();
@@ -299,6 +289,26 @@ std::unique_ptr<cBmp> FrameSequencer::LoadFile() {
             return nullptr;
         }
     }
+}
+
+// Reads from the planned picture of the next frame to the end.
+void FrameSequencer::StartLoader() {
+    std::vector<std::string> paths;
+    std::vector<int64_t> numbers;
+    for (size_t i = index_; i < plan_.size(); ++i) {
+        paths.push_back(PathOf(plan_[i]));
+        numbers.push_back(i < numbers_.size() ? numbers_[i] : int64_t(i) + 1);
+    }
+    if (!deflicker_) {
+        loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, stamps_,
+                                                std::move(numbers));
+        return;
+    }
+    std::vector<std::string> before;
+    const size_t half = size_t(deflicker_->window / 2);
+    for (size_t i = index_ > half ? index_ - half : 0; i < index_; ++i) before.push_back(PathOf(plan_[i]));
+    loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, *deflicker_,
+                                            std::move(before), stamps_, std::move(numbers));
 }
 
 void FrameSequencer::NoteLeftOut(const std::string& file, gdi::LoadFailure reason) {

@@ -108,6 +108,10 @@ class FrameSequencer {
     // Text and a watermark drawn over each of a directory's or a list's
     // pictures, on the loading thread, once it has its size and brightness.
     void SetStamps(std::shared_ptr<stamp::Stamps> stamps);
+    // The numbers a frame stamp shows, one for each of the movie's pictures
+    // in its order (a run that makes a few of another run's frames shows
+    // that run's numbers); the place in the movie from 1 when empty.
+    void SetPictureNumbers(std::vector<int64_t> numbers);
 
     // The order of a directory's or a list's pictures (a directory's by
     // name when never set; a list's as given), applied to every listing.
@@ -169,6 +173,7 @@ class FrameSequencer {
     bool FlatCell(const gdi::Picture& sheet, int32_t cell) const;
     std::string PathOf(const frames::PlannedPicture& picture) const;
     std::unique_ptr<cBmp> LoadFile();
+    void StartLoader();
     void NoteLeftOut(const std::string& file, gdi::LoadFailure reason);
     std::unique_ptr<cBmp> CutCell(int32_t index);
     std::unique_ptr<cBmp> CutShapedCell(int32_t cellX, int32_t cellY);
@@ -182,6 +187,7 @@ class FrameSequencer {
     std::shared_ptr<frames::FrameShaper> shaper_;
     std::optional<deflicker::Settings> deflicker_;
     std::shared_ptr<stamp::Stamps> stamps_;
+    std::vector<int64_t> numbers_;
 
     // Directory source: the directory with a trailing '/', and its listing.
     // File list: no directory, and the paths.

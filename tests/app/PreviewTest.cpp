@@ -8,12 +8,15 @@
 #include "app/framing/FramingOptions.h"
 #include "app/preview/PreviewPanel.h"
 #include "codecs/cVideoHandlers.h"
+#include "stamp/Settings.h"
 
 namespace sw::test {
 namespace {
 
 class PreviewTest : public WizardTest {
 protected:
+    StampDialogScope stampDialogs_;
+
     void Choose(int depthIndex, int palette, int dithering, const char* fourCC) {
         form_->cboBitsPerPixel->SetListIndex(depthIndex);
         if (depthIndex == 0) {
@@ -99,6 +102,58 @@ TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
             EXPECT_GE(psnr, c.minimumPsnr);
         }
         Messages().clear();
+    }
+}
+
+// A stamped frame's preview is the movie's frame, stamp and all: the short
+// movie the preview writes holds frame 1 and the frame shown, yet the stamp
+// shows the number and the file the movie shows there, with the timing's
+// pictures counted.
+TEST_F(PreviewTest, AStampedFramesPreviewIsTheMoviesFrame) {
+    const struct {
+        const char* label;
+        frames::Timing timing;
+        stamp::What what;
+        int index;  // the frame shown, from 0
+        const char* caption;
+    } cases[] = {
+        {"frame number", {}, stamp::What::Frame, 9, "Frame 10 of 12"},
+        {"frame number, every second picture", {.every = 2}, stamp::What::Frame, 4, "Frame 5 of 6"},
+        {"frame number, bouncing back to the second picture", {.bounce = true}, stamp::What::Frame, 21,
+         "Frame 22 of 22"},
+        {"file name, bouncing", {.bounce = true}, stamp::What::Name, 20, "Frame 21 of 22"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        form_ = std::make_unique<frmStillweave>();
+        ShowActive(form_.get());
+        Choose(1, 0, 0, "DIB ");
+        framingDialogs_.dialogs().timings.push_back(c.timing);
+        form_->cmdTiming->click();
+        GoToPage(2);
+        UseDirectory(12, 96, 54);
+        stamp::Settings stamps;
+        stamps.text = stamp::TextStamp{c.what, "", stamp::kDefaultTimeFormat, stamp::Corner::TopLeft, 0.3};
+        stampDialogs_.dialogs().answers.push_back(stamps);
+        form_->cmdStamp->click();
+        ClickNext();
+        ASSERT_EQ(form_->CurrentPage(), 3);
+        ShowPreviewOf(c.index);
+        EXPECT_EQ(form_->lblPreviewFrame->Caption(), c.caption);
+        const QImage preview = form_->Preview().ShownFrame();
+        std::filesystem::remove(folder_ / "out.avi");
+        Messages().clear();
+        form_->cmdCreate->click();
+        const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+        ASSERT_GT(movie.frames.size(), size_t(c.index));
+        ASSERT_EQ(preview.size(), QSize(movie.width, movie.height));
+        int differing = 0;  // the stamp's box holds every difference there is
+        for (int y = 0; y < movie.height; ++y) {
+            for (int x = 0; x < movie.width; ++x) {
+                differing += Pixel(preview, x, y) == movie.frames[size_t(c.index)][size_t(y * movie.width + x)] ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 

@@ -85,6 +85,10 @@ TEST_F(Stamps, TextChangesOnlyItsCornerAsThePainterDrawsIt) {
     } cases[] = {
         {"--stamp frame --stamp-position top-left", {stamp::What::Frame, "", "", stamp::Corner::TopLeft, 0.05},
          {"1", "2", "3"}},
+        // A run that makes a few frames of a longer movie (the wizard's
+        // preview) shows that movie's numbers.
+        {"--stamp frame --stamp-numbers 1,57,1000 --stamp-position top-left",
+         {stamp::What::Frame, "", "", stamp::Corner::TopLeft, 0.05}, {"1", "57", "1000"}},
         {"--stamp name", {stamp::What::Name, "", "", stamp::Corner::BottomRight, 0.05}, {"a.bmp", "b.bmp", "c.bmp"}},
         {"--stamp modified --stamp-format '%d.%m.%Y %T' --stamp-position bottom-left --stamp-size 0.1",
          {stamp::What::Modified, "", "", stamp::Corner::BottomLeft, 0.1},
@@ -156,6 +160,30 @@ TEST_F(Stamps, WatermarkIsLaidOverItsCornerOnly) {
         gdi::Picture reference = ToDisplayPicture(plain[i]);
         stamp::DrawWatermark(reference, image, watermark);
         EXPECT_EQ(LargestDifference(FromDecoded(reference), marked[i]), 0);
+    }
+}
+
+// Numbers given for another count of pictures stop the run before anything
+// is written, whatever the pictures' count is made of.
+TEST_F(Stamps, StampNumbersCountTheMoviesPictures) {
+    const struct {
+        const char* options;
+        const char* message;
+    } cases[] = {
+        {"--dir in --stamp-numbers 1,2", "--stamp-numbers gives 2 numbers for the movie's 3 pictures; give one for each."},
+        {"--stamp-numbers 4 -- in/a.bmp in/b.bmp", "--stamp-numbers gives 1 number for the movie's 2 pictures; give one for each."},
+        {"--stamp-numbers 4,5 -- in/a.bmp", "--stamp-numbers gives 2 numbers for the movie's 1 picture; give one for each."},
+        {"--dir in --bounce --stamp-numbers 1,2,3",
+         "--stamp-numbers gives 3 numbers for the movie's 4 pictures; give one for each."},
+        {"--every 2 --stamp-numbers 5,6,7 -- in/a.bmp in/b.bmp in/c.bmp",
+         "--stamp-numbers gives 3 numbers for the movie's 2 pictures; give one for each."},
+    };
+    for (const auto& c : cases) {
+        const CommandResult run = RunCommand("cd '" + folder_ + "' && '" STILLWEAVE_CLI "' -y -q -o movie.avi --stamp frame " +
+                                             c.options + " 2>&1");
+        EXPECT_EQ(run.status, 1) << c.options;
+        EXPECT_EQ(run.out, std::string("stillweave-cli: ") + c.message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(folder_ + "/movie.avi"));
     }
 }
 

@@ -204,11 +204,11 @@ void PreviewPanel::Show() {
     ShowFrame(form_.sldPreviewFrame->value());
 }
 
-int PreviewPanel::PictureOf(int index) const {
+size_t PreviewPanel::PlannedOf(int index) const {
     int64_t first = 0;
-    for (const frames::PlannedPicture& picture : plan_.pictures) {
-        if (index < first + picture.frames) return picture.source;
-        first += picture.frames;
+    for (size_t planned = 0; planned < plan_.pictures.size(); ++planned) {
+        first += plan_.pictures[planned].frames;
+        if (index < first) return planned;
     }
     return 0;
 }
@@ -219,15 +219,22 @@ void PreviewPanel::ShowFrame(int index) {
     form_.lblPreviewFrame->SetCaption(
         TrQ("Frame %1 of %2").arg(index + 1).arg(total).toStdString());
     const QSize box = form_.picPreview->size();
-    const int picture = PictureOf(index);
+    const size_t planned = PlannedOf(index);
     if (files_.empty()) {
-        frames_.Request({MovieArguments() + SourceArguments({}), picture, box});
+        frames_.Request({MovieArguments() + SourceArguments({}), plan_.pictures[planned].source, box});
         return;
     }
     // Frame 1 too: a picture of another size is placed within frame 1's.
+    // The short movie's pictures keep the numbers they have in the movie.
     std::vector<int> frames{plan_.pictures.front().source};
-    if (picture != frames.front()) frames.push_back(picture);
-    frames_.Request({MovieArguments() + SourceArguments(frames), frames.size() > 1 ? 1 : 0, box});
+    QStringList numbers{"1"};
+    if (planned > 0) {
+        frames.push_back(plan_.pictures[planned].source);
+        numbers << QString::number(planned + 1);
+    }
+    QStringList arguments = MovieArguments();
+    if (form_.Framing().Stamps().text) arguments << "--stamp-numbers" << numbers.join(',');
+    frames_.Request({arguments + SourceArguments(frames), frames.size() > 1 ? 1 : 0, box});
 }
 
 void PreviewPanel::ShowPreview(const PreviewResult& result) {

@@ -59,8 +59,8 @@ private:
     // With the source's pictures in the movie's order: the length, the
     // estimate and the frame shown.
     void Show();
-    // The source picture (file or cell, from 0) frame `index` shows.
-    int PictureOf(int index) const;
+    // The movie's picture (from 0, in plan_) frame `index` shows.
+    size_t PlannedOf(int index) const;
     QStringList MovieArguments() const;
     QStringList SourceArguments(const std::vector<int>& frames) const;
     void ShowPreview(const PreviewResult& result);
