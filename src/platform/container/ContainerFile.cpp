@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -23,6 +24,7 @@ extern "C" {
 }
 
 #include "platform/avifile/ReplacingFile.h"
+#include "platform/container/GifImages.h"
 #include "platform/container/Yuv420Rows.h"
 #include "platform/runtime/Error.h"
 
@@ -33,6 +35,10 @@ constexpr int kIoBufferBytes = 1 << 16;
 // Encoder frames: one being filled, one waiting, one being encoded and the
 // last one encoded, kept for repeats.
 constexpr size_t kFramesInFlight = 4;
+// A GIF pixel keeps the colour it shows while the new one is this close
+// (RGB distance in levels): small enough to stay under what the palette's
+// own rounding costs, large enough to leave more pixels transparent.
+constexpr int kGifKeptDistance = 7;
 
 const char* DescriptionOf(ContainerFile::ErrorCode code) {
     switch (code) {
@@ -135,6 +141,9 @@ struct ContainerFile::State {
     AVStream* stream = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
+    // GIF images are made here, not by libavcodec: the rectangle, the
+    // transparency and the codes on two threads.
+    std::unique_ptr<GifImages> gif;
     AVPacket* packet = nullptr;
 
     // The encoder and the muxer run on a thread of their own, so the next
@@ -206,7 +215,34 @@ struct ContainerFile::State {
         if (!stream) Raise(kOpenFailed, AvText(AVERROR(ENOMEM)));
     }
 
+    // The frames' description for the muxer and for the frame buffers; the
+    // codec context is never opened.
+    void OpenGifImages() {
+        if (settings.width > 0xFFFF || settings.height > 0xFFFF) {
+            Raise(kEncoderFailed, "a GIF is at most 65535 pixels wide and high");
+        }
+        codec = avcodec_alloc_context3(nullptr);
+        if (!codec) Raise(kEncoderFailed, AvText(AVERROR(ENOMEM)));
+        codec->width = settings.width;
+        codec->height = settings.height;
+        codec->pix_fmt = AV_PIX_FMT_PAL8;
+        codec->time_base = AVRational{1, 100};
+        AVCodecParameters* par = stream->codecpar;
+        par->codec_type = AVMEDIA_TYPE_VIDEO;
+        par->codec_id = AV_CODEC_ID_GIF;
+        par->format = AV_PIX_FMT_PAL8;
+        par->width = settings.width;
+        par->height = settings.height;
+        par->sample_aspect_ratio = AVRational{1, 1};
+        stream->time_base = codec->time_base;
+        stream->avg_frame_rate = AVRational{settings.rateNum, settings.rateDen};
+        stream->r_frame_rate = stream->avg_frame_rate;
+        stream->sample_aspect_ratio = par->sample_aspect_ratio;
+        gif = std::make_unique<GifImages>(settings.width, settings.height, kGifKeptDistance);
+    }
+
     void OpenEncoder() {
+        if (settings.format == Format::Gif) return OpenGifImages();
         const CodecInfo* info = FindCodec(settings.codec);
         const char* name = info ? AvailableEncoder(*info) : nullptr;
         const AVCodec* encoder = name ? avcodec_find_encoder_by_name(name) : nullptr;
@@ -363,12 +399,30 @@ struct ContainerFile::State {
         }
     }
 
+    void WriteGifImage(const AVFrame* frame) {
+        const auto* palette = reinterpret_cast<const uint32_t*>(frame->data[1]);
+        uint32_t colours[256];
+        for (int i = 0; i < 256; ++i) colours[i] = palette[i] & 0xFFFFFFu;
+        const std::vector<uint8_t> image =
+            gif->Encode(frame->data[0], frame->linesize[0], colours, int(frameDuration));
+        if (image.size() > size_t(INT_MAX)) Raise(kWriteFailed, "a GIF image larger than 2 GiB");
+        Check(av_new_packet(packet, int(image.size())), kWriteFailed);
+        std::memcpy(packet->data, image.data(), image.size());
+        if (framesWritten == 1) packet->flags |= AV_PKT_FLAG_KEY;
+        packet->pts = packet->dts = frame->pts;
+        packet->duration = frameDuration;
+        av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        Check(av_interleaved_write_frame(format, packet), kWriteFailed);
+    }
+
     void Encode(AVFrame* frame) {
         frame->pts = PtsOf(framesWritten);
         lastPts = frame->pts;
         frameDuration = settings.format == Format::Gif ? PtsOf(framesWritten + 1) - frame->pts : 1;
         frame->pkt_duration = frameDuration;
         ++framesWritten;
+        if (gif) return WriteGifImage(frame);
         Send(frame);
     }
 
@@ -464,7 +518,7 @@ struct ContainerFile::State {
     }
 
     void Finish() {
-        if (codec) Send(nullptr);
+        if (codec && !gif) Send(nullptr);
         // The last frame's delay: the rest of the movie's exact length.
         if (settings.format == Format::Gif) {
             av_opt_set_int(format->priv_data, "final_delay", std::max<int64_t>(frameDuration, 1), 0);

@@ -1,0 +1,203 @@
+#include "platform/container/GifImages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace sw::container {
+namespace {
+
+// Below this many pixels a second thread costs more than it saves.
+constexpr size_t kSplitPixels = 1 << 16;
+constexpr uint8_t kLeaveInPlace = 1 << 2;  // disposal: the next image draws over this one
+constexpr uint8_t kHasTransparency = 1;
+constexpr uint8_t kFullColourTable = 0x80 | 7;  // present, 2^(7+1) entries
+constexpr uint8_t kGlobalColourTable = kFullColourTable | 7 << 4;  // and 8 bits a primary
+
+void PutWord(std::vector<uint8_t>& out, int value) {
+    out.push_back(uint8_t(value & 0xFF));
+    out.push_back(uint8_t((value >> 8) & 0xFF));
+}
+
+void PutColours(std::vector<uint8_t>& out, const uint32_t* palette) {
+    for (int i = 0; i < 256; ++i) {
+        out.push_back(uint8_t(palette[i] >> 16));
+        out.push_back(uint8_t(palette[i] >> 8));
+        out.push_back(uint8_t(palette[i]));
+    }
+}
+
+int SquaredDistance(uint32_t a, uint32_t b) {
+    int sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
+}
+
+}  // namespace
+
+GifImages::GifImages(int width, int height, int keptDistance)
+    : width_(width), height_(height), keptDistance_(keptDistance),
+      shown_(size_t(width) * size_t(height)), frame_(shown_.size()) {}
+
+void GifImages::SetNearColours(const uint32_t* palette) {
+    std::copy(palette, palette + 256, palette_.begin());
+    near_.assign(256 * 256, 0);
+    if (keptDistance_ <= 0) return;
+    const int limit = keptDistance_ * keptDistance_;
+    for (int shown = 0; shown < 256; ++shown) {
+        for (int now = 0; now < 256; ++now) {
+            const bool kept = SquaredDistance(palette[shown], palette[now]) <= limit;
+            near_[size_t(shown) * 256 + size_t(now)] = kept ? 0xFF : 0;
+        }
+    }
+}
+
+void GifImages::TakeFrame(const uint8_t* rows, ptrdiff_t stride) {
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(frame_.data() + size_t(y) * size_t(width_), rows + y * stride, size_t(width_));
+    }
+}
+
+// Changed pixels all lie in the changed rectangle: the indices they take
+// are counted here, in the same pass.
+void GifImages::KeepNearColours() {
+    const uint8_t* near = near_.data();
+    const uint8_t* shown = shown_.data();
+    uint8_t* frame = frame_.data();
+    // Four tables, so that runs of one index do not wait on each other's stores.
+    uint8_t used[4][256] = {};
+    const size_t count = frame_.size();
+    size_t i = 0;
+    const auto keep = [&](size_t at, uint8_t* lane) {
+        const uint8_t was = shown[at];
+        const uint8_t kept = near[size_t(was) << 8 | frame[at]];  // all ones or none
+        const uint8_t now = uint8_t((was & kept) | (frame[at] & ~kept));
+        frame[at] = now;
+        lane[now] |= uint8_t(now != was);
+    };
+    for (; i + 4 <= count; i += 4) {
+        for (size_t lane = 0; lane < 4; ++lane) keep(i + lane, used[lane]);
+    }
+    for (; i < count; ++i) keep(i, used[0]);
+    freeIndex_ = -1;
+    for (int index = 0; index < 256 && freeIndex_ < 0; ++index) {
+        if (!(used[0][index] | used[1][index] | used[2][index] | used[3][index])) freeIndex_ = index;
+    }
+}
+
+GifImages::Rectangle GifImages::ChangedRectangle() const {
+    int top = height_, bottom = -1, left = width_, right = -1;
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* now = frame_.data() + size_t(y) * size_t(width_);
+        const uint8_t* was = shown_.data() + size_t(y) * size_t(width_);
+        if (std::memcmp(now, was, size_t(width_)) == 0) continue;
+        top = std::min(top, y);
+        bottom = y;
+        int x = 0;
+        while (now[x] == was[x]) ++x;
+        left = std::min(left, x);
+        x = width_ - 1;
+        while (now[x] == was[x]) --x;
+        right = std::max(right, x);
+    }
+    // An unchanged frame still needs an image: one pixel, as it is.
+    if (bottom < 0) return {0, 0, 1, 1};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// An unchanged pixel is transparent, unless it carries on a run of its own
+// colour: either shows the same, and the run packs into longer strings.
+void GifImages::Gather(const Rectangle& area, int transparent) {
+    pixels_.resize(size_t(area.width) * size_t(area.height));
+    uint8_t* to = pixels_.data();
+    int before = -1;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const size_t row = size_t(y) * size_t(width_) + size_t(area.left);
+        uint8_t* now = frame_.data() + row;
+        uint8_t* was = shown_.data() + row;
+        if (transparent < 0) {
+            std::memcpy(to, now, size_t(area.width));
+            to += area.width;
+        } else {
+            for (int x = 0; x < area.width; ++x) {
+                const bool same = now[x] == was[x] && now[x] != before;
+                *to = same ? uint8_t(transparent) : now[x];
+                before = *to++;
+            }
+        }
+        std::memcpy(was, now, size_t(area.width));
+    }
+}
+
+// The image's code size, its codes in blocks of at most 255 bytes, an empty block.
+void GifImages::Compress(std::vector<uint8_t>& packet) {
+    const size_t count = pixels_.size();
+    BitRun run;
+    if (count < kSplitPixels) {
+        run = codes_[0].Compress(pixels_.data(), count, true, true);
+    } else {
+        const size_t half = count / 2;
+        BitRun second;
+        std::thread helper([&] { second = codes_[1].Compress(pixels_.data() + half, count - half, false, true); });
+        run = codes_[0].Compress(pixels_.data(), half, true, false);
+        helper.join();
+        run.Append(second);
+    }
+    packet.push_back(8);
+    for (size_t at = 0; at < run.bytes.size(); at += 255) {
+        const size_t size = std::min<size_t>(255, run.bytes.size() - at);
+        packet.push_back(uint8_t(size));
+        packet.insert(packet.end(), run.bytes.begin() + ptrdiff_t(at), run.bytes.begin() + ptrdiff_t(at + size));
+    }
+    packet.push_back(0);
+}
+
+std::vector<uint8_t> GifImages::Encode(const uint8_t* rows, ptrdiff_t stride, const uint32_t* palette,
+                                       int delay) {
+    std::vector<uint8_t> packet;
+    TakeFrame(rows, stride);
+    const bool first = !started_;
+    if (first) {
+        SetNearColours(palette);
+        static const char kSignature[] = "GIF89a";
+        packet.insert(packet.end(), kSignature, kSignature + 6);
+        PutWord(packet, width_);
+        PutWord(packet, height_);
+        packet.push_back(kGlobalColourTable);
+        packet.push_back(0);  // background colour
+        packet.push_back(0);  // square pixels
+        PutColours(packet, palette);
+        started_ = true;
+    }
+    // A frame with colours of its own is stored whole with its own table:
+    // an index it shares with the shown pixels may not be their colour.
+    const bool ownColours = !std::equal(palette_.begin(), palette_.end(), palette);
+    Rectangle area{0, 0, width_, height_};
+    int transparent = -1;
+    if (!first && !ownColours && shownInTable_) {
+        KeepNearColours();
+        area = ChangedRectangle();
+        transparent = freeIndex_;
+    }
+    shownInTable_ = !ownColours;
+    packet.insert(packet.end(), {0x21, 0xF9, 4});
+    packet.push_back(uint8_t(kLeaveInPlace | (transparent >= 0 ? kHasTransparency : 0)));
+    PutWord(packet, std::clamp(delay, 0, 0xFFFF));
+    packet.push_back(uint8_t(std::max(transparent, 0)));
+    packet.push_back(0);
+    packet.push_back(0x2C);
+    PutWord(packet, area.left);
+    PutWord(packet, area.top);
+    PutWord(packet, area.width);
+    PutWord(packet, area.height);
+    packet.push_back(ownColours ? kFullColourTable : 0);
+    if (ownColours) PutColours(packet, palette);
+    Gather(area, transparent);
+    Compress(packet);
+    return packet;
+}
+
+}  // namespace sw::container
