@@ -94,7 +94,9 @@ TEST_F(PreviewTest, TheFrameIsTheWrittenMoviesFrame) {
         const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
         ASSERT_EQ(movie.frames.size(), 3u);
         ASSERT_EQ(preview.size(), QSize(movie.width, movie.height));
-        if (c.letterboxed) ASSERT_EQ(preview.size(), QSize(1280, 720));
+        if (c.letterboxed) {
+            ASSERT_EQ(preview.size(), QSize(1280, 720));
+        }
         const double psnr = Psnr(preview, movie, 2);
         if (std::isinf(c.minimumPsnr)) {
             EXPECT_TRUE(std::isinf(psnr)) << "PSNR " << psnr;

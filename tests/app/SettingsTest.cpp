@@ -233,7 +233,9 @@ TEST_F(SettingsTest, StampsComeBackAsLeftAndDamagedValuesKeepTheirDefaults) {
         stored.setValue("watermark/corner", "");
     }
     stamp::Settings defaults;
-    defaults.text = stamp::TextStamp{stamp::What::Frame};
+    stamp::TextStamp frame;
+    frame.what = stamp::What::Frame;
+    defaults.text = frame;
     defaults.watermark = stamp::Watermark{"/logos/club.png"};
     EXPECT_EQ(Restarted()->Framing().Stamps(), defaults);
 }

@@ -109,7 +109,9 @@ TEST_F(Stamps, TextChangesOnlyItsCornerAsThePainterDrawsIt) {
             EXPECT_EQ(changes.outside, 0);
             EXPECT_GT(changes.inside, 0);
             // Below 9 pixels no stroke covers a whole pixel.
-            if (c.stamp.size >= 0.1) EXPECT_TRUE(changes.light && changes.dark) << "white text, black outline";
+            if (c.stamp.size >= 0.1) {
+                EXPECT_TRUE(changes.light && changes.dark) << "white text, black outline";
+            }
             gdi::Picture reference = ToDisplayPicture(plain[i]);
             stamp::DrawText(reference, c.stamp, c.texts[i]);
             EXPECT_EQ(LargestDifference(FromDecoded(reference), stamped[i]), 0);

@@ -127,13 +127,13 @@ void SavePreviewAndPlayer(sw::frmStillweave& form, const QString& out, const QSt
     sw::PreviewPanel& preview = form.Preview();
     form.tabSummary->setCurrentIndex(1);
     form.sldPreviewFrame->setValue(59);
-    QTest::qWaitFor([&] { return !preview.Busy() && preview.EstimatedBytes() > 0; }, 60'000);
+    (void)QTest::qWaitFor([&] { return !preview.Busy() && preview.EstimatedBytes() > 0; }, 60'000);
     Save(form, out + "/page3-preview" + suffix);
     QTest::mouseClick(form.cmdCreate, Qt::LeftButton);
     Save(form, out + "/page3-written" + suffix);
     QTest::mouseClick(form.cmdPlay, Qt::LeftButton);
     if (sw::MoviePlayer* player = form.Finished().Player()) {
-        QTest::qWaitFor([&] { return player->FrameIndex() >= 30; }, 10'000);
+        (void)QTest::qWaitFor([&] { return player->FrameIndex() >= 30; }, 10'000);
         player->Pause();
         Save(*player, out + "/player" + suffix);
         player->close();
