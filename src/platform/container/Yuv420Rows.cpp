@@ -5,9 +5,11 @@ namespace {
 
 // RGB to limited-range YUV in 15-bit fixed point. BT.601's are libswscale's
 // long-standing table, which it keeps for that matrix; BT.709's follow from
-// the matrix as libswscale rounds them.
+// the matrix as libswscale rounds them. 16 bits each: products of 16-bit
+// channels widened to 32 bits are the multiplies the vectoriser makes
+// cheapest.
 struct Coefficients {
-    int32_t ry, gy, by, ru, gu, bu, rv, gv, bv;
+    int16_t ry, gy, by, ru, gu, bu, rv, gv, bv;
 };
 constexpr Coefficients kBt601{8414, 16519, 3208, -4865, -9528, 14392, 14392, -12061, -2332};
 constexpr Coefficients kBt709{5983, 20127, 2032, -3298, -11094, 14392, 14392, -13073, -1320};
@@ -21,7 +23,7 @@ constexpr int32_t kChromaOffset = (256 << 15) + (1 << 9);
 // The widest row converted in one go: a wider one goes in parts.
 constexpr int kChunk = 1024;
 
-// One row's luma, and its pixels' channels for the chroma that follows.
+// One row's channels apart (for the chroma that follows too), then its luma.
 __attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __restrict bgr, int width,
                                                                Coefficients k, uint8_t* __restrict y,
                                                                int16_t* __restrict channels) {
@@ -29,11 +31,13 @@ __attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __
     int16_t* __restrict green = channels + kChunk;
     int16_t* __restrict red = channels + 2 * kChunk;
     for (int x = 0; x < width; ++x) {
-        const int32_t b = bgr[3 * x], g = bgr[3 * x + 1], r = bgr[3 * x + 2];
-        y[x] = uint8_t((((k.ry * r + k.gy * g + k.by * b + kLumaOffset) >> 9) + 32) >> 6);
-        blue[x] = int16_t(b);
-        green[x] = int16_t(g);
-        red[x] = int16_t(r);
+        blue[x] = bgr[3 * x];
+        green[x] = bgr[3 * x + 1];
+        red[x] = bgr[3 * x + 2];
+    }
+    for (int x = 0; x < width; ++x) {
+        const int32_t sum = int32_t(red[x]) * k.ry + int32_t(green[x]) * k.gy + int32_t(blue[x]) * k.by;
+        y[x] = uint8_t((((sum + kLumaOffset) >> 9) + 32) >> 6);
     }
 }
 
@@ -51,12 +55,14 @@ __attribute__((target_clones("avx2", "default"))) void ChromaRow(const int16_t* 
     const int16_t* __restrict lg = lower + kChunk;
     const int16_t* __restrict lr = lower + 2 * kChunk;
     for (int x = 0; x < pairs; ++x) {
-        const int32_t b0 = ub[2 * x] + ub[2 * x + 1], g0 = ug[2 * x] + ug[2 * x + 1], r0 = ur[2 * x] + ur[2 * x + 1];
-        const int32_t b1 = lb[2 * x] + lb[2 * x + 1], g1 = lg[2 * x] + lg[2 * x + 1], r1 = lr[2 * x] + lr[2 * x + 1];
-        const int32_t u0 = (k.ru * r0 + k.gu * g0 + k.bu * b0 + kChromaOffset) >> 10;
-        const int32_t u1 = (k.ru * r1 + k.gu * g1 + k.bu * b1 + kChromaOffset) >> 10;
-        const int32_t v0 = (k.rv * r0 + k.gv * g0 + k.bv * b0 + kChromaOffset) >> 10;
-        const int32_t v1 = (k.rv * r1 + k.gv * g1 + k.bv * b1 + kChromaOffset) >> 10;
+        const int16_t b0 = int16_t(ub[2 * x] + ub[2 * x + 1]), g0 = int16_t(ug[2 * x] + ug[2 * x + 1]),
+                      r0 = int16_t(ur[2 * x] + ur[2 * x + 1]);
+        const int16_t b1 = int16_t(lb[2 * x] + lb[2 * x + 1]), g1 = int16_t(lg[2 * x] + lg[2 * x + 1]),
+                      r1 = int16_t(lr[2 * x] + lr[2 * x + 1]);
+        const int32_t u0 = (int32_t(r0) * k.ru + int32_t(g0) * k.gu + int32_t(b0) * k.bu + kChromaOffset) >> 10;
+        const int32_t u1 = (int32_t(r1) * k.ru + int32_t(g1) * k.gu + int32_t(b1) * k.bu + kChromaOffset) >> 10;
+        const int32_t v0 = (int32_t(r0) * k.rv + int32_t(g0) * k.gv + int32_t(b0) * k.bv + kChromaOffset) >> 10;
+        const int32_t v1 = (int32_t(r1) * k.rv + int32_t(g1) * k.gv + int32_t(b1) * k.bv + kChromaOffset) >> 10;
         u[x] = uint8_t((u0 + u1 + 64) >> 7);
         v[x] = uint8_t((v0 + v1 + 64) >> 7);
     }
