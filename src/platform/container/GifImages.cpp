@@ -36,6 +36,16 @@ int SquaredDistance(uint32_t a, uint32_t b) {
     return sum;
 }
 
+bool HasZeroByte(uint64_t v) {
+    return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+}
+
+void GatherPixel(uint8_t now, uint8_t was, uint8_t clear, int& before, uint8_t*& to) {
+    const bool same = now == was && now != before;
+    *to = same ? clear : now;
+    before = *to++;
+}
+
 }  // namespace
 
 GifImages::GifImages(int width, int height, int keptDistance)
@@ -78,8 +88,13 @@ void GifImages::KeepNearColours() {
         frame[at] = now;
         lane[now] |= uint8_t(now != was);
     };
-    for (; i + 4 <= count; i += 4) {
-        for (size_t lane = 0; lane < 4; ++lane) keep(i + lane, used[lane]);
+    for (; i + 8 <= count; i += 8) {
+        // Runs of unchanged pixels (a still background) pass eight at a time.
+        uint64_t now, was;
+        std::memcpy(&now, frame + i, 8);
+        std::memcpy(&was, shown + i, 8);
+        if (now == was) continue;
+        for (size_t lane = 0; lane < 8; ++lane) keep(i + lane, used[lane % 4]);
     }
     for (; i < count; ++i) keep(i, used[0]);
     freeIndex_ = -1;
@@ -122,11 +137,28 @@ void GifImages::Gather(const Rectangle& area, int transparent) {
             std::memcpy(to, now, size_t(area.width));
             to += area.width;
         } else {
-            for (int x = 0; x < area.width; ++x) {
-                const bool same = now[x] == was[x] && now[x] != before;
-                *to = same ? uint8_t(transparent) : now[x];
-                before = *to++;
+            const uint8_t clear = uint8_t(transparent);
+            int x = 0;
+            for (; x + 8 <= area.width; x += 8) {
+                // Eight pixels alike: all unchanged inside a transparent run, or all changed.
+                uint64_t a, b;
+                std::memcpy(&a, now + x, 8);
+                std::memcpy(&b, was + x, 8);
+                const uint64_t differ = a ^ b;
+                if (differ == 0 && before == clear) {
+                    std::memset(to, clear, 8);
+                    to += 8;
+                    continue;
+                }
+                if (!HasZeroByte(differ)) {
+                    std::memcpy(to, now + x, 8);
+                    to += 8;
+                    before = now[x + 7];
+                    continue;
+                }
+                for (int i = x; i < x + 8; ++i) GatherPixel(now[i], was[i], clear, before, to);
             }
+            for (; x < area.width; ++x) GatherPixel(now[x], was[x], clear, before, to);
         }
         std::memcpy(was, now, size_t(area.width));
     }

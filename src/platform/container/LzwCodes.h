@@ -37,11 +37,11 @@ private:
     static constexpr uint32_t kCodeLimit = 4096;
     static constexpr uint32_t kSlots = 8192;  // at most 3838 strings: under half full
 
-    std::vector<uint32_t> keys_;  // (prefix << 8 | pixel) + 1 per slot, 0 when empty
-    std::vector<uint16_t> codes_;
-    uint32_t next_ = kFirstFree;
-    int width_ = 9;
-    bool emitted_ = false;  // a code went out since the dictionary was cleared
+    // A string's prefix code and last pixel, then its own code: 20 and 12
+    // bits. No string starts with code 4095 (the dictionary is cleared
+    // before it is used), so all ones is free to mean an empty slot.
+    std::vector<uint32_t> entries_;
+    static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
 };
 
 }  // namespace sw::container
