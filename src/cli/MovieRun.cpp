@@ -496,10 +496,10 @@ int MakeMovie(const CliOptions& options, std::ostream& errors, bool showProgress
             errors << "stillweave-cli: " << UndatedWarning(sequencer.UndatedPictures()) << '\n';
         }
         const std::shared_ptr<stamp::Stamps> stamps = MakeStamps(options);
+        sequencer.SetStamps(stamps);  // the palette's colours include the stamps'
         if (options.bitsPerPixel == 8 && options.optimalColours > 0) {
             movie.SetPalette(OptimalPaletteOf(sequencer, options.optimalColours));
         }
-        sequencer.SetStamps(stamps);
         const int status = WriteFrames(movie, sequencer, errors, showProgress);
         if (stamps && !stamps->FilesWithoutCaptureTime().empty()) {
             errors << "stillweave-cli: " << FileTimeStampWarning(stamps->FilesWithoutCaptureTime()) << '\n';

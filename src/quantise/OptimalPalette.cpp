@@ -3,8 +3,6 @@
 #include <libimagequant.h>
 
 #include <algorithm>
-#include <optional>
-#include <string>
 
 #include "gdi/cBmp.h"
 #include "quantise/FramePixels.h"
@@ -152,50 +150,15 @@ std::vector<int32_t> SampleFrames(int32_t frameCount, int32_t limit) {
     return frames;
 }
 
-namespace {
-
-// The sampled frames in order. A directory's or a list's sampled files go to
-// a sequencer of their own, which reads only them (ahead, on its thread); a
-// strip's cells are cut from memory, so the strip's own sequence steps over
-// the cells between two samples.
-class SampledFrames {
-  public:
-    SampledFrames(FrameSequencer& frames, const std::vector<int32_t>& sample) : frames_(frames) {
-        const std::vector<std::string> files = frames.InputFiles();
-        if (files.empty()) return;
-        std::vector<std::string> chosen;
-        for (const int32_t n : sample) chosen.push_back(files[size_t(n - 1)]);
-        files_.emplace(FrameSequencer::ForFiles(std::move(chosen)));
-        files_->SetShape(frames.Shape());  // the colours of the frames, borders and all
-        files_->SetSkipUnreadable(frames.SkipsUnreadable());
-    }
-
-    // Frame n of the source, n growing from call to call.
-    std::unique_ptr<cBmp> Frame(int32_t n) {
-        if (files_) return files_->Next();
-        std::unique_ptr<cBmp> frame = started_ ? frames_.Next() : frames_.GetFrame(1);
-        started_ = true;
-        while (frame && frames_.Position() < n) frame = frames_.Next();
-        return frame;
-    }
-
-  private:
-    FrameSequencer& frames_;
-    std::optional<FrameSequencer> files_;
-    bool started_ = false;
-};
-
-}  // namespace
-
 std::vector<gdi::RGBQUAD> OptimalPalette(FrameSequencer& frames, int colours,
                                          const AnalysisProgress& progress) {
     const std::vector<int32_t> sample = SampleFrames(frames.FrameCount(), kSampledFrames);
-    SampledFrames sampled(frames, sample);
     ColourHistogram histogram(colours);
     FramePixels pixels;
     for (size_t i = 0; i < sample.size(); ++i) {
         if (progress && !progress(int32_t(i), int32_t(sample.size()))) return {};
-        const std::unique_ptr<cBmp> frame = sampled.Frame(sample[i]);
+        // As the movie will show it: fitted, deflickered, stamped.
+        const std::unique_ptr<cBmp> frame = frames.FrameOfPicture(sample[i]);
         if (!frame) continue;
         const uint32_t* read = pixels.Read(*frame);
         if (read) histogram.Add(read, frame->Width(), frame->Height());

@@ -49,8 +49,10 @@ constexpr int32_t kSampledFrames = 100;
 // Reports frames analysed and frames to analyse; returns false to stop.
 using AnalysisProgress = std::function<bool(int32_t done, int32_t total)>;
 
-// The optimal palette of the sequencer's frames (a sample of them), or an
-// empty one when there are none or the progress callback stopped the work.
+// The optimal palette of the sequencer's frames (a sample of them) as it
+// makes them for the movie, fitted, deflickered and stamped, or an empty one
+// when there are none or the progress callback stopped the work. The
+// sequencer is left midway: the run starts over at frame 1.
 std::vector<gdi::RGBQUAD> OptimalPalette(FrameSequencer& frames, int colours,
                                          const AnalysisProgress& progress = {});
 

@@ -78,6 +78,25 @@ std::unique_ptr<cBmp> FrameSequencer::Next() {
     return GetFrame(position_ + 1);
 }
 
+std::unique_ptr<cBmp> FrameSequencer::FrameOfPicture(int32_t n) {
+    const size_t wanted = size_t(std::max(n, 1) - 1);
+    if (!started_ || wanted == 0) return GetFrame(1);
+    // Starting deflicker again reads a window of pictures: stepping over
+    // fewer is cheaper.
+    const size_t restart = deflicker_ ? size_t(deflicker_->window) : 0;
+    if (kind_ == Kind::Strip || wanted <= index_ + 1 + restart) {
+        std::unique_ptr<cBmp> frame = Next();
+        while (frame && index_ < wanted) frame = Next();
+        return frame;
+    }
+    StopLoading();
+    ++position_;
+    index_ = wanted;
+    if (index_ >= plan_.size()) return nullptr;
+    StartLoader(index_ + 1);
+    return LoadFile();
+}
+
 int32_t FrameSequencer::FrameCount() {
     // A strip without whole cells is measured again: it may be loaded since.
     if (!listed_ || (kind_ == Kind::Strip && (cellWidth_ < 1 || cellHeight_ < 1))) {
@@ -275,8 +294,9 @@ std::string FrameSequencer::FileOfLastFrame() const {
 // The next planned picture that loads; with unreadable pictures left out,
 // null when none is left.
 std::unique_ptr<cBmp> FrameSequencer::LoadFile() {
-    if (!loader_) StartLoader();
     for (;;) {
+        if (loader_ && index_ >= loadEnd_) StopLoading();
+        if (!loader_) StartLoader(plan_.size());
         FramePicture loaded = loader_->Take();
         auto frame = std::make_unique<cBmp>();
         frame->Init(gdi::BitmapFromPicture(std::move(loaded.picture)));
@@ -291,11 +311,13 @@ std::unique_ptr<cBmp> FrameSequencer::LoadFile() {
     }
 }
 
-// Reads from the planned picture of the next frame to the end.
-void FrameSequencer::StartLoader() {
+// Deflicker weighs the half window after the last picture given too.
+void FrameSequencer::StartLoader(size_t end) {
+    loadEnd_ = end;
+    const size_t half = deflicker_ ? size_t(deflicker_->window / 2) : 0;
     std::vector<std::string> paths;
     std::vector<int64_t> numbers;
-    for (size_t i = index_; i < plan_.size(); ++i) {
+    for (size_t i = index_; i < std::min(plan_.size(), end + half); ++i) {
         paths.push_back(PathOf(plan_[i]));
         numbers.push_back(i < numbers_.size() ? numbers_[i] : int64_t(i) + 1);
     }
@@ -305,7 +327,6 @@ void FrameSequencer::StartLoader() {
         return;
     }
     std::vector<std::string> before;
-    const size_t half = size_t(deflicker_->window / 2);
     for (size_t i = index_ > half ? index_ - half : 0; i < index_; ++i) before.push_back(PathOf(plan_[i]));
     loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, *deflicker_,
                                             std::move(before), stamps_, std::move(numbers));

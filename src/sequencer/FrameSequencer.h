@@ -86,6 +86,13 @@ class FrameSequencer {
     // The frame after the last one given (frame 1 on the first call).
     std::unique_ptr<cBmp> Next();
 
+    // The frame of the movie's nth picture (from 1, n growing from call to
+    // call) as GetFrame makes it, deflicker's neighbours and the stamps'
+    // numbers alike, the pictures between left unread beyond what deflicker
+    // weighs of them: a colour analysis looks at a sample. The frames given
+    // count as GetFrame's; a strip steps over the cells between.
+    std::unique_ptr<cBmp> FrameOfPicture(int32_t n);
+
     // How many frames the source yields. For a directory this is the size of
     // the listing taken at the last start (taken now if there was none).
     int32_t FrameCount();
@@ -173,7 +180,8 @@ class FrameSequencer {
     bool FlatCell(const gdi::Picture& sheet, int32_t cell) const;
     std::string PathOf(const frames::PlannedPicture& picture) const;
     std::unique_ptr<cBmp> LoadFile();
-    void StartLoader();
+    // Reads from the next frame's picture, giving the pictures before `end`.
+    void StartLoader(size_t end);
     void NoteLeftOut(const std::string& file, gdi::LoadFailure reason);
     std::unique_ptr<cBmp> CutCell(int32_t index);
     std::unique_ptr<cBmp> CutShapedCell(int32_t cellX, int32_t cellY);
@@ -203,6 +211,7 @@ class FrameSequencer {
     std::vector<frames::PlannedPicture> plan_;  // the movie's pictures, from the listing
     std::optional<frames::ExactRate> lengthRate_;
     std::unique_ptr<FrameLoader> loader_;  // reading from the frame after the last one given
+    size_t loadEnd_ = 0;                   // the planned picture the loader stops before
 
     // Strip source.
     std::shared_ptr<cBmp> strip_;

@@ -12,6 +12,7 @@
 #include "palette/cPalette.h"
 #include "platform/ui/Twips.h"
 #include "run/CreationRun.h"
+#include "stamp/Settings.h"
 
 namespace sw::test {
 namespace {
@@ -370,6 +371,42 @@ TEST_F(OptimalPalette, AnUnreadableFrameStopsTheAnalysisByName) {
     EXPECT_EQ(framesWritten, 0);
     EXPECT_FALSE(fs::exists(folder_ / "out.avi"));
     EXPECT_TRUE(form_->cmdCreate->isEnabled());
+}
+
+// The worked-out palette comes from the frames as they are written: a
+// watermark whose colour no picture has keeps it in the movie.
+TEST_F(OptimalPalette, AWatermarksColourIsInTheWorkedOutPalette) {
+    StampDialogScope stampDialogs;
+    const std::string mark = folder_ / "mark.png";
+    QImage cyan(24, 16, QImage::Format_RGB32);
+    cyan.fill(QColor(0, 255, 255));
+    ASSERT_TRUE(cyan.save(QString::fromStdString(mark)));
+    ChooseOnPageOne(kOptimal, 0);
+    ClickNext();
+    fs::create_directories(folder_.path() / "images");
+    for (int i = 0; i < 3; ++i) {
+        WriteBmp24(folder_.path() / "images" / ("dark" + std::to_string(i) + ".bmp"), kWidth, kHeight,
+                   [i](int x, int) { return Rgb{uint8_t(10 + 5 * i), uint8_t(x < kWidth / 2 ? 20 : 40), 30}; });
+    }
+    form_->txtDirectory->SetText(folder_ / "images");
+    int enter = 13;
+    form_->txtDirectory->KeyPress(enter);
+    stamp::Settings stamps;
+    stamps.watermark = stamp::Watermark{mark, 1.0, stamp::Corner::TopRight};
+    stampDialogs.dialogs().answers.push_back(stamps);
+    form_->cmdStamp->click();
+    ClickNext();
+    ASSERT_EQ(form_->CurrentPage(), 3);
+    form_->cmdCreate->click();
+    ASSERT_EQ(Messages().back().text, "AVI created successfully.");
+    const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+    ASSERT_EQ(movie.frames.size(), 3u);
+    for (const std::vector<Rgb>& frame : movie.frames) {
+        const auto cyanish = std::count_if(frame.begin(), frame.end(), [](Rgb p) {
+            return p.r <= 12 && p.g >= 243 && p.b >= 243;
+        });
+        EXPECT_EQ(cyanish, 24 * 16);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,6 +122,100 @@ TEST_F(OptimalPaletteRun, NoDitheringIsByteIdentical) {
                       " plain.avi").status, 0);
         const CommandResult hash = RunCommand("sha256sum '" + folder_ + "/plain.avi'");
         EXPECT_EQ(hash.out.substr(0, 64), kEarlierMovie) << "dithering:" << dither;
+    }
+}
+
+// Without stamps the analysis sees the very frames it saw before they
+// existed, sampled alike from a movie longer than its sample: the same
+// palette, the same bytes, kept as their hash.
+TEST_F(OptimalPaletteRun, AMovieWithoutStampsKeepsItsBytes) {
+    for (uint32_t i = 0; i < 130; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/s%04u.bmp", i);
+        WriteBmpFile(folder_ + "/pics" + name, SmoothPicture(64, 36, i));
+    }
+    ASSERT_EQ(Run("--dir pics --bpp 8 --palette optimal --name x --codec 'DIB ' smooth.avi").status, 0);
+    const CommandResult hash = RunCommand("sha256sum '" + folder_ + "/smooth.avi'");
+    EXPECT_EQ(hash.out.substr(0, 64), "fb2b4a392280471a4beaa103be031bf06739a0992273622294421d4110af80b2");
+}
+
+// Dark pictures of three colours, every other one a quarter brighter, more
+// of them than the analysis looks at: it skips some.
+constexpr int32_t kDarkWidth = 160;
+constexpr int32_t kDarkHeight = 90;
+constexpr int kDarkPictures = 130;
+
+void WriteDarkPictures(const std::string& folder) {
+    for (int i = 0; i < kDarkPictures; ++i) {
+        const int level = i % 2 ? 5 : 4;
+        Picture picture{kDarkWidth, kDarkHeight, std::vector<uint8_t>(size_t(kDarkWidth) * kDarkHeight * 3)};
+        for (int32_t y = 0; y < kDarkHeight; ++y) {
+            for (int32_t x = 0; x < kDarkWidth; ++x) {
+                uint8_t* bgr = &picture.bgr[(size_t(y) * kDarkWidth + x) * 3];
+                const bool left = x < kDarkWidth / 2, low = y >= kDarkHeight / 2;
+                bgr[0] = uint8_t(level * (left ? 4 : 8));
+                bgr[1] = uint8_t(level * (low ? 9 : 3));
+                bgr[2] = uint8_t(level * (left ? 7 : 2));
+            }
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "/d%04d.bmp", i);
+        WriteBmpFile(folder + name, picture);
+    }
+}
+
+int Distance(const uint8_t* a, const uint8_t* b) {
+    int largest = 0;
+    for (int c = 0; c < 3; ++c) largest = std::max(largest, std::abs(int(a[c]) - int(b[c])));
+    return largest;
+}
+
+// The optimal palette is made from the frames as they are written: a stamp
+// or watermark that alone brings its colour keeps it, and deflickered frames
+// keep their evened-out colours (the pictures' own levels would be a quarter
+// off). The movie at 24 bits shows what each pixel should come back as.
+TEST_F(OptimalPaletteRun, ThePaletteSeesTheFramesAsWritten) {
+    WriteDarkPictures(folder_ + "/pics");
+    Convert("-size 40x24 xc:'rgb(0,255,255)' -depth 8 '" + folder_ + "/mark.png'");
+    const struct {
+        const char* label;
+        const char* options;
+        bool (*marked)(const uint8_t* bgr);  // the pixels only the stamp or watermark brings
+    } cases[] = {
+        {"white text", "--stamp NOON --stamp-size 0.3 --stamp-position top-left",
+         [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] >= 250; }},
+        {"cyan watermark", "--watermark mark.png --watermark-opacity 1",
+         [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] <= 5; }},
+        {"deflickered, white text", "--deflicker --stamp frame --stamp-size 0.3 --stamp-position top-left",
+         [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] >= 250; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string common = std::string("--dir pics --codec 'DIB ' ") + c.options;
+        ASSERT_EQ(Run(common + " --bpp 24 full.avi").status, 0);
+        const CommandResult run = Run(common + " --bpp 8 --palette optimal paletted.avi");
+        ASSERT_EQ(run.status, 0) << run.out;
+        const std::vector<Picture> full = DecodeWithFfmpeg(folder_ + "/full.avi", kDarkWidth, kDarkHeight);
+        const std::vector<Picture> paletted = DecodeWithFfmpeg(folder_ + "/paletted.avi", kDarkWidth, kDarkHeight);
+        ASSERT_EQ(full.size(), size_t(kDarkPictures));
+        ASSERT_EQ(paletted.size(), size_t(kDarkPictures));
+        int marked = 0, markedOff = 0, plainOff = 0;
+        for (size_t f = 0; f < full.size(); ++f) {
+            for (int32_t y = 0; y < kDarkHeight; ++y) {
+                for (int32_t x = 0; x < kDarkWidth; ++x) {
+                    const int off = Distance(full[f].At(x, y), paletted[f].At(x, y));
+                    if (c.marked(full[f].At(x, y))) {
+                        ++marked;
+                        markedOff = std::max(markedOff, off);
+                    } else if (y >= kDarkHeight / 2) {  // below the stamp and the watermark
+                        plainOff = std::max(plainOff, off);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(marked, 0);
+        EXPECT_LE(markedOff, 12) << "the stamp's colour is missing from the palette";
+        EXPECT_LE(plainOff, 2) << "the frames' own colours are off";
     }
 }
 

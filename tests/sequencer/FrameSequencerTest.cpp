@@ -337,5 +337,42 @@ TEST_F(DirectorySequencerTest, UnreadablePicturesAreLeftOutAndNamedOnRequest) {
     }
 }
 
+// A sample of a run's pictures, the pictures between skipped, are the very
+// frames the whole run gives them: deflicker weighs the same neighbours
+// either way. An unreadable picture asked for gives the next one.
+TEST_F(DirectorySequencerTest, ASampleOfPicturesIsTheRunsFrames) {
+    std::vector<std::string> paths;
+    for (uint32_t i = 0; i < 20; ++i) {
+        const std::string path = folder_ + "/p" + std::to_string(100 + i) + ".bmp";
+        Picture picture = PatternPicture(8, 6, i);
+        for (uint8_t& value : picture.bgr) value = uint8_t(value / (i % 3 + 1));  // flickering
+        WriteBmpFile(path, picture);
+        paths.push_back(path);
+    }
+    const std::vector<int32_t> sample = {1, 2, 5, 6, 7, 12, 20};
+    for (const bool evened : {false, true}) {
+        SCOPED_TRACE(evened ? "deflicker" : "plain");
+        FrameSequencer sequencer = FrameSequencer::ForFiles(paths);
+        if (evened) sequencer.SetDeflicker(deflicker::Settings{5, std::nullopt});
+        const std::vector<Picture> whole = AllFrames(sequencer);
+        ASSERT_EQ(whole.size(), paths.size());
+        for (const int32_t n : sample) {
+            const std::unique_ptr<cBmp> frame = sequencer.FrameOfPicture(n);
+            ASSERT_NE(frame, nullptr) << n;
+            EXPECT_TRUE(ReadBitmap(*frame) == whole[size_t(n - 1)]) << "picture " << n;
+        }
+        EXPECT_EQ(sequencer.FrameOfPicture(21), nullptr);
+    }
+    std::ofstream(paths[11]) << "not a bitmap";
+    FrameSequencer skipping = FrameSequencer::ForFiles(paths);
+    skipping.SetSkipUnreadable(true);
+    ASSERT_NE(skipping.FrameOfPicture(1), nullptr);
+    const std::unique_ptr<cBmp> next = skipping.FrameOfPicture(12);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(ReadBitmap(*next) == ReadBitmap(*FrameSequencer::ForFiles({paths[12]}).GetFrame(1)));
+    ASSERT_EQ(skipping.LeftOutPictures().size(), 1u);
+    EXPECT_EQ(skipping.LeftOutPictures()[0].file, paths[11]);
+}
+
 }  // namespace
 }  // namespace sw::testing
