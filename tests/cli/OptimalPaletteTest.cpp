@@ -177,26 +177,33 @@ int Distance(const uint8_t* a, const uint8_t* b) {
 TEST_F(OptimalPaletteRun, ThePaletteSeesTheFramesAsWritten) {
     WriteDarkPictures(folder_ + "/pics");
     Convert("-size 40x24 xc:'rgb(0,255,255)' -depth 8 '" + folder_ + "/mark.png'");
+    const auto white = [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] >= 250; };
+    const auto cyan = [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] <= 5; };
     const struct {
         const char* label;
         const char* options;
         bool (*marked)(const uint8_t* bgr);  // the pixels only the stamp or watermark brings
+        const char* paletted;                // an 8-bit movie of the optimal palette
+        int plainTolerance;                  // GIF keeps a colour within 7 levels of the one shown
     } cases[] = {
-        {"white text", "--stamp NOON --stamp-size 0.3 --stamp-position top-left",
-         [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] >= 250; }},
-        {"cyan watermark", "--watermark mark.png --watermark-opacity 1",
-         [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] <= 5; }},
-        {"deflickered, white text", "--deflicker --stamp frame --stamp-size 0.3 --stamp-position top-left",
-         [](const uint8_t* bgr) { return bgr[0] >= 250 && bgr[1] >= 250 && bgr[2] >= 250; }},
+        {"white text", "--stamp NOON --stamp-size 0.3 --stamp-position top-left", white,
+         "--codec 'DIB ' --bpp 8 --palette optimal paletted.avi", 2},
+        {"cyan watermark", "--watermark mark.png --watermark-opacity 1", cyan, "--codec 'DIB ' --bpp 8 --palette optimal paletted.avi",
+         2},
+        {"deflickered, white text", "--deflicker --stamp frame --stamp-size 0.3 --stamp-position top-left", white,
+         "--codec 'DIB ' --bpp 8 --palette optimal paletted.avi", 2},
+        {"GIF, its own optimal palette", "--stamp NOON --stamp-size 0.3 --stamp-position top-left", white,
+         "paletted.gif", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string common = std::string("--dir pics --codec 'DIB ' ") + c.options;
-        ASSERT_EQ(Run(common + " --bpp 24 full.avi").status, 0);
-        const CommandResult run = Run(common + " --bpp 8 --palette optimal paletted.avi");
+        const std::string common = std::string("--dir pics ") + c.options;
+        ASSERT_EQ(Run(common + " --codec 'DIB ' --bpp 24 full.avi").status, 0);
+        const CommandResult run = Run(common + " " + c.paletted);
         ASSERT_EQ(run.status, 0) << run.out;
         const std::vector<Picture> full = DecodeWithFfmpeg(folder_ + "/full.avi", kDarkWidth, kDarkHeight);
-        const std::vector<Picture> paletted = DecodeWithFfmpeg(folder_ + "/paletted.avi", kDarkWidth, kDarkHeight);
+        const std::string movie = std::string(c.paletted).substr(std::string(c.paletted).rfind(' ') + 1);
+        const std::vector<Picture> paletted = DecodeWithFfmpeg(folder_ + "/" + movie, kDarkWidth, kDarkHeight);
         ASSERT_EQ(full.size(), size_t(kDarkPictures));
         ASSERT_EQ(paletted.size(), size_t(kDarkPictures));
         int marked = 0, markedOff = 0, plainOff = 0;
@@ -215,7 +222,7 @@ TEST_F(OptimalPaletteRun, ThePaletteSeesTheFramesAsWritten) {
         }
         EXPECT_GT(marked, 0);
         EXPECT_LE(markedOff, 12) << "the stamp's colour is missing from the palette";
-        EXPECT_LE(plainOff, 2) << "the frames' own colours are off";
+        EXPECT_LE(plainOff, c.plainTolerance) << "the frames' own colours are off";
     }
 }
 
