@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <system_error>
 #include <thread>
 
 namespace sw::container {
@@ -164,20 +166,43 @@ void GifImages::Gather(const Rectangle& area, int transparent) {
     }
 }
 
+// Two halves, the second on a thread of its own; either one's failure is
+// raised once both are done.
+BitRun GifImages::CompressInHalves() {
+    const size_t count = pixels_.size(), half = count / 2;
+    BitRun first, second;
+    std::exception_ptr failures[2];
+    const auto compressSecond = [&] {
+        try {
+            second = codes_[1].Compress(pixels_.data() + half, count - half, false, true);
+        } catch (...) {
+            failures[1] = std::current_exception();
+        }
+    };
+    std::thread helper;
+    try {
+        helper = std::thread(compressSecond);
+    } catch (const std::system_error&) {
+        compressSecond();  // no thread to be had: the same stream, one half after the other
+    }
+    try {
+        first = codes_[0].Compress(pixels_.data(), half, true, false);
+    } catch (...) {
+        failures[0] = std::current_exception();
+    }
+    if (helper.joinable()) helper.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    first.Append(second);
+    return first;
+}
+
 // The image's code size, its codes in blocks of at most 255 bytes, an empty block.
 void GifImages::Compress(std::vector<uint8_t>& packet) {
     const size_t count = pixels_.size();
-    BitRun run;
-    if (count < kSplitPixels) {
-        run = codes_[0].Compress(pixels_.data(), count, true, true);
-    } else {
-        const size_t half = count / 2;
-        BitRun second;
-        std::thread helper([&] { second = codes_[1].Compress(pixels_.data() + half, count - half, false, true); });
-        run = codes_[0].Compress(pixels_.data(), half, true, false);
-        helper.join();
-        run.Append(second);
-    }
+    const BitRun run = count < kSplitPixels ? codes_[0].Compress(pixels_.data(), count, true, true)
+                                            : CompressInHalves();
     packet.push_back(8);
     for (size_t at = 0; at < run.bytes.size(); at += 255) {
         const size_t size = std::min<size_t>(255, run.bytes.size() - at);

@@ -41,6 +41,7 @@ private:
     void Gather(const Rectangle& area, int transparent);
     void SetNearColours(const uint32_t* palette);
     void Compress(std::vector<uint8_t>& packet);
+    BitRun CompressInHalves();
 
     int width_;
     int height_;
