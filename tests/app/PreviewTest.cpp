@@ -1,5 +1,7 @@
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -43,6 +45,20 @@ protected:
     Rgb Pixel(const QImage& image, int x, int y) {
         const QRgb p = image.pixel(x, y);
         return {uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))};
+    }
+    // How many pixels of the preview differ from the movie's frame, and by
+    // how many levels at most.
+    std::pair<int, int> Differences(const QImage& preview, const DecodedMovie& movie, size_t frame) {
+        int differing = 0, levels = 0;
+        for (int y = 0; y < movie.height; ++y) {
+            for (int x = 0; x < movie.width; ++x) {
+                const Rgb a = Pixel(preview, x, y), b = movie.frames[frame][size_t(y * movie.width + x)];
+                const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                differing += most > 0 ? 1 : 0;
+                levels = std::max(levels, most);
+            }
+        }
+        return {differing, levels};
     }
     double Psnr(const QImage& preview, const DecodedMovie& movie, int frame) {
         double squares = 0;
@@ -149,13 +165,66 @@ TEST_F(PreviewTest, AStampedFramesPreviewIsTheMoviesFrame) {
         const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
         ASSERT_GT(movie.frames.size(), size_t(c.index));
         ASSERT_EQ(preview.size(), QSize(movie.width, movie.height));
-        int differing = 0;  // the stamp's box holds every difference there is
-        for (int y = 0; y < movie.height; ++y) {
-            for (int x = 0; x < movie.width; ++x) {
-                differing += Pixel(preview, x, y) == movie.frames[size_t(c.index)][size_t(y * movie.width + x)] ? 0 : 1;
-            }
+        EXPECT_EQ(Differences(preview, movie, size_t(c.index)).first, 0);
+    }
+}
+
+// With Deflicker ticked a frame's preview is the movie's frame, evened out
+// against the same neighbours the movie evens it against: near the start,
+// far from both ends and at the last frame, with and without a frame number
+// stamped. The pictures alternate 10% brighter and darker on a rising
+// brightness, so a gain worked out from other neighbours shows. Uncompressed
+// 24 bits: the same gains give the same levels, to the last one.
+TEST_F(PreviewTest, ADeflickeredFramesPreviewIsTheMoviesFrame) {
+    constexpr int kPictures = 30;
+    const std::filesystem::path images = folder_.path() / "flicker";
+    std::filesystem::create_directories(images);
+    for (int i = 0; i < kPictures; ++i) {
+        const double level = (80 + 3 * i) * (i % 2 ? 1.1 : 0.9);
+        WriteBmp24(images / ("f" + std::to_string(100 + i) + ".bmp"), 64, 48, [level](int x, int y) {
+            return Rgb{uint8_t(level + x / 2), uint8_t(level * 0.8 + y), uint8_t(level / 2)};
+        });
+    }
+    const struct {
+        int index;  // the frame shown, from 0
+        const char* where;
+    } frames[] = {{0, "frame 1"},
+                  {3, "within a half window of the start"},
+                  {14, "far from both ends"},
+                  {kPictures - 1, "the last frame"}};
+    for (const bool stamped : {false, true}) {
+        SCOPED_TRACE(stamped ? "frame number stamped" : "not stamped");
+        form_ = std::make_unique<frmStillweave>();
+        ShowActive(form_.get());
+        Choose(1, 0, 0, "DIB ");
+        GoToPage(2);
+        form_->txtDirectory->SetText(images.string());
+        form_->Page2().LoadDirectory();
+        form_->chkDeflicker->setChecked(true);
+        if (stamped) {
+            stamp::Settings stamps;
+            stamps.text = stamp::TextStamp{stamp::What::Frame, "", stamp::kDefaultTimeFormat, stamp::Corner::TopLeft, 0.3};
+            stampDialogs_.dialogs().answers.push_back(stamps);
+            form_->cmdStamp->click();
         }
-        EXPECT_EQ(differing, 0);
+        ClickNext();
+        ASSERT_EQ(form_->CurrentPage(), 3);
+        std::vector<QImage> previews;
+        for (const auto& frame : frames) {
+            ShowPreviewOf(frame.index);
+            previews.push_back(form_->Preview().ShownFrame());
+        }
+        std::filesystem::remove(folder_ / "out.avi");
+        Messages().clear();
+        form_->cmdCreate->click();
+        const DecodedMovie movie = DecodeWithFfmpeg(folder_ / "out.avi");
+        ASSERT_EQ(movie.frames.size(), size_t(kPictures));
+        for (size_t i = 0; i < previews.size(); ++i) {
+            SCOPED_TRACE(frames[i].where);
+            ASSERT_EQ(previews[i].size(), QSize(movie.width, movie.height));
+            const auto [differing, levels] = Differences(previews[i], movie, size_t(frames[i].index));
+            EXPECT_EQ(differing, 0) << "by up to " << levels << " levels";
+        }
     }
 }
 

@@ -154,6 +154,11 @@ frames::PictureOrder FramingOptions::Order() const {
 bool FramingOptions::Reverse() const { return form_.chkReverse->isChecked(); }
 bool FramingOptions::Deflicker() const { return form_.chkDeflicker->isChecked(); }
 
+std::optional<deflicker::Settings> FramingOptions::DeflickerSettings() const {
+    if (!Deflicker()) return std::nullopt;
+    return deflicker::Settings{};
+}
+
 void FramingOptions::cmdStamp_Click() {
     if (const auto stamps = StampDialogs().AskStamps(&form_, stamps_)) SetStamps(*stamps);
 }
@@ -252,7 +257,7 @@ void FramingOptions::ApplyTo(FrameSequencer& sequencer, bool strip, double frame
         if (!layout.Plain()) sequencer.SetSheetLayout(layout, false);
     }
     if (!timing_.Plain()) sequencer.SetTiming(timing_, frameMs);
-    if (!strip && Deflicker()) sequencer.SetDeflicker(deflicker::Settings{});
+    if (!strip) sequencer.SetDeflicker(DeflickerSettings());
     if (!strip && stamps_.Any()) {
         auto stamps = std::make_shared<stamp::FrameStamps>(stamps_);
         // Checked when it was chosen; gone or changed since.
@@ -271,6 +276,19 @@ QStringList FramingOptions::StampArguments() const {
     QStringList arguments;
     for (const std::string& argument : stamp::CommandLineArguments(stamps_)) {
         arguments << QString::fromStdString(argument);
+    }
+    return arguments;
+}
+
+QStringList FramingOptions::DeflickerArguments() const {
+    const std::optional<deflicker::Settings> settings = DeflickerSettings();
+    if (!settings) return {};
+    QStringList arguments{"--deflicker=" + QString::number(settings->window)};
+    if (const std::optional<deflicker::Region>& region = settings->region) {
+        arguments << "--deflicker-region"
+                  << QStringList{QString::number(region->x), QString::number(region->y),
+                                 QString::number(region->width), QString::number(region->height)}
+                         .join(',');
     }
     return arguments;
 }

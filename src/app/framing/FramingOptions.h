@@ -9,6 +9,7 @@
 #include "frames/FrameShape.h"
 #include "frames/PictureOrder.h"
 #include "frames/SheetGrid.h"
+#include "deflicker/Settings.h"
 #include "frames/Timing.h"
 #include "stamp/Settings.h"
 
@@ -50,6 +51,8 @@ public:
     // Each picture's brightness evened out against its neighbours', as the
     // command line's --deflicker (a directory's pictures only).
     bool Deflicker() const;
+    // The deflicker a directory's run is made with; none when not ticked.
+    std::optional<deflicker::Settings> DeflickerSettings() const;
 
     // Stamp... asks for the text stamp and the watermark (StampDialog);
     // Cancel keeps what was chosen.
@@ -88,6 +91,7 @@ public:
     QStringList ShapeArguments() const;
     QStringList SheetArguments() const;
     QStringList StampArguments() const;
+    QStringList DeflickerArguments() const;
 
     // The movie's pictures and frames from the source's `pictures`.
     frames::FramePlan Plan(int64_t pictures, double frameMs) const;

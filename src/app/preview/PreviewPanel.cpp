@@ -116,7 +116,7 @@ QStringList PreviewPanel::MovieArguments() const {
     const std::optional<int> quality = page.QualityChoice();
     if (quality) arguments << "--quality" << QString::number(*quality);
     arguments << form_.Framing().ShapeArguments();
-    if (!files_.empty()) arguments << form_.Framing().StampArguments();
+    if (!files_.empty()) arguments << form_.Framing().StampArguments() << form_.Framing().DeflickerArguments();
     if (writer.bitsPerPixel() == 8) {
         const std::string& file = form_.Page1().PaletteFile();
         arguments << "--palette"
@@ -226,15 +226,31 @@ void PreviewPanel::ShowFrame(int index) {
     }
     // Frame 1 too: a picture of another size is placed within frame 1's.
     // The short movie's pictures keep the numbers they have in the movie.
-    std::vector<int> frames{plan_.pictures.front().source};
-    QStringList numbers{"1"};
-    if (planned > 0) {
-        frames.push_back(plan_.pictures[planned].source);
-        numbers << QString::number(planned + 1);
+    const std::vector<size_t> listed = ListedPictures(planned);
+    std::vector<int> frames;
+    QStringList numbers;
+    for (size_t picture : listed) {
+        frames.push_back(plan_.pictures[picture].source);
+        numbers << QString::number(picture + 1);
     }
     QStringList arguments = MovieArguments();
     if (form_.Framing().Stamps().text) arguments << "--stamp-numbers" << numbers.join(',');
-    frames_.Request({arguments + SourceArguments(frames), frames.size() > 1 ? 1 : 0, box});
+    const auto shown = std::find(listed.begin(), listed.end(), planned) - listed.begin();
+    frames_.Request({arguments + SourceArguments(frames), shown, box});
+}
+
+// Deflicker evens a picture against the half window on each side of it
+// (one side only at the movie's ends), so those neighbours are written with
+// it; frame 1 stays outside the window of a picture further on.
+std::vector<size_t> PreviewPanel::ListedPictures(size_t planned) const {
+    const std::optional<deflicker::Settings> deflicker = form_.Framing().DeflickerSettings();
+    const size_t half = deflicker ? size_t(std::max(deflicker->window / 2, 0)) : 0;
+    const size_t last = plan_.pictures.size() - 1;
+    std::vector<size_t> listed;
+    const size_t from = planned > half ? planned - half : 0;
+    if (from > 0) listed.push_back(0);
+    for (size_t picture = from; picture <= std::min(planned + half, last); ++picture) listed.push_back(picture);
+    return listed;
 }
 
 void PreviewPanel::ShowPreview(const PreviewResult& result) {

@@ -61,6 +61,10 @@ private:
     void Show();
     // The movie's picture (from 0, in plan_) frame `index` shows.
     size_t PlannedOf(int index) const;
+    // The movie's pictures (from 0, in order) the short movie showing
+    // picture `planned` is written from: frame 1 and what that picture's
+    // frame depends on.
+    std::vector<size_t> ListedPictures(size_t planned) const;
     QStringList MovieArguments() const;
     QStringList SourceArguments(const std::vector<int>& frames) const;
     void ShowPreview(const PreviewResult& result);
