@@ -9,6 +9,7 @@
 #include "palette/cPalette.h"
 #include "quantise/Ditherer.h"
 #include "quantise/FramePixels.h"
+#include "quantise/PictureDithering.h"
 #include "gdi/cBmp.h"
 #include "gdi/ScopedSelection.h"
 #include "platform/gdi/Gdi.h"
@@ -92,8 +93,13 @@ const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) 
         std::memset(bits, 0, format_.bmiHeader.biSizeImage);
     }
     section_->SetPalette(palette);
-    if (dithering_ != quantise::Dithering::None && Covers(image) && Dither(image, palette, bits)) {
-        return bits;
+    if (dithering_ != quantise::Dithering::None && Covers(image)) {
+        PrepareDithering(palette);
+        // A frame the loader dithered already: written from its own memory.
+        if (const void* rows = gdi::DIBitsInPlace(image.hBmp(), &format_)) {
+            return static_cast<const uint8_t*>(rows);
+        }
+        if (Dither(image, palette, bits)) return bits;
     }
     const ScopedSelection selected(*imageDC_, image);
     if (!selected.Holds()) {
@@ -106,15 +112,31 @@ const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) 
     return bits;
 }
 
-bool FrameConverter::Dither(cBmp& image, const cPalette& palette, uint8_t* bits) {
-    if (!ditherer_) {
-        // The stream's palette is fixed while it is open: one ditherer serves every frame.
-        std::array<gdi::RGBQUAD, 256> table{};
-        palette.CopyToRGBQuads(table);
-        const size_t count = std::min<size_t>(size_t(std::max(palette.Count(), 0)), table.size());
-        ditherer_ = std::make_unique<quantise::Ditherer>(dithering_, std::span(table.data(), count));
-        pixels_ = std::make_unique<quantise::FramePixels>();
+std::function<void(gdi::Picture&)> FrameConverter::PictureMapping(const cPalette* palette) {
+    if (format_.bmiHeader.biBitCount != 8 || dithering_ == quantise::Dithering::None || !palette) {
+        return {};
     }
+    PrepareDithering(*palette);
+    return [dithering = sharedDithering_](gdi::Picture& picture) { dithering->Apply(picture); };
+}
+
+void FrameConverter::PrepareDithering(const cPalette& palette) {
+    if (sharedDithering_) return;
+    // The stream's palette is fixed while it is open: one dithering serves every frame.
+    std::array<gdi::RGBQUAD, 256> table{};
+    palette.CopyToRGBQuads(table);
+    const size_t count = std::min<size_t>(size_t(std::max(palette.Count(), 0)), table.size());
+    auto shared = std::make_shared<quantise::PictureDithering>(
+        dithering_, std::span(table.data(), count), format_.bmiHeader.biWidth, format_.bmiHeader.biHeight);
+    // Frames the loader dithered carry this table: the in-place test compares it.
+    std::copy(shared->Colours().begin(), shared->Colours().end(), format_.bmiColors);
+    ditherer_ = shared->NewDitherer(true);
+    sharedDithering_ = std::move(shared);
+}
+
+bool FrameConverter::Dither(cBmp& image, const cPalette& palette, uint8_t* bits) {
+    PrepareDithering(palette);
+    if (!pixels_) pixels_ = std::make_unique<quantise::FramePixels>();
     const uint32_t* pixels = pixels_->Read(image);
     if (!pixels) return false;
     const int32_t width = format_.bmiHeader.biWidth, height = format_.bmiHeader.biHeight;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/gdi/Handles.h"
+#include "platform/gdi/Picture.h"
 #include "platform/gdi/Types.h"
 #include "quantise/Dithering.h"
 
@@ -18,6 +20,7 @@ class cPalette;
 namespace quantise {
 class Ditherer;
 class FramePixels;
+class PictureDithering;
 }  // namespace quantise
 
 namespace avi {
@@ -47,10 +50,18 @@ class FrameConverter {
     // could not be made.
     const uint8_t* Convert(cBmp& image, const cPalette* palette);
 
+    // With dithering at 8 bits: the same dithering as a step a picture
+    // loader may take on its own threads, for pictures of the frame's size,
+    // whose frames Convert then writes as they come (frames are dithered
+    // afresh, so the movie stays the same whichever thread dithered which).
+    // Empty otherwise. `palette` is the stream's.
+    std::function<void(gdi::Picture&)> PictureMapping(const cPalette* palette);
+
   private:
     const uint8_t* ConvertTo24(cBmp& image);
     const uint8_t* ConvertTo8(cBmp& image, const cPalette& palette);
     bool Covers(const cBmp& image) const;
+    void PrepareDithering(const cPalette& palette);
 
     gdi::BITMAPINFO format_{};
     // 24 bits: the frame buffer and a display DC for the conversion.
@@ -59,10 +70,12 @@ class FrameConverter {
     // 8 bits: the section the frame is mapped into and the DC that holds the image.
     std::unique_ptr<cDIBSection256> section_;
     std::unique_ptr<cMemDC> imageDC_;
-    // Dithered 8 bits: the image's pixels and the ditherer for the palette.
+    // Dithered 8 bits: the image's pixels, the dithering shared with the
+    // loader and this thread's ditherer for the palette.
     bool Dither(cBmp& image, const cPalette& palette, uint8_t* bits);
     quantise::Dithering dithering_;
     std::unique_ptr<quantise::FramePixels> pixels_;
+    std::shared_ptr<const quantise::PictureDithering> sharedDithering_;
     std::unique_ptr<quantise::Ditherer> ditherer_;
 };
 

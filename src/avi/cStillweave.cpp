@@ -247,6 +247,10 @@ void cStillweave::WriteFrame(cBmp& image, int32_t lSample) {
     }
 }
 
+std::function<void(gdi::Picture&)> cStillweave::PictureMapping() {
+    return converter_ ? converter_->PictureMapping(palette_.get()) : nullptr;
+}
+
 int32_t cStillweave::ReleaseAll() {
     converter_.reset();
     int32_t status = 0;

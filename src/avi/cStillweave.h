@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "avi/FrameList.h"
 #include "avi/StreamHeader.h"
 #include "platform/avifile/AviFile.h"
+#include "platform/gdi/Picture.h"
 #include "platform/gdi/Types.h"
 #include "quantise/Dithering.h"
 
@@ -150,6 +152,10 @@ class cStillweave {
     const avifile::AVISTREAMINFO& StreamHeader() const { return streamHeader_; }
     const avifile::AVICOMPRESSOPTIONS& CompressOptions() const { return compressOptions_; }
     const gdi::BITMAPINFOHEADER& FrameFormat() const { return frameFormat_; }
+    // While a stream is open: the dithering of 8-bit frames as a step a
+    // picture loader may take on its own threads (see FrameConverter), or
+    // empty.
+    std::function<void(gdi::Picture&)> PictureMapping();
 
   private:
     void OpenFile();

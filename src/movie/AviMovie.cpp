@@ -36,4 +36,8 @@ int32_t AviMovie::Height() const {
     return writer_.Height();
 }
 
+std::function<void(gdi::Picture&)> AviMovie::PictureMapping() {
+    return writer_.PictureMapping();
+}
+
 }  // namespace sw

@@ -20,6 +20,7 @@ public:
     void StreamDiscard() override;
     int32_t Width() const override;
     int32_t Height() const override;
+    std::function<void(gdi::Picture&)> PictureMapping() override;
 
 private:
     cStillweave& writer_;

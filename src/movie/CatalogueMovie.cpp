@@ -108,6 +108,10 @@ void CatalogueMovie::StreamAdd(cBmp& image) {
     if (converter_) Compress(image);
 }
 
+std::function<void(gdi::Picture&)> CatalogueMovie::PictureMapping() {
+    return converter_ ? converter_->PictureMapping(settings_.palette.get()) : nullptr;
+}
+
 void CatalogueMovie::StreamRepeat() {
     if (converter_) ++nextFrame_;
 }

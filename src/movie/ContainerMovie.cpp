@@ -80,6 +80,10 @@ void ContainerMovie::StreamDiscard() {
     if (file_) file_->Discard();
 }
 
+std::function<void(gdi::Picture&)> ContainerMovie::PictureMapping() {
+    return converter_ ? converter_->PictureMapping(settings_.palette.get()) : nullptr;
+}
+
 void ContainerMovie::WriteImage(cBmp& image) {
     if (!converter_) return;
     const uint8_t* rows = ConvertedRows(*converter_, image, settings_.palette.get());

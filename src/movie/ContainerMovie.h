@@ -50,6 +50,7 @@ public:
     void StreamDiscard() override;
     int32_t Width() const override { return width_; }
     int32_t Height() const override { return height_; }
+    std::function<void(gdi::Picture&)> PictureMapping() override;
 
 private:
     void WriteImage(cBmp& image);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "avi/StreamHeader.h"
+#include "platform/gdi/Picture.h"
 
 namespace sw {
 
@@ -28,6 +30,10 @@ public:
     // The movie's frame size once it is open (padded to the codec's rule).
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
+    // Once the movie is open: the writer's mapping of a picture onto its
+    // frames that a loading thread may take over (8-bit dithering), or
+    // empty. StreamAdd writes a picture it mapped as it is.
+    virtual std::function<void(gdi::Picture&)> PictureMapping() { return {}; }
 };
 
 }  // namespace sw

@@ -21,33 +21,46 @@ constexpr int64_t kSplitPixels = 64 * 1024;
 
 uint8_t Clamp(int value) { return uint8_t(std::clamp(value, 0, 255)); }
 
-int Channel(uint32_t pixel, int shift) { return int((pixel >> shift) & 0xFF); }
+// Colours spread evenly through the cube lie about 256 / cbrt(n) apart.
+int Spread(size_t entries) { return int(256.0 / std::cbrt(double(std::clamp<size_t>(entries, 1, 256)))); }
 
 }  // namespace
 
 Ditherer::Ditherer(Dithering dithering, std::span<const gdi::RGBQUAD> entries)
+    : Ditherer(dithering, std::make_shared<NearestColour>(entries), true) {}
+
+Ditherer::Ditherer(Dithering dithering, std::shared_ptr<NearestColour> answers, bool splitFrames)
     : dithering_(dithering),
-      nearest_(entries),
-      // Colours spread evenly through the cube lie about 256 / cbrt(n) apart.
-      spread_(int(256.0 / std::cbrt(double(std::clamp<size_t>(entries.size(), 1, 256))))) {}
+      nearest_(std::move(answers)),
+      splitFrames_(splitFrames),
+      spread_(Spread(nearest_->Entries().size())) {}
 
 void Ditherer::Map(const uint32_t* pixels, int32_t width, int32_t height, uint8_t* indices,
                    ptrdiff_t stride) {
+    const PixelRows rows{reinterpret_cast<const uint8_t*>(pixels), ptrdiff_t(width) * 4, 4};
+    Map(rows, width, height, indices, stride);
+}
+
+void Ditherer::Map(PixelRows pixels, int32_t width, int32_t height, uint8_t* indices,
+                   ptrdiff_t stride) {
     if (dithering_ == Dithering::Ordered) {
         MapOrdered(pixels, width, height, indices, stride);
+    } else if (pixels.bytesPerPixel == 3) {
+        MapDiffused<3>(pixels, width, height, indices, stride);
     } else {
-        MapDiffused(pixels, width, height, indices, stride);
+        MapDiffused<4>(pixels, width, height, indices, stride);
     }
 }
 
-void Ditherer::MapOrdered(const uint32_t* pixels, int32_t width, int32_t height, uint8_t* indices,
+void Ditherer::MapOrdered(PixelRows pixels, int32_t width, int32_t height, uint8_t* indices,
                           ptrdiff_t stride) {
-    const bool split = int64_t(width) * height >= kSplitPixels && std::thread::hardware_concurrency() > 1;
+    const bool split = splitFrames_ && int64_t(width) * height >= kSplitPixels &&
+                       std::thread::hardware_concurrency() > 1;
     if (!split) {
-        MapOrderedRows(nearest_, pixels, width, height, 0, height, indices, stride);
+        MapOrderedRows(*nearest_, pixels, width, height, 0, height, indices, stride);
         return;
     }
-    if (!lowerNearest_) lowerNearest_ = std::make_unique<NearestColour>(nearest_.Entries());
+    if (!lowerNearest_) lowerNearest_ = std::make_unique<NearestColour>(nearest_->Entries());
     const int32_t middle = height / 2;
     std::thread lower;
     try {
@@ -55,38 +68,38 @@ void Ditherer::MapOrdered(const uint32_t* pixels, int32_t width, int32_t height,
             MapOrderedRows(*lowerNearest_, pixels, width, height, middle, height, indices, stride);
         });
     } catch (const std::system_error&) {  // no thread to be had: all on this one
-        MapOrderedRows(nearest_, pixels, width, height, 0, height, indices, stride);
+        MapOrderedRows(*nearest_, pixels, width, height, 0, height, indices, stride);
         return;
     }
-    MapOrderedRows(nearest_, pixels, width, height, 0, middle, indices, stride);
+    MapOrderedRows(*nearest_, pixels, width, height, 0, middle, indices, stride);
     lower.join();
 }
 
-void Ditherer::MapOrderedRows(NearestColour& nearest, const uint32_t* pixels, int32_t width,
+void Ditherer::MapOrderedRows(NearestColour& nearest, PixelRows pixels, int32_t width,
                               int32_t height, int32_t first, int32_t last, uint8_t* indices,
                               ptrdiff_t stride) const {
     for (int32_t y = first; y < last; ++y) {
-        const uint32_t* in = pixels + size_t(y) * size_t(width);
+        const uint8_t* in = pixels.top + y * pixels.pitch;
         uint8_t* out = indices + (height - 1 - y) * stride;
-        for (int32_t x = 0; x < width; ++x) {
+        for (int32_t x = 0; x < width; ++x, in += pixels.bytesPerPixel) {
             // Centred on zero: the pattern neither lightens nor darkens.
             const int offset = ((2 * kBayer[y & 7][x & 7] - 63) * spread_) / 128;
-            out[x] = nearest.Find(Clamp(Channel(in[x], 16) + offset), Clamp(Channel(in[x], 8) + offset),
-                                  Clamp(Channel(in[x], 0) + offset));
+            out[x] = nearest.Find(Clamp(in[2] + offset), Clamp(in[1] + offset), Clamp(in[0] + offset));
         }
     }
 }
 
 // Floyd-Steinberg: 7/16 of a pixel's error to the next pixel in the row's
 // direction, 3/16, 5/16 and 1/16 to the three below; rows alternate direction.
-void Ditherer::MapDiffused(const uint32_t* pixels, int32_t width, int32_t height, uint8_t* indices,
+template <int kBytes>
+void Ditherer::MapDiffused(PixelRows pixels, int32_t width, int32_t height, uint8_t* indices,
                            ptrdiff_t stride) {
     const size_t rowWords = (size_t(width) + 2) * 3;  // one guard pixel at each end
     errors_.assign(rowWords * 2, 0);
     int* current = errors_.data();
     int* below = errors_.data() + rowWords;
     for (int32_t y = 0; y < height; ++y) {
-        const uint32_t* in = pixels + size_t(y) * size_t(width);
+        const uint8_t* in = pixels.top + y * pixels.pitch;
         uint8_t* out = indices + (height - 1 - y) * stride;
         const bool rightward = (y % 2) == 0;
         const int step = rightward ? 1 : -1;
@@ -94,12 +107,12 @@ void Ditherer::MapDiffused(const uint32_t* pixels, int32_t width, int32_t height
         for (int32_t i = 0; i < width; ++i) {
             const int32_t x = rightward ? i : width - 1 - i;
             int* here = current + (size_t(x) + 1) * 3;
-            const int wanted[3] = {Channel(in[x], 16) + (here[0] + 8) / 16,
-                                   Channel(in[x], 8) + (here[1] + 8) / 16,
-                                   Channel(in[x], 0) + (here[2] + 8) / 16};
-            const uint8_t index = nearest_.Find(Clamp(wanted[0]), Clamp(wanted[1]), Clamp(wanted[2]));
+            const uint8_t* pixel = in + size_t(x) * kBytes;
+            const int wanted[3] = {pixel[2] + (here[0] + 8) / 16, pixel[1] + (here[1] + 8) / 16,
+                                   pixel[0] + (here[2] + 8) / 16};
+            const uint8_t index = nearest_->Find(Clamp(wanted[0]), Clamp(wanted[1]), Clamp(wanted[2]));
             out[x] = index;
-            const gdi::RGBQUAD& got = nearest_.Entry(index);
+            const gdi::RGBQUAD& got = nearest_->Entry(index);
             const int error[3] = {Clamp(wanted[0]) - got.rgbRed, Clamp(wanted[1]) - got.rgbGreen,
                                   Clamp(wanted[2]) - got.rgbBlue};
             int* next = here + step * 3;

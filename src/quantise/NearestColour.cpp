@@ -1,6 +1,7 @@
 #include "quantise/NearestColour.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 namespace sw::quantise {
@@ -24,7 +25,7 @@ uint8_t NearestColour::Search(uint8_t red, uint8_t green, uint8_t blue, uint32_t
             bestDistance = distance;
         }
     }
-    answers_.get()[key] = uint16_t(best + 1);
+    std::atomic_ref(answers_.get()[key]).store(uint16_t(best + 1), std::memory_order_relaxed);
     return uint8_t(best);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -14,7 +15,9 @@ namespace sw::quantise {
 // measure: squared RGB distance, ties to the lowest index. Answers are
 // remembered in a table of one slot per colour whose pages are touched only
 // where colours occur, so a movie's frames cost a look-up per pixel once its
-// colours have been seen.
+// colours have been seen. Several threads may ask at once: a slot only ever
+// goes from unknown to the one answer its colour has, so whichever thread
+// writes it first writes what the others would.
 class NearestColour {
   public:
     // 1 to 256 entries.
@@ -22,7 +25,7 @@ class NearestColour {
 
     uint8_t Find(uint8_t red, uint8_t green, uint8_t blue) {
         const uint32_t key = (uint32_t(red) << 16) | (uint32_t(green) << 8) | blue;
-        const uint16_t known = answers_.get()[key];
+        const uint16_t known = std::atomic_ref(answers_.get()[key]).load(std::memory_order_relaxed);
         return known ? uint8_t(known - 1) : Search(red, green, blue, key);
     }
     const gdi::RGBQUAD& Entry(uint8_t index) const { return entries_[index]; }

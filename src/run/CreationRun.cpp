@@ -50,6 +50,9 @@ bool CreationRun::Start() {
             writer_.SetExactFrameRate(avi::FrameRate{rate->rate, rate->scale});
         }
         writer_.StreamCreate(*frame);
+        // The frames still to load may be mapped on the loading threads,
+        // beside the writing of the ones before them.
+        sequencer_.SetPictureMapping(writer_.PictureMapping());
         framesDone_ = 1;
         WriteRepeats(*frame);
         firstFrameDone_ = Clock::now();

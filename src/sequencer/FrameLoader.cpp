@@ -110,6 +110,27 @@ void FrameLoader::Stamp(FramePicture& picture, size_t index) {
     }
 }
 
+void FrameLoader::SetMapping(std::function<void(gdi::Picture&)> mapping) {
+    auto shared = mapping ? std::make_shared<const std::function<void(gdi::Picture&)>>(std::move(mapping))
+                          : nullptr;
+    const std::lock_guard lock(mutex_);
+    mapping_ = std::move(shared);
+}
+
+void FrameLoader::Map(FramePicture& picture) {
+    std::shared_ptr<const std::function<void(gdi::Picture&)>> mapping;
+    {
+        const std::lock_guard lock(mutex_);
+        mapping = mapping_;
+    }
+    if (!mapping || !picture.picture) return;
+    try {
+        (*mapping)(picture.picture);
+    } catch (const std::bad_alloc&) {
+        // Left as it is: the writer maps it itself.
+    }
+}
+
 void FrameLoader::Run() {
     const bool loaded = deflicker_ ? RunEvened() : RunPlain();
     {
@@ -124,6 +145,7 @@ bool FrameLoader::RunPlain() {
     while (const std::optional<size_t> index = Claim()) {
         FramePicture picture = Load(paths_[*index]);
         Stamp(picture, *index);
+        Map(picture);
         Give(*index, std::move(picture));
     }
     const std::lock_guard lock(mutex_);
@@ -144,6 +166,7 @@ bool FrameLoader::RunEvened() {
         held.pop_front();
         deflicker::ApplyGain(picture.picture, window.TakeGain());
         Stamp(picture, given);
+        Map(picture);
         Give(given++, std::move(picture));
     };
     for (const std::string& path : paths_) {

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,6 +49,11 @@ class FrameLoader {
     // the last path it waits for nothing: an empty picture, kCannotOpen.
     FramePicture Take();
 
+    // A last step for each picture loaded from now on, after its stamps, on
+    // the loading threads (several at once): the movie writer's own mapping
+    // onto its frames. Empty: none.
+    void SetMapping(std::function<void(gdi::Picture&)> mapping);
+
   private:
     void Start();
     void Run();
@@ -60,6 +66,8 @@ class FrameLoader {
     FramePicture Load(const std::string& path);
     // The stamps of the `index`th path, last of all.
     void Stamp(FramePicture& picture, size_t index);
+    // Then the writer's mapping, when there is one.
+    void Map(FramePicture& picture);
     // Each false when stopped before the last picture.
     bool RunPlain();
     bool RunEvened();
@@ -74,6 +82,7 @@ class FrameLoader {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<size_t, FramePicture> ready_;  // by index into paths_
+    std::shared_ptr<const std::function<void(gdi::Picture&)>> mapping_;
     size_t nextTake_ = 0;
     size_t nextClaim_ = 0;
     bool firstLoaded_ = false;

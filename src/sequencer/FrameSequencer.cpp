@@ -55,6 +55,7 @@ FrameSequencer FrameSequencer::ForStrip(std::shared_ptr<cBmp> strip, int32_t cel
 
 std::unique_ptr<cBmp> FrameSequencer::GetFrame(int32_t n) {
     if (n == 1) {
+        mapping_ = nullptr;  // the writer of this run sets its own
         Start();
         position_ = 1;
         index_ = 0;
@@ -282,6 +283,11 @@ bool FrameSequencer::FlatCell(const gdi::Picture& sheet, int32_t cell) const {
     return true;
 }
 
+void FrameSequencer::SetPictureMapping(std::function<void(gdi::Picture&)> mapping) {
+    mapping_ = std::move(mapping);
+    if (loader_) loader_->SetMapping(mapping_);
+}
+
 void FrameSequencer::StopLoading() {
     loader_.reset();
 }
@@ -324,12 +330,13 @@ void FrameSequencer::StartLoader(size_t end) {
     if (!deflicker_) {
         loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, stamps_,
                                                 std::move(numbers));
-        return;
+    } else {
+        std::vector<std::string> before;
+        for (size_t i = index_ > half ? index_ - half : 0; i < index_; ++i) before.push_back(PathOf(plan_[i]));
+        loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, *deflicker_,
+                                                std::move(before), stamps_, std::move(numbers));
     }
-    std::vector<std::string> before;
-    for (size_t i = index_ > half ? index_ - half : 0; i < index_; ++i) before.push_back(PathOf(plan_[i]));
-    loader_ = std::make_unique<FrameLoader>(std::move(paths), kFramesAhead, shaper_, *deflicker_,
-                                            std::move(before), stamps_, std::move(numbers));
+    loader_->SetMapping(mapping_);
 }
 
 void FrameSequencer::NoteLeftOut(const std::string& file, gdi::LoadFailure reason) {

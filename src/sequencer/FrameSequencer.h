@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,6 +121,12 @@ class FrameSequencer {
     // that run's numbers); the place in the movie from 1 when empty.
     void SetPictureNumbers(std::vector<int64_t> numbers);
 
+    // The movie writer's mapping of a picture onto its frames, taken over by
+    // the loading threads of a directory's or a list's pictures from the next
+    // picture loaded on (see MovieWriter::PictureMapping). Frame 1 starts a
+    // run without one.
+    void SetPictureMapping(std::function<void(gdi::Picture&)> mapping);
+
     // The order of a directory's or a list's pictures (a directory's by
     // name when never set; a list's as given), applied to every listing.
     void SetOrder(frames::PictureOrder order, bool reverse);
@@ -196,6 +203,7 @@ class FrameSequencer {
     std::optional<deflicker::Settings> deflicker_;
     std::shared_ptr<stamp::Stamps> stamps_;
     std::vector<int64_t> numbers_;
+    std::function<void(gdi::Picture&)> mapping_;
 
     // Directory source: the directory with a trailing '/', and its listing.
     // File list: no directory, and the paths.

@@ -9,9 +9,13 @@
 #include "AviProbe.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
+#include "MagickFiles.h"
 #include "Picture.h"
 #include "avi/cStillweave.h"
+#include "gdi/cBmp.h"
+#include "movie/AviMovie.h"
 #include "palette/cPalette.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/PixelStoreSeam.h"
 #include "run/CreationRun.h"
 #include "sequencer/FrameSequencer.h"
@@ -232,6 +236,85 @@ TEST_F(CreationRunTest, ProgressCountsFramesAndEstimatesTheTimeLeft) {
     EXPECT_FALSE(run.Step());
     EXPECT_EQ(run.Outcome(), State::Done);
     EXPECT_FALSE(run.Step());  // finished: nothing more happens
+}
+
+// The AVI writer behind the run's interface, noting how many frames reach it
+// already mapped onto the palette by the loading threads.
+class NotingMovie : public MovieWriter {
+public:
+    explicit NotingMovie(cStillweave& writer) : movie_(writer) {}
+    void SetExactFrameRate(const avi::FrameRate& rate) override { movie_.SetExactFrameRate(rate); }
+    void StreamCreate(cBmp& firstImage) override { movie_.StreamCreate(firstImage); }
+    void StreamAdd(cBmp& image) override {
+        gdi::BITMAP facts;
+        gdi::GetObject(image.hBmp(), sizeof facts, &facts);
+        if (facts.bmBitsPixel == 8) ++mappedFrames;
+        movie_.StreamAdd(image);
+    }
+    void StreamRepeat() override { movie_.StreamRepeat(); }
+    void StreamClose() override { movie_.StreamClose(); }
+    void StreamDiscard() override { movie_.StreamDiscard(); }
+    int32_t Width() const override { return movie_.Width(); }
+    int32_t Height() const override { return movie_.Height(); }
+    std::function<void(gdi::Picture&)> PictureMapping() override { return movie_.PictureMapping(); }
+
+    int mappedFrames = 0;
+
+private:
+    AviMovie movie_;
+};
+
+// Dithered frames that the loading threads map, several at once, are the
+// very frames the writer makes from the same pictures one after another:
+// each frame's error diffusion starts afresh, rows padded to 4 bytes keep
+// zeros, and the answers shared between threads are the same answers.
+TEST_F(CreationRunTest, FramesDitheredWhileLoadingAreTheFramesTheWriterDithers) {
+    struct Case {
+        quantise::Dithering dithering;
+        int32_t width, height;
+    };
+    const Case cases[] = {{quantise::Dithering::FloydSteinberg, 37, 23},
+                          {quantise::Dithering::FloydSteinberg, 64, 48},
+                          {quantise::Dithering::Ordered, 37, 23}};
+    constexpr int kPictures = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.dithering)) + " " + std::to_string(c.width));
+        const std::string pictures = PathOf("d" + std::to_string(c.width) + "-" + std::to_string(int(c.dithering)));
+        fs::create_directory(pictures);
+        for (int i = 1; i <= kPictures; ++i) {
+            WriteBmpFile(pictures + "/f" + std::to_string(i) + ".bmp", SmoothPicture(c.width, c.height, uint32_t(i)));
+        }
+        const auto configure = [&](cStillweave& writer, const std::string& output) {
+            Configure(writer, output);
+            writer.SetbitsPerPixel(8);
+            writer.SetDithering(c.dithering);
+        };
+        cStillweave loaded;
+        configure(loaded, PathOf("loaded.avi"));
+        NotingMovie noting(loaded);
+        FrameSequencer sequencer = FrameSequencer::ForDirectory(pictures);
+        CreationRun run(noting, sequencer);
+        for (bool going = run.Start(); going; going = run.Step()) {
+        }
+        ASSERT_EQ(run.Outcome(), State::Done) << run.Failure();
+        // The loader runs at most two pictures ahead of the writer: the
+        // pictures after those come mapped.
+        EXPECT_GE(noting.mappedFrames, kPictures - 3);
+
+        cStillweave alone;
+        configure(alone, PathOf("alone.avi"));
+        for (int i = 1; i <= kPictures; ++i) {
+            cBmp picture;
+            picture.Load(pictures + "/f" + std::to_string(i) + ".bmp");
+            if (i == 1) {
+                alone.StreamCreate(picture);
+            } else {
+                alone.StreamAdd(picture);
+            }
+        }
+        alone.StreamClose();
+        EXPECT_TRUE(ReadBytes(PathOf("loaded.avi")) == ReadBytes(PathOf("alone.avi")));
+    }
 }
 
 TEST_F(CreationRunTest, AnEmptySourceOpensNothing) {

@@ -75,4 +75,22 @@ Picture NewBgrxPicture(int32_t width, int32_t height) {
     return picture;
 }
 
+Picture NewIndexedPicture(int32_t width, int32_t height, std::shared_ptr<const ColourTable> colours) {
+    Picture picture;
+    if (!detail::SizeWithinCap(width, height) || !colours) return picture;
+    const int64_t stride = detail::DibStride(width, 8);
+    picture.store = NewPixelStore(size_t(stride) * size_t(height));
+    if (!picture.store) return picture;
+    picture.width = width;
+    picture.height = height;
+    picture.colours = std::move(colours);
+    picture.top = picture.store.get() + (height - 1) * stride;
+    picture.pitch = -stride;
+    // The padding is part of every row a frame writes: zero, as in a DIB section.
+    if (stride > width) {
+        for (int32_t y = 0; y < height; ++y) std::fill(picture.Row(y) + width, picture.Row(y) + stride, 0);
+    }
+    return picture;
+}
+
 }  // namespace sw::gdi

@@ -5,6 +5,7 @@
 // writer), while the handle table is used by one thread only, which turns a
 // picture into a bitmap with BitmapFromPicture.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,8 @@
 
 namespace sw::gdi {
 
+using ColourTable = std::array<RGBQUAD, 256>;
+
 struct Picture {
     int32_t width = 0;
     int32_t height = 0;
@@ -24,6 +27,10 @@ struct Picture {
     // own rows of packed blue, green, red with zeroed padding, kept as read,
     // so a movie frame of the same size needs no conversion at all.
     bool packed = false;
+    // Set: 8-bit indices into these colours instead, bottom-up rows as in a
+    // DIB section, each padded to 4 bytes (a frame already mapped onto a
+    // movie's palette).
+    std::shared_ptr<const ColourTable> colours;
     PixelStore store;
     uint8_t* top = nullptr;  // the top row
     ptrdiff_t pitch = 0;     // from one row to the one below (negative when stored bottom-up)
@@ -36,6 +43,9 @@ struct Picture {
 // when the size is over the cap or memory runs out. Safe on any thread, so
 // every decoder allocates through it.
 Picture NewBgrxPicture(int32_t width, int32_t height);
+// An 8-bit picture on `colours`, its pixels not yet filled (the padding at
+// each row's end zero); empty as above.
+Picture NewIndexedPicture(int32_t width, int32_t height, std::shared_ptr<const ColourTable> colours);
 
 // Reads and decodes a .bmp file (every form LoadImage reads). On failure the
 // picture is empty and `why` (when given) says why; kNone when it decoded.
@@ -46,9 +56,9 @@ Picture DecodeBmpFile(const std::string& path, LoadFailure* why = nullptr);
 HBITMAP BitmapFromPicture(Picture picture);
 
 // The bitmap's own memory when it already holds exactly the rows GetDIBits
-// would write for `info` (24 bits, bitmap's width and a positive height
-// equal to its own: bottom-up rows of packed pixels, zero padding); null
-// otherwise. Valid while the bitmap lives and nothing draws into it.
+// would write for `info` (bitmap's width and a positive height equal to its
+// own, bottom-up rows with zero padding: 24 bits of packed pixels, or 8 bits
+// whose indices are into the colour table `info` gives); null otherwise. Valid while the bitmap lives and nothing draws into it.
 const void* DIBitsInPlace(HBITMAP bitmap, const BITMAPINFO* info);
 
 }  // namespace sw::gdi

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -14,7 +15,8 @@ HBITMAP BitmapFromPicture(Picture picture) {
     Bitmap bitmap;
     bitmap.width = picture.width;
     bitmap.height = picture.height;
-    bitmap.bitsPerPixel = picture.packed ? 24 : 32;
+    bitmap.bitsPerPixel = picture.colours ? 8 : picture.packed ? 24 : 32;
+    if (picture.colours) bitmap.colours = *picture.colours;
     bitmap.strideBytes = int32_t(std::abs(picture.pitch));
     bitmap.top = picture.top;
     bitmap.pitch = picture.pitch;
@@ -25,12 +27,22 @@ HBITMAP BitmapFromPicture(Picture picture) {
 
 const void* DIBitsInPlace(HBITMAP handle, const BITMAPINFO* info) {
     const Bitmap* bitmap = FindBitmap(handle.value);
-    if (!bitmap || !info || !bitmap->IsPacked() || bitmap->pitch > 0) return nullptr;
+    if (!bitmap || !info || bitmap->pitch > 0) return nullptr;
+    if (!bitmap->IsPacked() && !bitmap->IsDib()) return nullptr;
     const BITMAPINFOHEADER& header = info->bmiHeader;
-    const bool sameRows = header.biBitCount == 24 && header.biCompression == BI_RGB &&
+    const int bits = bitmap->bitsPerPixel;
+    const bool sameRows = header.biBitCount == bits && header.biCompression == BI_RGB &&
                           header.biWidth == bitmap->width && header.biHeight == bitmap->height &&
-                          bitmap->strideBytes == DibStride(bitmap->width, 24);
-    return sameRows ? bitmap->memory : nullptr;
+                          bitmap->strideBytes == DibStride(bitmap->width, bits);
+    if (!sameRows) return nullptr;
+    if (bits == 8 && !std::equal(bitmap->colours.begin(), bitmap->colours.end(), info->bmiColors,
+                                 [](const RGBQUAD& a, const RGBQUAD& b) {
+                                     return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen &&
+                                            a.rgbBlue == b.rgbBlue;
+                                 })) {
+        return nullptr;
+    }
+    return bitmap->memory;
 }
 
 }  // namespace sw::gdi
