@@ -2,14 +2,33 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace sw::quantise {
+namespace {
+
+constexpr size_t kTableBytes = (size_t(1) << 24) * sizeof(uint16_t);
+
+// Dithering reads the table at colours spread all over the cube: in 2 MiB
+// pages those reads miss the address cache far less often than in 4 KiB
+// ones. The memory is still only taken where colours occur, a page at a time.
+void AskForLargePages(void* table) {
+    constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(table) + kLargePage - 1) & ~(kLargePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(table) + kTableBytes) & ~(kLargePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 NearestColour::NearestColour(std::span<const gdi::RGBQUAD> entries)
     : entries_(entries.begin(), entries.begin() + std::min<size_t>(entries.size(), 256)),
-      answers_(static_cast<uint16_t*>(std::calloc(size_t(1) << 24, sizeof(uint16_t)))) {
+      answers_(static_cast<uint16_t*>(std::calloc(kTableBytes, 1))) {
     if (!answers_) throw std::bad_alloc();
+    AskForLargePages(answers_.get());
     if (entries_.empty()) entries_.push_back(gdi::RGBQUAD{});
 }
 
