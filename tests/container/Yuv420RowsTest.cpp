@@ -14,21 +14,28 @@ extern "C" {
 namespace sw::container {
 namespace {
 
+// libswscale's vector code writes whole blocks past a row's last pixel:
+// room for them after the last row, as a frame buffer of libavutil has.
+constexpr size_t kTail = 64;
+
 // Three planes of a 4:2:0 frame, each row `pad` bytes longer than its
-// pixels, the padding left at a value no conversion writes.
+// pixels and a tail after the last row, padding and tail left at a value
+// no conversion writes. Four entries each, as libswscale reads them.
 struct Planes {
     Planes(int width, int height, int pad) {
         const int widths[3] = {width, width / 2, width / 2};
         const int heights[3] = {height, height / 2, height / 2};
         for (int i = 0; i < 3; ++i) {
             linesizes[i] = widths[i] + pad;
-            bytes[i].assign(size_t(linesizes[i]) * heights[i], 0xEE);
+            rowBytes[i] = size_t(linesizes[i]) * size_t(heights[i]);
+            bytes[i].assign(rowBytes[i] + kTail, 0xEE);
             data[i] = bytes[i].data();
         }
     }
     std::vector<uint8_t> bytes[3];
-    uint8_t* data[3];
-    int linesizes[3];
+    size_t rowBytes[3];
+    uint8_t* data[4] = {};
+    int linesizes[4] = {};
 };
 
 // Bottom-up BGR rows, as the movie writers hold them, `stride` bytes apart.
@@ -84,7 +91,7 @@ TEST(Yuv420Rows, GivesLibswscalesBytes) {
                 size_t differing = 0, overwritten = 0, first = 0;
                 for (size_t i = 0; i < ours.bytes[plane].size(); ++i) {
                     const uint8_t mine = ours.bytes[plane][i];
-                    if (int(i % size_t(linesize)) >= width) {
+                    if (i >= ours.rowBytes[plane] || int(i % size_t(linesize)) >= width) {
                         overwritten += mine != 0xEE;  // libswscale may write there, we may not
                     } else if (mine != expected.bytes[plane][i] && differing++ == 0) {
                         first = i;
