@@ -7,6 +7,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "platform/vcm/JpegSymbolCounts.h"
+
 namespace sw::vcm {
 namespace {
 
@@ -84,11 +86,12 @@ struct JpegEncoder::State {
     jpeg_compress_struct info{};
     ErrorJump error{};
     VectorDestination destination{};
+    JpegSymbolCounts counts;
     bool created = false;
 };
 
-JpegEncoder::JpegEncoder(const InputFormat& input, int quality)
-    : input_(input), quality_(quality), rows_(size_t(input.height)),
+JpegEncoder::JpegEncoder(const InputFormat& input, int quality, SymbolCounting counting)
+    : input_(input), quality_(quality), counting_(counting), rows_(size_t(input.height)),
       state_(std::make_unique<State>()) {}
 
 JpegEncoder::~JpegEncoder() {
@@ -129,6 +132,7 @@ bool JpegEncoder::Encode(const uint8_t* bottomUpRows, std::vector<uint8_t>& out)
     info.optimize_coding = TRUE;
     info.dct_method = JDCT_ISLOW;
     jpeg_start_compress(&info, TRUE);
+    if (counting_ == SymbolCounting::Ours) s.counts.TakeOver(&info);
     jpeg_write_scanlines(&info, const_cast<JSAMPARRAY>(rows_.data()), JDIMENSION(input_.height));
     jpeg_finish_compress(&info);
     return true;

@@ -15,8 +15,14 @@ namespace sw::vcm {
 // keeps its own.
 class JpegEncoder {
 public:
+    // Who counts the symbols the Huffman tables are made from: our counting
+    // (JpegSymbolCounts), or libjpeg's own, which makes the same bytes
+    // slower and stays as the reference ours is held to.
+    enum class SymbolCounting { Ours, Library };
+
     // `quality` 1 to 100 on libjpeg's scale (50 the base table as it is).
-    JpegEncoder(const InputFormat& input, int quality);
+    JpegEncoder(const InputFormat& input, int quality,
+                SymbolCounting counting = SymbolCounting::Ours);
     ~JpegEncoder();
     JpegEncoder(const JpegEncoder&) = delete;
     JpegEncoder& operator=(const JpegEncoder&) = delete;
@@ -30,6 +36,7 @@ private:
     struct State;
     InputFormat input_;
     int quality_;
+    SymbolCounting counting_;
     std::vector<const uint8_t*> rows_;
     std::unique_ptr<State> state_;
 };
