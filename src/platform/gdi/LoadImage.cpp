@@ -14,6 +14,7 @@
 #include "platform/gdi/BmpSize.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Picture.h"
+#include "platform/fileread/FileRead.h"
 
 namespace sw::gdi {
 
@@ -51,18 +52,11 @@ FileBytes ReadWholeFile(const std::string& path, LoadFailure* why) {
         Say(why, LoadFailure::kTooLarge);
     } else if (!(file.bytes = NewPixelStore(size_t(status.st_size)))) {
         Say(why, LoadFailure::kOutOfMemory);
+    } else if (fileread::ReadFileStart(fd, file.bytes.get(), size_t(status.st_size))) {
+        file.size = size_t(status.st_size);
     } else {
-        while (file.size < size_t(status.st_size)) {
-            const ssize_t got = ::read(fd, file.bytes.get() + file.size, size_t(status.st_size) - file.size);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                Say(why, LoadFailure::kCannotOpen);
-                file.bytes.reset();
-                file.size = 0;
-                break;
-            }
-            file.size += size_t(got);
-        }
+        Say(why, LoadFailure::kCannotOpen);
+        file.bytes.reset();
     }
     ::close(fd);
     return file;
