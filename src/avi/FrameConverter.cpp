@@ -93,13 +93,16 @@ const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) 
         std::memset(bits, 0, format_.bmiHeader.biSizeImage);
     }
     section_->SetPalette(palette);
-    if (dithering_ != quantise::Dithering::None && Covers(image)) {
-        PrepareDithering(palette);
-        // A frame the loader dithered already: written from its own memory.
-        if (const void* rows = gdi::DIBitsInPlace(image.hBmp(), &format_)) {
-            return static_cast<const uint8_t*>(rows);
+    const bool dithered = dithering_ != quantise::Dithering::None;
+    if (Covers(image)) {
+        if (dithered) PrepareDithering(palette);
+        // A frame the loader mapped already: written from its own memory.
+        if (dithered || loaderColours_) {
+            if (const void* rows = gdi::DIBitsInPlace(image.hBmp(), &format_)) {
+                return static_cast<const uint8_t*>(rows);
+            }
         }
-        if (Dither(image, palette, bits)) return bits;
+        if (dithered && Dither(image, palette, bits)) return bits;
     }
     const ScopedSelection selected(*imageDC_, image);
     if (!selected.Holds()) {
@@ -113,11 +116,28 @@ const uint8_t* FrameConverter::ConvertTo8(cBmp& image, const cPalette& palette) 
 }
 
 std::function<void(gdi::Picture&)> FrameConverter::PictureMapping(const cPalette* palette) {
-    if (format_.bmiHeader.biBitCount != 8 || dithering_ == quantise::Dithering::None || !palette) {
-        return {};
+    if (format_.bmiHeader.biBitCount != 8 || !palette) return {};
+    if (dithering_ != quantise::Dithering::None) {
+        PrepareDithering(*palette);
+        return [dithering = sharedDithering_](gdi::Picture& picture) { dithering->Apply(picture); };
     }
-    PrepareDithering(*palette);
-    return [dithering = sharedDithering_](gdi::Picture& picture) { dithering->Apply(picture); };
+    PrepareMapping(*palette);
+    return [colours = loaderColours_, width = format_.bmiHeader.biWidth,
+            height = format_.bmiHeader.biHeight](gdi::Picture& picture) {
+        if (picture.width != width || picture.height != height) return;
+        // Refused memory leaves the picture as it was: the writer maps it.
+        if (gdi::Picture mapped = gdi::MappedOntoColours(picture, colours)) picture = std::move(mapped);
+    };
+}
+
+void FrameConverter::PrepareMapping(const cPalette& palette) {
+    if (loaderColours_) return;
+    // The section's colours: the stream's fixed palette over a fresh
+    // section's zeros, as ConvertTo8 sets them for every frame.
+    auto colours = std::make_shared<gdi::ColourTable>();
+    palette.CopyToRGBQuads(*colours);
+    std::copy(colours->begin(), colours->end(), format_.bmiColors);
+    loaderColours_ = std::move(colours);
 }
 
 void FrameConverter::PrepareDithering(const cPalette& palette) {

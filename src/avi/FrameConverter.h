@@ -50,17 +50,19 @@ class FrameConverter {
     // could not be made.
     const uint8_t* Convert(cBmp& image, const cPalette* palette);
 
-    // With dithering at 8 bits: the same dithering as a step a picture
-    // loader may take on its own threads, for pictures of the frame's size,
-    // whose frames Convert then writes as they come (frames are dithered
-    // afresh, so the movie stays the same whichever thread dithered which).
-    // Empty otherwise. `palette` is the stream's.
+    // At 8 bits: the same mapping onto the palette (nearest colours, or the
+    // dithering) as a step a picture loader may take on its own threads, for
+    // pictures of the frame's size, whose frames Convert then writes as they
+    // come (every frame is mapped afresh from shared answers, so the movie
+    // stays the same whichever thread mapped which). Empty at 24 bits.
+    // `palette` is the stream's.
     std::function<void(gdi::Picture&)> PictureMapping(const cPalette* palette);
 
   private:
     const uint8_t* ConvertTo24(cBmp& image);
     const uint8_t* ConvertTo8(cBmp& image, const cPalette& palette);
     bool Covers(const cBmp& image) const;
+    void PrepareMapping(const cPalette& palette);
     void PrepareDithering(const cPalette& palette);
 
     gdi::BITMAPINFO format_{};
@@ -70,6 +72,9 @@ class FrameConverter {
     // 8 bits: the section the frame is mapped into and the DC that holds the image.
     std::unique_ptr<cDIBSection256> section_;
     std::unique_ptr<cMemDC> imageDC_;
+    // The section's colours as the loader's mapped frames carry them, once
+    // a loader was offered the mapping (then also in format_.bmiColors).
+    std::shared_ptr<const gdi::ColourTable> loaderColours_;
     // Dithered 8 bits: the image's pixels, the dithering shared with the
     // loader and this thread's ditherer for the palette.
     bool Dither(cBmp& image, const cPalette& palette, uint8_t* bits);

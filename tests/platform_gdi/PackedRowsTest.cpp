@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <thread>
 
 #include "BmpWriter.h"
 #include "GdiTestSupport.h"
@@ -118,6 +120,66 @@ TEST(PackedRows, EveryReadingAgreesWithTheDisplayForm) {
             EXPECT_TRUE(DeleteObject(loaded.fromMemory));
         }
     }
+}
+
+// A display-form copy of a decoded picture.
+Picture BgrxCopyOf(const Picture& packed) {
+    Picture copy = NewBgrxPicture(packed.width, packed.height);
+    for (int32_t y = 0; y < packed.height; ++y) {
+        const uint8_t* in = packed.Row(y);
+        auto* out = reinterpret_cast<uint32_t*>(copy.Row(y));
+        for (int32_t x = 0; x < packed.width; ++x) out[x] = Bgrx(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+    }
+    return copy;
+}
+
+std::vector<uint8_t> BytesOf(const Picture& indexed) {
+    const auto* bottom = indexed.Row(indexed.height - 1);
+    return {bottom, bottom + size_t(-indexed.pitch) * size_t(indexed.height)};
+}
+
+// Loading threads map pictures onto a movie's palette while the writer may
+// blit others: every thread must draw the very bytes the blit draws (the
+// whole 256-entry table counts, zeros included), from packed and display
+// rows alike, even while they answer a new table's blocks together.
+TEST(PackedRows, PicturesMappedOnAnyThreadAreWhatTheBlitDraws) {
+    std::mt19937 random(25);
+    std::vector<RGBQUAD> fresh(200);  // a table no other test has met
+    for (RGBQUAD& entry : fresh) entry = RGBQUAD{uint8_t(random()), uint8_t(random()), uint8_t(random()), 0};
+    const std::vector<RGBQUAD> noBlack{{30, 40, 200, 0}, {200, 60, 30, 0}};
+    const struct {
+        const char* name;
+        std::vector<RGBQUAD> table;
+    } tables[] = {{"websafe", WebsafeTable()}, {"sixteen", SixteenColourTable()}, {"no black", noBlack},
+                  {"fresh", fresh}};
+    const BmpLayout layout{.name = "mapped", .width = 57, .height = 31};
+    const std::vector<uint8_t> bytes = FileWithDirtyPadding(layout, random);
+    const std::string path = TempDir("mapped") + "/mapped.bmp";
+    SaveFile(path, bytes);
+    const HBITMAP shown = LoadBitmapFromMemory(bytes.data(), bytes.size());
+    const Picture packed = DecodeBmpFile(path);
+    ASSERT_TRUE(packed);
+    ASSERT_TRUE(packed.packed);
+    const Picture bgrx = BgrxCopyOf(packed);
+    for (const auto& [name, table] : tables) {
+        SCOPED_TRACE(name);
+        auto colours = std::make_shared<ColourTable>();
+        std::copy(table.begin(), table.end(), colours->begin());
+        Picture mapped[4];
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 4; ++i) {
+            threads.emplace_back([&, i] { mapped[i] = MappedOntoColours(i % 2 ? bgrx : packed, colours); });
+        }
+        for (std::thread& thread : threads) thread.join();
+        const std::vector<uint8_t> blitted = BlittedIntoSection(shown, layout.width, layout.height, table);
+        for (const Picture& picture : mapped) {
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture.colours, colours);
+            EXPECT_TRUE(BytesOf(picture) == blitted);
+        }
+    }
+    EXPECT_FALSE(MappedOntoColours(MappedOntoColours(packed, std::make_shared<ColourTable>()), nullptr));
+    DeleteObject(shown);
 }
 
 TEST(PackedRows, DrawingIntoTheBitmapGivesItTheDisplayForm) {

@@ -264,30 +264,53 @@ private:
     AviMovie movie_;
 };
 
-// Dithered frames that the loading threads map, several at once, are the
-// very frames the writer makes from the same pictures one after another:
-// each frame's error diffusion starts afresh, rows padded to 4 bytes keep
-// zeros, and the answers shared between threads are the same answers.
-TEST_F(CreationRunTest, FramesDitheredWhileLoadingAreTheFramesTheWriterDithers) {
+std::shared_ptr<cPalette> PaletteOf(const std::vector<gdi::RGBQUAD>& entries) {
+    auto palette = std::make_shared<cPalette>();
+    if (entries.empty()) {
+        palette->CreateWebSafe();
+    } else {
+        palette->CopyFromRGBQuads(entries);
+    }
+    return palette;
+}
+
+// Frames that the loading threads map onto the palette, several at once, are
+// the very frames the writer makes from the same pictures one after another:
+// nearest colours over the section's whole table (a short palette's unused
+// entries are black and can be nearest), each frame's error diffusion
+// starting afresh, rows padded to 4 bytes keeping zeros, and the answers
+// shared between threads the same answers. A picture of another size stays
+// the writer's to map.
+TEST_F(CreationRunTest, FramesMappedWhileLoadingAreTheFramesTheWriterMaps) {
+    const std::vector<gdi::RGBQUAD> noBlack{{30, 40, 200, 0}, {200, 60, 30, 0}};
     struct Case {
         quantise::Dithering dithering;
         int32_t width, height;
+        std::vector<gdi::RGBQUAD> palette;  // empty: websafe
+        bool otherSize = false;             // one picture not of the frame's size
     };
-    const Case cases[] = {{quantise::Dithering::FloydSteinberg, 37, 23},
-                          {quantise::Dithering::FloydSteinberg, 64, 48},
-                          {quantise::Dithering::Ordered, 37, 23}};
+    const Case cases[] = {{quantise::Dithering::FloydSteinberg, 37, 23, {}},
+                          {quantise::Dithering::FloydSteinberg, 64, 48, {}},
+                          {quantise::Dithering::Ordered, 37, 23, {}},
+                          {quantise::Dithering::None, 37, 23, {}},
+                          {quantise::Dithering::None, 64, 48, {}, true},
+                          {quantise::Dithering::None, 37, 23, noBlack}};
     constexpr int kPictures = 8;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(int(c.dithering)) + " " + std::to_string(c.width));
-        const std::string pictures = PathOf("d" + std::to_string(c.width) + "-" + std::to_string(int(c.dithering)));
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE("case " + std::to_string(n));
+        const std::string pictures = PathOf("d" + std::to_string(n));
         fs::create_directory(pictures);
         for (int i = 1; i <= kPictures; ++i) {
-            WriteBmpFile(pictures + "/f" + std::to_string(i) + ".bmp", SmoothPicture(c.width, c.height, uint32_t(i)));
+            const bool other = c.otherSize && i == 5;
+            WriteBmpFile(pictures + "/f" + std::to_string(i) + ".bmp",
+                         SmoothPicture(other ? c.width / 2 : c.width, other ? c.height + 5 : c.height, uint32_t(i)));
         }
         const auto configure = [&](cStillweave& writer, const std::string& output) {
             Configure(writer, output);
             writer.SetbitsPerPixel(8);
             writer.SetDithering(c.dithering);
+            writer.SetPalette(PaletteOf(c.palette));
         };
         cStillweave loaded;
         configure(loaded, PathOf("loaded.avi"));
@@ -298,8 +321,8 @@ TEST_F(CreationRunTest, FramesDitheredWhileLoadingAreTheFramesTheWriterDithers) 
         }
         ASSERT_EQ(run.Outcome(), State::Done) << run.Failure();
         // The loader runs at most two pictures ahead of the writer: the
-        // pictures after those come mapped.
-        EXPECT_GE(noting.mappedFrames, kPictures - 3);
+        // pictures of the frame's size after those come mapped.
+        EXPECT_GE(noting.mappedFrames, kPictures - 3 - int(c.otherSize));
 
         cStillweave alone;
         configure(alone, PathOf("alone.avi"));

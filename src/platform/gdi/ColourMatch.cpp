@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
 
 namespace sw::gdi::detail {
 namespace {
@@ -90,7 +91,7 @@ uint32_t NearestByScan(const RGBQUAD* entries, uint32_t count, uint8_t red, uint
 }
 
 ColourMatcher::ColourMatcher(const RGBQUAD* entries, uint32_t count)
-    : entries_(entries, entries + count), directory_(new uint32_t[kBlocks]()) {
+    : entries_(entries, entries + count), directory_(new std::atomic<uint32_t>[kBlocks]()) {
     for (RGBQUAD& e : entries_) e.rgbReserved = 0;
     answers_.reserve(size_t(kBlocks + 1) * kBlockColours);
     answers_.resize(kBlockColours);
@@ -108,12 +109,21 @@ bool ColourMatcher::Matches(const RGBQUAD* entries, uint32_t count) const {
 }
 
 // Answers every colour of a block at once: candidate by candidate over the
-// block's 512 colours, keeping the first of equal distances.
+// block's 512 colours, keeping the first of equal distances. Another thread
+// may have answered the block while this one waited for the lock.
 uint32_t ColourMatcher::AnswerBlock(uint32_t block) {
+    const std::lock_guard lock(answering_);
+    std::atomic<uint32_t>& entry = directory_[block];
+    if (const uint32_t known = entry.load(std::memory_order_relaxed); known != kUnknown) return known;
+    const uint32_t offset = BlockAnswers(block);
+    entry.store(offset, std::memory_order_release);
+    return offset;
+}
+
+uint32_t ColourMatcher::BlockAnswers(uint32_t block) {
     const Corner corner(block);
     const std::vector<uint8_t> candidates = CandidatesOf(entries_, corner);
-    uint32_t& entry = directory_[block];
-    if (candidates.size() == 1) return entry = UniformBlock(candidates[0]);
+    if (candidates.size() == 1) return UniformBlock(candidates[0]);
 
     std::array<int32_t, kBlockColours> bestDistance;
     std::array<uint8_t, kBlockColours> best;
@@ -135,8 +145,8 @@ uint32_t ColourMatcher::AnswerBlock(uint32_t block) {
         }
     }
     if (std::all_of(best.begin(), best.end(), [&](uint8_t i) { return i == best[0]; }))
-        return entry = UniformBlock(best[0]);
-    return entry = Store(best.data());
+        return UniformBlock(best[0]);
+    return Store(best.data());
 }
 
 uint32_t ColourMatcher::Store(const uint8_t* answers) {
@@ -160,12 +170,12 @@ uint32_t ColourMatcher::UniformBlock(uint8_t index) {
 // alias in the compiler's eyes.
 template <typename ComponentsOf>
 void ColourMatcher::MapPixels(int32_t count, uint8_t* indices, ComponentsOf componentsOf) {
-    const uint32_t* directory = directory_.get();
+    const std::atomic<uint32_t>* directory = directory_.get();
     const uint8_t* answers = answersData_;
     for (int32_t x = 0; x < count; ++x) {
         const auto [red, green, blue] = componentsOf(x);
         const uint32_t key = kKeyParts.red[red] + kKeyParts.green[green] + kKeyParts.blue[blue];
-        uint32_t offset = directory[key >> 9];
+        uint32_t offset = directory[key >> 9].load(std::memory_order_acquire);
         if (offset == kUnknown) offset = AnswerBlock(key >> 9);
         indices[x] = answers[offset + (key & 0x1FF)];
     }
@@ -192,7 +202,9 @@ uint8_t ColourMatcher::Nearest(uint32_t rgb) {
 }
 
 std::shared_ptr<ColourMatcher> MatcherFor(const RGBQUAD* entries, uint32_t count) {
+    static std::mutex guard;
     static std::vector<std::shared_ptr<ColourMatcher>> recent;  // most recent first
+    const std::lock_guard lock(guard);
     for (size_t i = 0; i < recent.size(); ++i) {
         if (recent[i]->Matches(entries, count)) {
             std::rotate(recent.begin(), recent.begin() + i, recent.begin() + i + 1);

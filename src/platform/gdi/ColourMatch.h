@@ -4,9 +4,14 @@
 // lowest index. A map remembers every answer it has given, and maps are
 // shared by every user of an equal colour table, so the per-frame cost of
 // mapping a movie onto one palette falls to a table look-up per pixel.
+// Maps are used by the drawing thread and the picture loaders at once: a
+// block's answers are written once, under a lock, before its directory entry
+// tells readers where they are.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/gdi/Types.h"
@@ -36,8 +41,9 @@ private:
     // `componentsOf(x)` gives pixel x's red, green and blue.
     template <typename ComponentsOf>
     void MapPixels(int32_t count, uint8_t* indices, ComponentsOf componentsOf);
-    // Fills a block's answers; returns its directory entry.
+    // Fills a block's answers once; returns its directory entry.
     uint32_t AnswerBlock(uint32_t block);
+    uint32_t BlockAnswers(uint32_t block);  // with the lock held
     uint32_t Store(const uint8_t* answers);
     uint32_t UniformBlock(uint8_t index);
 
@@ -52,14 +58,15 @@ private:
     static constexpr uint32_t kBlockColours = 512;
 
     std::vector<RGBQUAD> entries_;
-    std::unique_ptr<uint32_t[]> directory_;
+    std::unique_ptr<std::atomic<uint32_t>[]> directory_;
+    std::mutex answering_;  // guards answers_ and uniform_ while blocks are added
     std::vector<uint8_t> answers_;  // the first block is unused (kUnknown)
     const uint8_t* answersData_;
     uint32_t uniform_[256] = {};    // offset of each entry's shared block, or kUnknown
 };
 
 // The shared matcher for a colour table (entries' reserved bytes ignored).
-// A few recent tables are kept.
+// A few recent tables are kept. Safe on any thread.
 std::shared_ptr<ColourMatcher> MatcherFor(const RGBQUAD* entries, uint32_t count);
 
 }  // namespace sw::gdi::detail
