@@ -28,9 +28,11 @@ FrameConverter::~FrameConverter() {
     }
 }
 
-const uint8_t* FrameConverter::Convert(cBmp& image, const cPalette* palette) {
+const uint8_t* FrameConverter::Convert(cBmp& image, const cPalette* palette,
+                                       std::shared_ptr<const void>* keeper) {
+    if (keeper) keeper->reset();
     if (format_.bmiHeader.biBitCount == 24) {
-        return ConvertTo24(image);
+        return ConvertTo24(image, keeper);
     }
     return palette ? ConvertTo8(image, *palette) : nullptr;
 }
@@ -40,11 +42,12 @@ bool FrameConverter::Covers(const cBmp& image) const {
            image.Height() == format_.bmiHeader.biHeight;
 }
 
-const uint8_t* FrameConverter::ConvertTo24(cBmp& image) {
+const uint8_t* FrameConverter::ConvertTo24(cBmp& image, std::shared_ptr<const void>* keeper) {
     // A bitmap that still holds its file's rows in the frame layout is
     // written from where it was read: no conversion, no copy.
     if (Covers(image)) {
         if (const void* rows = gdi::DIBitsInPlace(image.hBmp(), &format_)) {
+            if (keeper) *keeper = gdi::KeepPackedRows(image.hBmp());
             return static_cast<const uint8_t*>(rows);
         }
     }

@@ -47,8 +47,11 @@ class FrameConverter {
 
     // The frame's bytes (biSizeImage of them), valid until the next call.
     // `palette` is needed for 8 bits only. Returns null when the frame memory
-    // could not be made.
-    const uint8_t* Convert(cBmp& image, const cPalette* palette);
+    // could not be made. With `keeper`: set when the bytes are a 24-bit
+    // file's rows the image holds, which stay valid while it is held
+    // (gdi::KeepPackedRows); empty otherwise.
+    const uint8_t* Convert(cBmp& image, const cPalette* palette,
+                           std::shared_ptr<const void>* keeper = nullptr);
 
     // At 8 bits: the same mapping onto the palette (nearest colours, or the
     // dithering) as a step a picture loader may take on its own threads, for
@@ -59,7 +62,7 @@ class FrameConverter {
     std::function<void(gdi::Picture&)> PictureMapping(const cPalette* palette);
 
   private:
-    const uint8_t* ConvertTo24(cBmp& image);
+    const uint8_t* ConvertTo24(cBmp& image, std::shared_ptr<const void>* keeper);
     const uint8_t* ConvertTo8(cBmp& image, const cPalette& palette);
     bool Covers(const cBmp& image) const;
     void PrepareMapping(const cPalette& palette);

@@ -232,8 +232,10 @@ void cStillweave::WriteFrame(cBmp& image, int32_t lSample) {
         rt::Raise(rt::kObjectNotSet);
     }
     const uint8_t* bytes = nullptr;
+    // A picture's own rows, kept, go to the compressor without a copy.
+    std::shared_ptr<const void> keeper;
     try {
-        bytes = converter_ ? converter_->Convert(image, palette_.get()) : nullptr;
+        bytes = converter_ ? converter_->Convert(image, palette_.get(), &keeper) : nullptr;
     } catch (const std::bad_alloc&) {
         rt::Raise(rt::kOutOfMemory);
     }
@@ -241,8 +243,11 @@ void cStillweave::WriteFrame(cBmp& image, int32_t lSample) {
         RaiseError(kWriteFailed);
     }
     errno = 0;
-    if (avifile::AVIStreamWrite(compressedStream_, lSample, 1, bytes,
-                                int32_t(frameFormat_.biSizeImage), 0, nullptr, nullptr) < 0) {
+    const auto size = int32_t(frameFormat_.biSizeImage);
+    const int32_t status =
+        keeper ? avifile::AVIStreamWriteKept(compressedStream_, lSample, bytes, size, 0, std::move(keeper))
+               : avifile::AVIStreamWrite(compressedStream_, lSample, 1, bytes, size, 0, nullptr, nullptr);
+    if (status < 0) {
         RaiseError(kWriteFailed, errno);
     }
 }

@@ -204,6 +204,39 @@ TEST(PackedRows, DrawingIntoTheBitmapGivesItTheDisplayForm) {
     DeleteObject(loaded.fromMemory);
 }
 
+// A compressor that encodes later keeps a picture's rows: they stay as read
+// when the bitmap is drawn into (which gives it new memory) or deleted.
+// Bitmaps whose memory changes in place offer no share.
+TEST(PackedRows, KeptRowsOutliveDrawingAndDeletion) {
+    std::mt19937 random(5);
+    const Loaded loaded = LoadBothWays({.name = "kept", .width = 5, .height = 3}, random);
+    const BITMAPINFO frame = FormatOf(5, 3, 24);
+    const auto* rows = static_cast<const uint8_t*>(DIBitsInPlace(loaded.fromFile, &frame));
+    ASSERT_NE(rows, nullptr);
+    const std::vector<uint8_t> asRead(rows, rows + 16 * 3);
+    const std::shared_ptr<const void> kept = KeepPackedRows(loaded.fromFile);
+    ASSERT_NE(kept, nullptr);
+
+    const HDC dc = CreateCompatibleDC(HDC{});
+    const HGDIOBJ old = SelectObject(dc, loaded.fromFile);
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT all{0, 0, 5, 3};
+    EXPECT_TRUE(FillRect(dc, &all, red));
+    SelectObject(dc, old);
+    DeleteObject(red);
+    DeleteDC(dc);
+    EXPECT_TRUE(DeleteObject(loaded.fromFile));
+    // New memory for the same size must not come from the kept block.
+    const Loaded again = LoadBothWays({.name = "again", .width = 5, .height = 3}, random);
+    EXPECT_EQ(std::vector<uint8_t>(rows, rows + asRead.size()), asRead);
+
+    EXPECT_EQ(KeepPackedRows(loaded.fromMemory), nullptr) << "display-format bitmap";
+    EXPECT_EQ(KeepPackedRows(HBITMAP{}), nullptr) << "no bitmap";
+    DeleteObject(loaded.fromMemory);
+    DeleteObject(again.fromFile);
+    DeleteObject(again.fromMemory);
+}
+
 TEST(PackedRows, DecodeSaysWhyAFileIsRefused) {
     const std::string dir = TempDir("why");
     LoadFailure why = LoadFailure::kNone;

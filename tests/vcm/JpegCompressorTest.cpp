@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,32 @@ TEST(MotionJpeg, ManyWorkersGiveOneWorkersPacketsInFrameOrder) {
             EXPECT_EQ(together[i].data, alone[i].data) << workers << " workers, frame " << i;
         }
     }
+}
+
+// A kept frame is encoded from the caller's memory, held until it is
+// encoded and given back then: a keeper let go too early shows as a
+// scribbled frame, one held too long as a share still alive after Finish.
+TEST(MotionJpeg, KeptFramesAreEncodedFromTheirOwnMemoryAndLetGo) {
+    const InputFormat input = FormatOf(64, 48);
+    const std::vector<Packet> copied = Encode(input, 8, 85, 2);
+    JpegSession session(input, 85, 2);
+    std::deque<Packet> done;
+    std::vector<std::weak_ptr<const void>> shares;
+    for (int n = 0; n < 8; ++n) {
+        const auto* frame = new std::vector<uint8_t>(sw::testing::MakeFrame(24, 64, 48, n));
+        // Given back, the memory is scribbled over before it is freed.
+        const std::shared_ptr<const void> keeper(frame, [](const std::vector<uint8_t>* rows) {
+            std::fill(const_cast<std::vector<uint8_t>*>(rows)->begin(),
+                      const_cast<std::vector<uint8_t>*>(rows)->end(), 0xA5);
+            delete rows;
+        });
+        shares.push_back(keeper);
+        ASSERT_TRUE(session.CompressKept(frame->data(), keeper, true, done));
+    }
+    ASSERT_TRUE(session.Finish(done));
+    ASSERT_EQ(done.size(), copied.size());
+    for (size_t i = 0; i < copied.size(); ++i) EXPECT_EQ(done[i].data, copied[i].data) << i;
+    for (size_t i = 0; i < shares.size(); ++i) EXPECT_TRUE(shares[i].expired()) << i;
 }
 
 // Higher settings keep more detail in more bytes; out-of-range settings take

@@ -192,7 +192,7 @@ int32_t SetCompressedFormat(StreamObject& stream, const void* format, uint32_t s
 }
 
 int32_t WriteCompressed(StreamObject& stream, int32_t start, const void* buffer, size_t size,
-                        uint32_t flags, int32_t* bytesWritten) {
+                        uint32_t flags, int32_t* bytesWritten, std::shared_ptr<const void> keeper) {
     if (!stream.begun) {
         return AVIERR_BADFORMAT;
     }
@@ -212,8 +212,8 @@ int32_t WriteCompressed(StreamObject& stream, int32_t start, const void* buffer,
         return AVIERR_BADPARAM;
     }
     const bool forceKey = stream.framesCompressed == 0 || (flags & AVIIF_KEYFRAME) != 0;
-    if (vcm::ICCompress(stream.compressor, buffer, size, forceKey, &stream.done) !=
-        vcm::ICERR_OK) {
+    if (vcm::ICCompress(stream.compressor, buffer, size, forceKey, &stream.done,
+                        std::move(keeper)) != vcm::ICERR_OK) {
         return AVIERR_COMPRESSOR;
     }
     ++stream.framesCompressed;
@@ -329,9 +329,11 @@ int32_t AVIStreamSetFormat(PAVISTREAM stream, int32_t position, const void* form
     return SetCompressedFormat(*object, format, uint32_t(size));
 }
 
-int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const void* buffer,
-                       int32_t size, uint32_t flags, int32_t* samplesWritten,
-                       int32_t* bytesWritten) {
+namespace {
+
+int32_t WriteSamples(PAVISTREAM stream, int32_t start, int32_t samples, const void* buffer,
+                     int32_t size, uint32_t flags, int32_t* samplesWritten, int32_t* bytesWritten,
+                     std::shared_ptr<const void> keeper) {
     int32_t written = 0;
     if (samplesWritten != nullptr) {
         *samplesWritten = 0;
@@ -350,7 +352,8 @@ int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const 
     if (object->source && buffer == nullptr) {
         status = object->begun ? WriteEmptySample(*object, start) : AVIERR_BADFORMAT;
     } else if (object->source) {
-        status = WriteCompressed(*object, start, buffer, size_t(size), flags, &written);
+        status = WriteCompressed(*object, start, buffer, size_t(size), flags, &written,
+                                 std::move(keeper));
     } else {
         written = size;
         status = object->file->muxer.WriteSample(start, buffer, size_t(size),
@@ -365,6 +368,21 @@ int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const 
         }
     }
     return status;
+}
+
+}  // namespace
+
+int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const void* buffer,
+                       int32_t size, uint32_t flags, int32_t* samplesWritten,
+                       int32_t* bytesWritten) {
+    return WriteSamples(stream, start, samples, buffer, size, flags, samplesWritten, bytesWritten,
+                        {});
+}
+
+int32_t AVIStreamWriteKept(PAVISTREAM stream, int32_t start, const void* buffer, int32_t size,
+                           uint32_t flags, std::shared_ptr<const void> keeper) {
+    return WriteSamples(stream, start, 1, buffer, size, flags, nullptr, nullptr,
+                        std::move(keeper));
 }
 
 int32_t AVIStreamRelease(PAVISTREAM stream) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/wintypes/WinTypes.h"
 
@@ -118,6 +119,12 @@ int32_t AVIStreamSetFormat(PAVISTREAM stream, int32_t position, const void* form
 int32_t AVIStreamWrite(PAVISTREAM stream, int32_t start, int32_t samples, const void* buffer,
                        int32_t size, uint32_t flags, int32_t* samplesWritten,
                        int32_t* bytesWritten);
+
+// Not a platform call: AVIStreamWrite of one frame whose bytes stay
+// unchanged while `keeper` is held, which a compressor that encodes it later
+// may hold in place of a copy.
+int32_t AVIStreamWriteKept(PAVISTREAM stream, int32_t start, const void* buffer, int32_t size,
+                           uint32_t flags, std::shared_ptr<const void> keeper);
 
 // Release one reference; the result is the references left. Releasing the
 // last reference to a file (streams hold one each) completes it on disk; when

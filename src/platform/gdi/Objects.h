@@ -27,7 +27,9 @@ struct Bitmap {
     uint8_t* memory = nullptr;  // the lowest address (bottom row of a DIB)
     uint8_t* top = nullptr;
     ptrdiff_t pitch = 0;
-    PixelStore owned;  // empty when the memory is a caller's
+    // Empty when the memory is a caller's. Shared: packed rows may outlive
+    // the bitmap with whoever keeps them (KeepPackedRows).
+    std::shared_ptr<uint8_t[]> owned;
     std::array<RGBQUAD, 256> colours{};  // 8-bit only
     uint32_t selectedInto = 0;          // DC handle value, 0 when free
     bool stock = false;                 // shared by every DC, never deleted

@@ -67,4 +67,11 @@ HBITMAP BitmapFromPicture(Picture picture);
 // whose indices are into the colour table `info` gives); null otherwise. Valid while the bitmap lives and nothing draws into it.
 const void* DIBitsInPlace(HBITMAP bitmap, const BITMAPINFO* info);
 
+// A share in the memory of a bitmap that holds a 24-bit file's packed rows:
+// while it is held, the rows DIBitsInPlace gave stay as they are, even
+// after the bitmap is deleted or drawn into (drawing first turns packed rows
+// into the display format in memory of their own). Empty for any other
+// bitmap, whose memory may change in place. Safe to release on any thread.
+std::shared_ptr<const void> KeepPackedRows(HBITMAP bitmap);
+
 }  // namespace sw::gdi

@@ -45,4 +45,10 @@ const void* DIBitsInPlace(HBITMAP handle, const BITMAPINFO* info) {
     return bitmap->memory;
 }
 
+std::shared_ptr<const void> KeepPackedRows(HBITMAP handle) {
+    const Bitmap* bitmap = FindBitmap(handle.value);
+    if (!bitmap || !bitmap->IsPacked()) return {};
+    return bitmap->owned;
+}
+
 }  // namespace sw::gdi

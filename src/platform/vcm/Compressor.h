@@ -20,6 +20,13 @@ public:
     // frame holds InputFormat::frameBytes bytes. Appends the packets finished
     // so far (none, one or more) to `done`. false when the encoder fails.
     virtual bool Compress(const uint8_t* frame, bool forceKey, std::deque<Packet>& done) = 0;
+    // The same for a frame whose bytes stay unchanged while `keeper` is
+    // held: a session that encodes it later may hold the keeper in place of
+    // a copy. Sessions that encode within the call compress it as any frame.
+    virtual bool CompressKept(const uint8_t* frame, std::shared_ptr<const void> /*keeper*/,
+                              bool forceKey, std::deque<Packet>& done) {
+        return Compress(frame, forceKey, done);
+    }
     // After the last frame: appends every packet still held back.
     virtual bool Finish(std::deque<Packet>&) { return true; }
 };

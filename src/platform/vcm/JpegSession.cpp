@@ -52,8 +52,10 @@ void JpegSession::Work() {
         Job* job = waiting_.front();
         waiting_.pop_front();
         lock.unlock();
-        const bool ok = encoder.Encode(job->rows.data(), scratch);
+        const bool ok = encoder.Encode(job->frame, scratch);
         if (ok) job->packet.data.assign(scratch.begin(), scratch.end());
+        // A kept frame's memory goes back now, for the loader's next picture.
+        job->keeper.reset();
         lock.lock();
         job->ok = ok;
         job->encoded = true;
@@ -65,17 +67,37 @@ bool JpegSession::Compress(const uint8_t* frame, bool, std::deque<Packet>& done)
     if (!Ready() || !TakeEncoded(done, mostInFlight_ - 1)) {
         return false;
     }
-    std::unique_ptr<Job> job;
+    std::unique_ptr<Job> job = SpareJob();
+    job->copy.resize(input_.frameBytes);
+    std::memcpy(job->copy.data(), frame, input_.frameBytes);
+    job->frame = job->copy.data();
+    return Queue(std::move(job), done);
+}
+
+bool JpegSession::CompressKept(const uint8_t* frame, std::shared_ptr<const void> keeper, bool,
+                               std::deque<Packet>& done) {
+    if (!Ready() || !TakeEncoded(done, mostInFlight_ - 1)) {
+        return false;
+    }
+    std::unique_ptr<Job> job = SpareJob();
+    job->frame = frame;
+    job->keeper = std::move(keeper);
+    return Queue(std::move(job), done);
+}
+
+std::unique_ptr<JpegSession::Job> JpegSession::SpareJob() {
     {
         const std::lock_guard lock(mutex_);
         if (!spare_.empty()) {
-            job = std::move(spare_.back());
+            std::unique_ptr<Job> job = std::move(spare_.back());
             spare_.pop_back();
+            return job;
         }
     }
-    if (!job) job = std::make_unique<Job>();
-    job->rows.resize(input_.frameBytes);
-    std::memcpy(job->rows.data(), frame, input_.frameBytes);
+    return std::make_unique<Job>();
+}
+
+bool JpegSession::Queue(std::unique_ptr<Job> job, std::deque<Packet>& done) {
     job->encoded = job->ok = false;
     {
         const std::lock_guard lock(mutex_);

@@ -25,19 +25,27 @@ public:
 
     bool Ready() const { return !threads_.empty(); }
     bool Compress(const uint8_t* frame, bool forceKey, std::deque<Packet>& done) override;
+    // Encodes straight from the kept frame: no copy.
+    bool CompressKept(const uint8_t* frame, std::shared_ptr<const void> keeper, bool forceKey,
+                      std::deque<Packet>& done) override;
     bool Finish(std::deque<Packet>& done) override;
 
 private:
-    // One frame on its way: a copy of the caller's rows (the caller's memory
-    // is only lent for the call) and, once encoded, its packet.
+    // One frame on its way: the caller's rows, kept or (when the caller's
+    // memory is only lent for the call) copied, and, once encoded, its packet.
     struct Job {
-        std::vector<uint8_t> rows;
+        const uint8_t* frame = nullptr;
+        std::shared_ptr<const void> keeper;  // released as soon as it is encoded
+        std::vector<uint8_t> copy;
         Packet packet;
         bool encoded = false;
         bool ok = false;
     };
 
     void Work();
+    // Queues a job whose frame is set.
+    bool Queue(std::unique_ptr<Job> job, std::deque<Packet>& done);
+    std::unique_ptr<Job> SpareJob();
     // Moves the encoded frames at the front of the line to `done`; waits for
     // the front one first while more than `keep` frames are on their way.
     bool TakeEncoded(std::deque<Packet>& done, size_t keep);

@@ -181,7 +181,7 @@ int32_t ICCompressBegin(HIC hic, const void* input, uint32_t inputSize,
 }
 
 int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey,
-                   std::deque<Packet>* done) {
+                   std::deque<Packet>* done, std::shared_ptr<const void> keeper) {
     const auto instance = CompressingInstance(hic);
     if (!instance || done == nullptr) {
         return ICERR_BADHANDLE;
@@ -192,8 +192,10 @@ int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey,
     if (frame == nullptr || frameSize < instance->input->frameBytes) {
         return ICERR_BADSIZE;
     }
+    const auto* bytes = static_cast<const uint8_t*>(frame);
     const bool compressed =
-        instance->session->Compress(static_cast<const uint8_t*>(frame), forceKey, *done);
+        keeper ? instance->session->CompressKept(bytes, std::move(keeper), forceKey, *done)
+               : instance->session->Compress(bytes, forceKey, *done);
     return compressed ? ICERR_OK : ICERR_INTERNAL;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/vcm/VcmTypes.h"
@@ -49,8 +50,10 @@ int32_t ICCompressBegin(HIC hic, const void* input, uint32_t inputSize,
                         const CompressSettings& settings);
 // Compresses one frame of the begun input (at least its frame size in bytes).
 // Appends the packets finished so far to `done` (see CompressorSession).
+// With a `keeper`, the frame's bytes stay unchanged while it is held, and
+// the compressor may hold it in place of a copy (CompressKept).
 int32_t ICCompress(HIC hic, const void* frame, size_t frameSize, bool forceKey,
-                   std::deque<Packet>* done);
+                   std::deque<Packet>* done, std::shared_ptr<const void> keeper = {});
 // After the last frame: appends every packet the compressor still holds.
 int32_t ICCompressFinish(HIC hic, std::deque<Packet>* done);
 int32_t ICCompressEnd(HIC hic);
