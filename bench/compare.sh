@@ -138,6 +138,17 @@ run_stillweave() {  # program case input-dir output
     "${measured[@]}" "$1" --dir "$3" --ms 40 "${args[@]}" "$4"
 }
 
+# Stillweave's 4:2:0 frames: BT.709 from 720 rows on (the 1080 sets), BT.601
+# below, limited range, each chroma sample the mean of its 2x2 block (libswscale's
+# area filter with exact rounding: the same bytes), tagged so, square pixels.
+# ffmpeg's default would be BT.601 with bicubic chroma, untagged.
+yuv_as_stillweave() {  # input-dir
+    local matrix=bt601 tag=smpte170m
+    [[ $1 == *1080 ]] && matrix=bt709 tag=bt709
+    echo "-vf scale=out_color_matrix=$matrix:out_range=tv:flags=area+accurate_rnd,setsar=1" \
+         "-pix_fmt yuv420p -color_primaries $tag -color_trc $tag -colorspace $tag -color_range tv"
+}
+
 run_ffmpeg() {  # case input-dir output
     local ext=bmp
     [[ $1 == fit1080 ]] && ext=jpg
@@ -159,7 +170,10 @@ x=w-tw-h*0.02:y=h-th-h*0.02" -c:v rawvideo -pix_fmt bgr24 "$3" ;;
         mjpeg-defaults) "${head[@]}" -c:v mjpeg "$3" ;;
         optimal) run_ffmpeg_two_passes "$2" "$3" none ;;
         optimal-fs) run_ffmpeg_two_passes "$2" "$3" floyd_steinberg ;;
-        mp4) "${head[@]}" -c:v libx264 -preset medium -crf 23 -profile:v high -pix_fmt yuv420p \
+        # The same frames as Stillweave's (yuv_as_stillweave), so both encoders do the same work.
+        mp4) local -a yuv
+             read -ra yuv <<<"$(yuv_as_stillweave "$2")"
+             "${head[@]}" "${yuv[@]}" -c:v libx264 -preset medium -crf 23 -profile:v high \
                  -movflags +faststart "$3" ;;
         gif) "${measured[@]}" bash -c 'ffmpeg -v error -nostdin -y -framerate 25 -i "$1/f%04d.bmp" \
                      -vf palettegen=max_colors=256 "$3" &&
