@@ -1,8 +1,10 @@
 #include "platform/vcm/JpegSymbolCounts.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include <jerror.h>
 // The entropy coder's three entry points: the counting pass is taken over
@@ -38,24 +40,48 @@ constexpr int kMostDcBits = 11;
 constexpr int kZeroRun16 = 0xF0;
 constexpr int kEndOfBlock = 0x00;
 
-// Bit k set when zigzag coefficient k is not zero.
-uint64_t NonZeroMask(const int16_t* zigzag) {
+// Bit p set when coefficient p (natural order) is not zero.
+uint64_t NonZeroMask(const JCOEF* block) {
 #if defined(__SSE2__)
     uint64_t mask = 0;
     const __m128i zero = _mm_setzero_si128();
     for (int i = 0; i < 4; ++i) {
-        const auto* at = reinterpret_cast<const __m128i*>(zigzag + 16 * i);
+        const auto* at = reinterpret_cast<const __m128i*>(block + 16 * i);
         // Signed saturation keeps every non-zero value non-zero.
-        const __m128i bytes = _mm_packs_epi16(_mm_load_si128(at), _mm_load_si128(at + 1));
+        const __m128i bytes = _mm_packs_epi16(_mm_loadu_si128(at), _mm_loadu_si128(at + 1));
         const auto zeros = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
         mask |= uint64_t(~zeros & 0xFFFFu) << (16 * i);
     }
     return mask;
 #else
     uint64_t mask = 0;
-    for (int k = 0; k < 64; ++k) mask |= uint64_t(zigzag[k] != 0) << k;
+    for (int p = 0; p < 64; ++p) mask |= uint64_t(block[p] != 0) << p;
     return mask;
 #endif
+}
+
+// kToZigzag[n][v]: the bits v gives natural positions 4n to 4n + 3, moved
+// to those positions' places in zigzag order. Sixteen look-ups reorder a
+// block's mask without touching its 64 coefficients.
+constexpr auto kToZigzag = [] {
+    std::array<int, 64> zigzagOf{};
+    for (int k = 0; k < 64; ++k) zigzagOf[size_t(kZigzag[k])] = k;
+    std::array<std::array<uint64_t, 16>, 16> table{};
+    for (size_t n = 0; n < 16; ++n)
+        for (size_t v = 0; v < 16; ++v)
+            for (size_t b = 0; b < 4; ++b)
+                if ((v >> b & 1) != 0) table[n][v] |= uint64_t(1) << zigzagOf[4 * n + b];
+    return table;
+}();
+
+// Unrolled into independent look-ups joined pairwise, so they overlap.
+template <size_t... N>
+uint64_t JoinLookups(uint64_t natural, std::index_sequence<N...>) {
+    return (kToZigzag[N][(natural >> (4 * N)) & 15] | ...);
+}
+
+uint64_t InZigzagOrder(uint64_t natural) {
+    return JoinLookups(natural, std::make_index_sequence<16>{});
 }
 
 int Category(int value) {
@@ -86,13 +112,11 @@ bool JpegSymbolCounts::TakeOver(j_compress_ptr info) {
 }
 
 bool JpegSymbolCounts::CountBlock(const JCOEF* block, int& lastDc, long* dc, long* ac) {
-    alignas(16) int16_t zigzag[64];
-    for (int k = 0; k < 64; ++k) zigzag[k] = block[kZigzag[k]];
-    const int dcBits = Category(zigzag[0] - lastDc);
+    const int dcBits = Category(block[0] - lastDc);
     if (dcBits > kMostDcBits) return false;
     ++dc[dcBits];
-    lastDc = zigzag[0];
-    uint64_t rest = NonZeroMask(zigzag) & ~uint64_t(1);
+    lastDc = block[0];
+    uint64_t rest = InZigzagOrder(NonZeroMask(block)) & ~uint64_t(1);
     int previous = 0;
     while (rest != 0) {
         const int k = std::countr_zero(rest);
@@ -100,7 +124,7 @@ bool JpegSymbolCounts::CountBlock(const JCOEF* block, int& lastDc, long* dc, lon
         int run = k - previous - 1;
         previous = k;
         for (; run > 15; run -= 16) ++ac[kZeroRun16];
-        const int bits = Category(zigzag[k]);
+        const int bits = Category(block[kZigzag[k]]);
         if (bits > kMostAcBits) return false;
         ++ac[(run << 4) + bits];
     }
