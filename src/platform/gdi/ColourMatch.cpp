@@ -18,11 +18,10 @@ int32_t DistanceSquared(const RGBQUAD& e, int32_t r, int32_t g, int32_t b) {
     return Square(e.rgbRed - r) + Square(e.rgbGreen - g) + Square(e.rgbBlue - b);
 }
 
-// Smallest and largest distance on one axis from `v` to [lo, hi].
-int32_t AxisMin(int32_t v, int32_t lo, int32_t hi) {
-    return v < lo ? lo - v : (v > hi ? v - hi : 0);
-}
-int32_t AxisMax(int32_t v, int32_t lo, int32_t hi) { return std::max(std::abs(v - lo), std::abs(v - hi)); }
+// Smallest and largest distance on one axis from `v` to [lo, hi], without
+// branches.
+int32_t AxisMin(int32_t v, int32_t lo, int32_t hi) { return std::max({lo - v, 0, v - hi}); }
+int32_t AxisMax(int32_t v, int32_t lo, int32_t hi) { return std::max(v - lo, hi - v); }
 
 // Corner of a block: lowest red, green and blue.
 struct Corner {
@@ -35,22 +34,31 @@ struct Corner {
 // The entries that can be nearest to some colour of the block, ascending.
 // No colour of the block is farther from its nearest entry than the smallest
 // worst-case distance of any entry; an entry whose best case is beyond that
-// can never win (ties included, so the lowest index stays).
-std::vector<uint8_t> CandidatesOf(const std::vector<RGBQUAD>& entries, const Corner& c) {
+// can never win (ties included, so the lowest index stays). The entries'
+// channels are in separate arrays so the compiler can measure several
+// entries at once.
+std::vector<uint8_t> CandidatesOf(const EntryChannels& entries, const Corner& c) {
     const int32_t last = kBlockSide - 1;
+    const size_t count = entries.red.size();
+    const int32_t* red = entries.red.data();
+    const int32_t* green = entries.green.data();
+    const int32_t* blue = entries.blue.data();
     int32_t bound = INT32_MAX;
-    for (const RGBQUAD& e : entries) {
-        bound = std::min(bound, Square(AxisMax(e.rgbRed, c.r, c.r + last)) +
-                                    Square(AxisMax(e.rgbGreen, c.g, c.g + last)) +
-                                    Square(AxisMax(e.rgbBlue, c.b, c.b + last)));
+    for (size_t i = 0; i < count; ++i) {
+        bound = std::min(bound, Square(AxisMax(red[i], c.r, c.r + last)) +
+                                    Square(AxisMax(green[i], c.g, c.g + last)) +
+                                    Square(AxisMax(blue[i], c.b, c.b + last)));
+    }
+    uint8_t within[256];
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t nearest = Square(AxisMin(red[i], c.r, c.r + last)) +
+                                Square(AxisMin(green[i], c.g, c.g + last)) +
+                                Square(AxisMin(blue[i], c.b, c.b + last));
+        within[i] = nearest <= bound;
     }
     std::vector<uint8_t> candidates;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const RGBQUAD& e = entries[i];
-        const int32_t nearest = Square(AxisMin(e.rgbRed, c.r, c.r + last)) +
-                                Square(AxisMin(e.rgbGreen, c.g, c.g + last)) +
-                                Square(AxisMin(e.rgbBlue, c.b, c.b + last));
-        if (nearest <= bound) candidates.push_back(uint8_t(i));
+    for (size_t i = 0; i < count; ++i) {
+        if (within[i]) candidates.push_back(uint8_t(i));
     }
     return candidates;
 }
@@ -92,7 +100,12 @@ uint32_t NearestByScan(const RGBQUAD* entries, uint32_t count, uint8_t red, uint
 
 ColourMatcher::ColourMatcher(const RGBQUAD* entries, uint32_t count)
     : entries_(entries, entries + count), directory_(new std::atomic<uint32_t>[kBlocks]()) {
-    for (RGBQUAD& e : entries_) e.rgbReserved = 0;
+    for (RGBQUAD& e : entries_) {
+        e.rgbReserved = 0;
+        channels_.red.push_back(e.rgbRed);
+        channels_.green.push_back(e.rgbGreen);
+        channels_.blue.push_back(e.rgbBlue);
+    }
     answers_.reserve(size_t(kBlocks + 1) * kBlockColours);
     answers_.resize(kBlockColours);
     answersData_ = answers_.data();
@@ -122,12 +135,14 @@ uint32_t ColourMatcher::AnswerBlock(uint32_t block) {
 
 uint32_t ColourMatcher::BlockAnswers(uint32_t block) {
     const Corner corner(block);
-    const std::vector<uint8_t> candidates = CandidatesOf(entries_, corner);
+    const std::vector<uint8_t> candidates = CandidatesOf(channels_, corner);
     if (candidates.size() == 1) return UniformBlock(candidates[0]);
 
-    std::array<int32_t, kBlockColours> bestDistance;
-    std::array<uint8_t, kBlockColours> best;
-    bestDistance.fill(INT32_MAX);
+    // Distances and winners side by side in 32-bit lanes, the winner taken
+    // without a branch, so the compiler can test several colours at once.
+    alignas(16) int32_t bestDistance[kBlockColours];
+    alignas(16) int32_t winner[kBlockColours] = {};
+    std::fill(std::begin(bestDistance), std::end(bestDistance), INT32_MAX);
     for (uint8_t i : candidates) {
         const RGBQUAD& e = entries_[i];
         int32_t r2[kBlockSide], g2[kBlockSide], b2[kBlockSide];
@@ -136,14 +151,20 @@ uint32_t ColourMatcher::BlockAnswers(uint32_t block) {
             g2[k] = Square(e.rgbGreen - corner.g - k);
             b2[k] = Square(e.rgbBlue - corner.b - k);
         }
-        for (uint32_t c = 0; c < kBlockColours; ++c) {
-            const int32_t d = r2[c >> 6] + g2[(c >> 3) & 7] + b2[c & 7];
-            if (d < bestDistance[c]) {
-                bestDistance[c] = d;
-                best[c] = i;
+        for (int rg = 0; rg < kBlockSide * kBlockSide; ++rg) {
+            const int32_t partial = r2[rg >> 3] + g2[rg & 7];
+            int32_t* distances = bestDistance + rg * kBlockSide;
+            int32_t* winners = winner + rg * kBlockSide;
+            for (int b = 0; b < kBlockSide; ++b) {
+                const int32_t d = partial + b2[b];
+                const bool closer = d < distances[b];
+                distances[b] = closer ? d : distances[b];
+                winners[b] = closer ? int32_t(i) : winners[b];
             }
         }
     }
+    std::array<uint8_t, kBlockColours> best;
+    std::copy(std::begin(winner), std::end(winner), best.begin());
     if (std::all_of(best.begin(), best.end(), [&](uint8_t i) { return i == best[0]; }))
         return UniformBlock(best[0]);
     return Store(best.data());

@@ -22,6 +22,11 @@ namespace sw::gdi::detail {
 uint32_t NearestByScan(const RGBQUAD* entries, uint32_t count, uint8_t red, uint8_t green,
                        uint8_t blue);
 
+// A colour table's red, green and blue, an array each.
+struct EntryChannels {
+    std::vector<int32_t> red, green, blue;
+};
+
 class ColourMatcher {
 public:
     // `count` entries, 1 to 256.
@@ -58,6 +63,7 @@ private:
     static constexpr uint32_t kBlockColours = 512;
 
     std::vector<RGBQUAD> entries_;
+    EntryChannels channels_;
     std::unique_ptr<std::atomic<uint32_t>[]> directory_;
     std::mutex answering_;  // guards answers_ and uniform_ while blocks are added
     std::vector<uint8_t> answers_;  // the first block is unused (kUnknown)
