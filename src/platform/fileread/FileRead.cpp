@@ -1,5 +1,6 @@
 #include "platform/fileread/FileRead.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -13,6 +14,7 @@ namespace {
 
 // Below this, mapping and unmapping cost more than read()'s page copies.
 constexpr size_t kMapFrom = size_t(256) << 10;
+constexpr size_t kPiece = size_t(1) << 20;
 
 bool ReadInPieces(int fd, uint8_t* to, size_t bytes) {
     size_t done = 0;
@@ -37,7 +39,15 @@ bool ReadFileStart(int fd, void* to, size_t bytes) {
     void* mapped = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
     // Files that cannot be mapped (some special file systems) are read.
     if (mapped == MAP_FAILED) return ReadInPieces(fd, out, bytes);
-    const bool copied = CopyFromMapping(out, mapped, bytes);
+    // Piece by piece, each let go once copied, so the file's pages are not
+    // counted twice in the program's memory (the mapping and the copy).
+    const auto* from = static_cast<uint8_t*>(mapped);
+    bool copied = true;
+    for (size_t done = 0; copied && done < bytes; done += kPiece) {
+        const size_t piece = std::min(kPiece, bytes - done);
+        copied = CopyFromMapping(out + done, from + done, piece);
+        ::madvise(const_cast<uint8_t*>(from) + done, piece, MADV_DONTNEED);
+    }
     ::munmap(mapped, bytes);
     if (!copied) errno = EIO;
     return copied;
