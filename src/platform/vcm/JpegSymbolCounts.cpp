@@ -1,5 +1,7 @@
 #include "platform/vcm/JpegSymbolCounts.h"
 
+#include "platform/vcm/JpegHuffmanTable.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -14,13 +16,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
-extern "C" {
-// libjpeg's maker of optimal tables from symbol counts (exported, not in
-// its public header); the same maker keeps the tables, and so the bytes,
-// libjpeg's own.
-void jpeg_gen_optimal_table(j_compress_ptr info, JHUFF_TBL* table, long freq[]);
-}
 
 namespace sw::vcm {
 namespace {
@@ -148,12 +143,15 @@ boolean JpegSymbolCounts::CountMcu(j_compress_ptr info, JBLOCKROW* mcu) {
 
 void JpegSymbolCounts::MakeTables(j_compress_ptr info) {
     auto& self = *static_cast<JpegSymbolCounts*>(info->client_data);
-    // The maker overwrites the counts it is given: each table is made once.
+    // A table two components share is made once.
     bool madeDc[NUM_HUFF_TBLS] = {};
     bool madeAc[NUM_HUFF_TBLS] = {};
-    const auto make = [info](JHUFF_TBL*& table, Counts& counts) {
+    const auto make = [info](JHUFF_TBL*& table, const Counts& counts) {
         if (table == nullptr) table = jpeg_alloc_huff_table(reinterpret_cast<j_common_ptr>(info));
-        jpeg_gen_optimal_table(info, table, counts.data());
+        if (!MakeOptimalHuffmanTable(counts, *table)) {
+            info->err->msg_code = JERR_HUFF_CLEN_OVERFLOW;
+            info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
+        }
     };
     for (int c = 0; c < info->comps_in_scan; ++c) {
         const jpeg_component_info& comp = *info->cur_comp_info[c];

@@ -27,8 +27,8 @@ public:
     // for baseline JPEG.
     bool CountBlock(const JCOEF* block, int& lastDc, long* dc, long* ac);
 
-    // Counts indexed by symbol; the 257th entry is the reserved code point
-    // libjpeg's table maker expects.
+    // Counts indexed by symbol; the 257th entry, the reserved code point,
+    // is the table maker's to count.
     using Counts = std::array<long, 257>;
     const Counts& Dc(int table) const { return dc_[size_t(table)]; }
     const Counts& Ac(int table) const { return ac_[size_t(table)]; }
