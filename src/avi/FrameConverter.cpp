@@ -127,9 +127,8 @@ std::function<void(gdi::Picture&)> FrameConverter::PictureMapping(const cPalette
     PrepareMapping(*palette);
     return [colours = loaderColours_, width = format_.bmiHeader.biWidth,
             height = format_.bmiHeader.biHeight](gdi::Picture& picture) {
-        if (picture.width != width || picture.height != height) return;
         // Refused memory leaves the picture as it was: the writer maps it.
-        if (gdi::Picture mapped = gdi::MappedOntoColours(picture, colours)) picture = std::move(mapped);
+        if (picture.width == width && picture.height == height) gdi::MapOntoColours(picture, colours);
     };
 }
 

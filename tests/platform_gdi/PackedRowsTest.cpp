@@ -140,8 +140,9 @@ std::vector<uint8_t> BytesOf(const Picture& indexed) {
 
 // Loading threads map pictures onto a movie's palette while the writer may
 // blit others: every thread must draw the very bytes the blit draws (the
-// whole 256-entry table counts, zeros included), from packed and display
-// rows alike, even while they answer a new table's blocks together.
+// whole 256-entry table counts, zeros included), from bottom-up packed rows
+// (mapped in their own memory), top-down ones and display rows alike, even
+// while they answer a new table's blocks together.
 TEST(PackedRows, PicturesMappedOnAnyThreadAreWhatTheBlitDraws) {
     std::mt19937 random(25);
     std::vector<RGBQUAD> fresh(200);  // a table no other test has met
@@ -152,34 +153,42 @@ TEST(PackedRows, PicturesMappedOnAnyThreadAreWhatTheBlitDraws) {
         std::vector<RGBQUAD> table;
     } tables[] = {{"websafe", WebsafeTable()}, {"sixteen", SixteenColourTable()}, {"no black", noBlack},
                   {"fresh", fresh}};
-    const BmpLayout layout{.name = "mapped", .width = 57, .height = 31};
-    const std::vector<uint8_t> bytes = FileWithDirtyPadding(layout, random);
-    const std::string path = TempDir("mapped") + "/mapped.bmp";
-    SaveFile(path, bytes);
-    const HBITMAP shown = LoadBitmapFromMemory(bytes.data(), bytes.size());
-    const Picture packed = DecodeBmpFile(path);
-    ASSERT_TRUE(packed);
-    ASSERT_TRUE(packed.packed);
-    const Picture bgrx = BgrxCopyOf(packed);
+    const std::string folder = TempDir("mapped");
+    HBITMAP shown[2];  // each file as the display form holds it
+    for (bool topDown : {false, true}) {
+        const std::vector<uint8_t> bytes =
+            FileWithDirtyPadding({.name = "mapped", .topDown = topDown, .width = 57, .height = 31}, random);
+        SaveFile(folder + (topDown ? "/down.bmp" : "/up.bmp"), bytes);
+        shown[topDown] = LoadBitmapFromMemory(bytes.data(), bytes.size());
+    }
     for (const auto& [name, table] : tables) {
         SCOPED_TRACE(name);
         auto colours = std::make_shared<ColourTable>();
         std::copy(table.begin(), table.end(), colours->begin());
-        Picture mapped[4];
+        Picture mapped[6];
+        const uint8_t* ownMemory[6] = {};
         std::vector<std::thread> threads;
-        for (int i = 0; i < 4; ++i) {
-            threads.emplace_back([&, i] { mapped[i] = MappedOntoColours(i % 2 ? bgrx : packed, colours); });
+        for (int i = 0; i < 6; ++i) {
+            threads.emplace_back([&, i] {
+                mapped[i] = DecodeBmpFile(folder + (i % 3 == 1 ? "/down.bmp" : "/up.bmp"));
+                if (i % 3 == 2) mapped[i] = BgrxCopyOf(mapped[i]);
+                ownMemory[i] = mapped[i].store.get();
+                MapOntoColours(mapped[i], colours);
+            });
         }
         for (std::thread& thread : threads) thread.join();
-        const std::vector<uint8_t> blitted = BlittedIntoSection(shown, layout.width, layout.height, table);
-        for (const Picture& picture : mapped) {
-            ASSERT_TRUE(picture);
-            EXPECT_EQ(picture.colours, colours);
-            EXPECT_TRUE(BytesOf(picture) == blitted);
+        const std::vector<uint8_t> blitted[2] = {BlittedIntoSection(shown[0], 57, 31, table),
+                                                 BlittedIntoSection(shown[1], 57, 31, table)};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i % 3 == 0 ? "bottom-up" : i % 3 == 1 ? "top-down" : "display rows");
+            ASSERT_TRUE(mapped[i]);
+            EXPECT_EQ(mapped[i].colours, colours);
+            EXPECT_EQ(mapped[i].store.get() == ownMemory[i], i % 3 == 0);
+            EXPECT_TRUE(BytesOf(mapped[i]) == blitted[i % 3 == 1]);
         }
     }
-    EXPECT_FALSE(MappedOntoColours(MappedOntoColours(packed, std::make_shared<ColourTable>()), nullptr));
-    DeleteObject(shown);
+    DeleteObject(shown[0]);
+    DeleteObject(shown[1]);
 }
 
 TEST(PackedRows, DrawingIntoTheBitmapGivesItTheDisplayForm) {

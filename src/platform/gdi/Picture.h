@@ -47,11 +47,13 @@ Picture NewBgrxPicture(int32_t width, int32_t height);
 // each row's end zero); empty as above.
 Picture NewIndexedPicture(int32_t width, int32_t height, std::shared_ptr<const ColourTable> colours);
 
-// The 8-bit picture on `colours` that a blit of `picture` into an 8-bit DIB
-// section of those colours draws, index for index (the same nearest colours,
-// ties and shared answers); empty for an empty or already indexed picture or
-// when memory is refused. Safe on any thread, and on several at once.
-Picture MappedOntoColours(const Picture& picture, std::shared_ptr<const ColourTable> colours);
+// Turns a BGRX or packed picture into the 8-bit picture on `colours` that a
+// blit of it into an 8-bit DIB section of those colours draws, index for
+// index (the same nearest colours, ties and shared answers): a file's
+// bottom-up packed rows in their own memory, any other picture into new
+// memory. An empty or indexed picture, or one memory is refused for, stays
+// as it is. Safe on any thread, and on several at once for different pictures.
+void MapOntoColours(Picture& picture, std::shared_ptr<const ColourTable> colours);
 
 // Reads and decodes a .bmp file (every form LoadImage reads). On failure the
 // picture is empty and `why` (when given) says why; kNone when it decoded.
