@@ -4,7 +4,8 @@
 # palettes, the optimal palette, the pixel store shared by threads and the
 # drawing layer, the whole-run fuzz seeds, the container writer with its
 # colour conversion and GIF images, the run, the sequencer and its loading
-# threads, the frame fitting) with AddressSanitizer and
+# threads, the frame fitting, the reading of picture files through a mapping,
+# the video compressors) with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs those tests. The first report ends
 # the program, so the test that met it fails. Only these targets are built.
 # Usage: scripts/sanitize.sh [build-dir]   (default build-sanitize/; STILLWEAVE_JOBS
@@ -13,7 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-sanitize}
 suites=(cli_tests pictures_tests palette_tests quantise_tests platform_gdi_tests cli_corpus_replay
-        container_tests run_tests sequencer_tests frames_tests)
+        container_tests run_tests sequencer_tests frames_tests fileread_tests vcm_tests)
 
 # Huge pictures must meet std::bad_alloc as in a normal build, not an abort.
 export ASAN_OPTIONS=allocator_may_return_null=1

@@ -39,9 +39,11 @@ struct Planes {
 };
 
 // Bottom-up BGR rows, as the movie writers hold them, `stride` bytes apart.
+// libswscale's vector code also reads whole blocks past the last row's end
+// (the top row, last in memory): the tail keeps them inside the buffer.
 std::vector<uint8_t> RandomRows(int stride, int height, uint32_t seed) {
     std::mt19937 random(seed);
-    std::vector<uint8_t> rows(size_t(stride) * height);
+    std::vector<uint8_t> rows(size_t(stride) * height + kTail);
     for (uint8_t& byte : rows) byte = uint8_t(random());
     return rows;
 }

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TempFolder.h"
@@ -90,7 +91,14 @@ TEST(ReadFileStartDeathTest, LeavesOtherBusErrorsToTheHandlerBefore) {
         TouchPastTheEnd(path);
         _exit(0);
     };
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // In a sanitizer build the handler from before is the sanitizer's: it
+    // reports the bus error and exits instead of letting the signal kill.
+    const auto exitedWithError = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; };
+    EXPECT_EXIT(readThenTouch(), exitedWithError, "Sanitizer: BUS");
+#else
     EXPECT_EXIT(readThenTouch(), ::testing::KilledBySignal(SIGBUS), "");
+#endif
     EXPECT_EXIT(
         {
             struct sigaction own {};
