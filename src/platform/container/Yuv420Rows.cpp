@@ -23,10 +23,19 @@ constexpr int32_t kChromaOffset = (256 << 15) + (1 << 9);
 // The widest row converted in one go: a wider one goes in parts.
 constexpr int kChunk = 1024;
 
+// The rows are converted by the widest instructions the processor has. A
+// ThreadSanitizer build keeps one version: the sanitizer instruments the
+// function that picks a version, which the loader runs before the
+// sanitizer is ready, and the program crashes before it starts.
+#if defined(__SANITIZE_THREAD__)
+#define SW_ROW_CLONES
+#else
+#define SW_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 // One row's channels apart (for the chroma that follows too), then its luma.
-__attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __restrict bgr, int width,
-                                                               Coefficients k, uint8_t* __restrict y,
-                                                               int16_t* __restrict channels) {
+SW_ROW_CLONES void LumaRow(const uint8_t* __restrict bgr, int width, Coefficients k,
+                           uint8_t* __restrict y, int16_t* __restrict channels) {
     int16_t* __restrict blue = channels;
     int16_t* __restrict green = channels + kChunk;
     int16_t* __restrict red = channels + 2 * kChunk;
@@ -44,10 +53,9 @@ __attribute__((target_clones("avx2", "default"))) void LumaRow(const uint8_t* __
 // One row of each chroma plane from two rows' channels: each pixel pair's
 // sums rounded to 14 bits, the two rows' then rounded to 8. The values
 // never leave 14..240, so nothing needs clipping.
-__attribute__((target_clones("avx2", "default"))) void ChromaRow(const int16_t* __restrict upper,
-                                                                 const int16_t* __restrict lower, int pairs,
-                                                                 Coefficients k, uint8_t* __restrict u,
-                                                                 uint8_t* __restrict v) {
+SW_ROW_CLONES void ChromaRow(const int16_t* __restrict upper, const int16_t* __restrict lower,
+                             int pairs, Coefficients k, uint8_t* __restrict u,
+                             uint8_t* __restrict v) {
     const int16_t* __restrict ub = upper;
     const int16_t* __restrict ug = upper + kChunk;
     const int16_t* __restrict ur = upper + 2 * kChunk;
