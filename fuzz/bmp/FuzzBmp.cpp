@@ -1,11 +1,17 @@
-// Feeds arbitrary bytes to the BMP loader. Whatever loads is converted back
+// Feeds arbitrary bytes to the BMP loader, from memory and as a file (a
+// file's 24-bit rows are kept where they were read, their padding cleared in
+// place, instead of being decoded into new memory). Whatever loads is converted back
 // to 24-bit rows (touching every decoded byte) and copied, plain and scaled,
 // into an 8-bit section at positions and sizes taken from the input's last
 // bytes, so clipping and colour matching see hostile numbers too.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/gdi/Gdi.h"
 
@@ -55,11 +61,16 @@ void CopyIntoSection(HBITMAP bitmap, const uint8_t* tail) {
     DeleteDC(pictureDC);
 }
 
-}  // namespace
+// The input as a file in memory, loaded by its name as a picture file is.
+HBITMAP LoadFromFile(const uint8_t* data, size_t size) {
+    static const int fd = memfd_create("fuzz_bmp", MFD_CLOEXEC);
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size)) return HBITMAP{};
+    return LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const HBITMAP bitmap = LoadBitmapFromMemory(data, size);
-    if (!bitmap) return 0;
+void Exercise(HBITMAP bitmap, const uint8_t* data, size_t size) {
+    if (!bitmap) return;
     BITMAP info;
     GetObject(bitmap, sizeof info, &info);
     if (int64_t(info.bmWidth) * info.bmHeight <= 1 << 20) {
@@ -67,5 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (size >= 11) CopyIntoSection(bitmap, data + size - 11);
     }
     DeleteObject(bitmap);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Exercise(LoadBitmapFromMemory(data, size), data, size);
+    Exercise(LoadFromFile(data, size), data, size);
     return 0;
 }
