@@ -3,8 +3,11 @@
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 #include "gdi/cBmp.h"
+#include "platform/gdi/Picture.h"
 #include "quantise/FramePixels.h"
 #include "sequencer/FrameSequencer.h"
 
@@ -28,6 +31,7 @@ class DistinctColours {
         if (colours_.size() > limit_) overflowed_ = true;
     }
     bool Overflowed() const { return overflowed_; }
+    void Overflow() { overflowed_ = true; }
     const std::vector<uint32_t>& Colours() const { return colours_; }
 
   private:
@@ -51,6 +55,16 @@ struct ColourHistogram::Quantiser {
     liq_attr* attr = liq_attr_create();
     std::vector<Cell> cells = std::vector<Cell>(kCells);
     DistinctColours distinct;
+
+    void Count(uint32_t pixel) {
+        if (!distinct.Overflowed()) distinct.Note(pixel);
+        const uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+        Cell& cell = cells[((red >> 2) << 12) | ((green >> 2) << 6) | (blue >> 2)];
+        cell.red += red;
+        cell.green += green;
+        cell.blue += blue;
+        ++cell.count;
+    }
     ~Quantiser() {
         if (attr) liq_attr_destroy(attr);
     }
@@ -89,18 +103,43 @@ ColourHistogram::~ColourHistogram() = default;
 
 void ColourHistogram::Add(const uint32_t* pixels, int32_t width, int32_t height) {
     if (width < 1 || height < 1) return;
-    Quantiser::Cell* cells = quantiser_->cells.data();
-    DistinctColours& distinct = quantiser_->distinct;
+    Quantiser& counts = *quantiser_;
     const size_t count = size_t(width) * size_t(height);
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t p = pixels[i];
-        if (!distinct.Overflowed()) distinct.Note(p);
-        const uint32_t red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
-        Quantiser::Cell& cell = cells[((red >> 2) << 12) | ((green >> 2) << 6) | (blue >> 2)];
-        cell.red += red;
-        cell.green += green;
-        cell.blue += blue;
-        ++cell.count;
+    for (size_t i = 0; i < count; ++i) counts.Count(pixels[i]);
+    added_ = true;
+}
+
+void ColourHistogram::AddPackedRows(const uint8_t* rows, ptrdiff_t stride, int32_t width,
+                                    int32_t height) {
+    if (width < 1 || height < 1) return;
+    Quantiser& counts = *quantiser_;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* in = rows + y * stride;
+        for (int32_t x = 0; x < width; ++x, in += 3) {
+            counts.Count(uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16);
+        }
+    }
+    added_ = true;
+}
+
+// Sums add whatever the order they were counted in; the distinct colours are
+// a set, so the union overflows exactly when one pass over every pixel would.
+void ColourHistogram::Merge(const ColourHistogram& other) {
+    if (!other.added_) return;
+    Quantiser& into = *quantiser_;
+    const Quantiser& from = *other.quantiser_;
+    for (uint32_t i = 0; i < Quantiser::kCells; ++i) {
+        Quantiser::Cell& cell = into.cells[i];
+        const Quantiser::Cell& more = from.cells[i];
+        cell.red += more.red;
+        cell.green += more.green;
+        cell.blue += more.blue;
+        cell.count += more.count;
+    }
+    if (from.distinct.Overflowed()) into.distinct.Overflow();
+    for (const uint32_t colour : from.distinct.Colours()) {
+        if (into.distinct.Overflowed()) break;
+        into.distinct.Note(colour);
     }
     added_ = true;
 }
@@ -150,20 +189,77 @@ std::vector<int32_t> SampleFrames(int32_t frameCount, int32_t limit) {
     return frames;
 }
 
+namespace {
+
+// A frame's pixels where they lie: a 24-bit file's own packed rows, or BGRX.
+struct FrameRows {
+    const uint8_t* top = nullptr;
+    ptrdiff_t pitch = 0;
+    int32_t width = 0, height = 0;
+    bool packed = false;
+};
+
+// Packed rows are read in place: expanding them first cost as much again.
+FrameRows RowsOf(cBmp& frame, FramePixels& pixels) {
+    FrameRows rows{nullptr, 0, frame.Width(), frame.Height(), true};
+    gdi::BITMAPINFO packed{};
+    packed.bmiHeader.biSize = sizeof(packed.bmiHeader);
+    packed.bmiHeader.biWidth = rows.width;
+    packed.bmiHeader.biHeight = rows.height;
+    packed.bmiHeader.biPlanes = 1;
+    packed.bmiHeader.biBitCount = 24;
+    packed.bmiHeader.biCompression = gdi::BI_RGB;
+    if (const void* bottom = gdi::DIBitsInPlace(frame.hBmp(), &packed)) {
+        // Bottom-up rows padded to four bytes: the top row is the last in memory.
+        rows.pitch = -((ptrdiff_t(rows.width) * 3 + 3) / 4 * 4);
+        rows.top = static_cast<const uint8_t*>(bottom) - (rows.height - 1) * rows.pitch;
+        return rows;
+    }
+    rows.packed = false;
+    rows.top = reinterpret_cast<const uint8_t*>(pixels.Read(frame));
+    rows.pitch = ptrdiff_t(rows.width) * 4;
+    return rows;
+}
+
+void CountRows(ColourHistogram& histogram, const FrameRows& rows, int32_t first, int32_t end) {
+    const uint8_t* from = rows.top + first * rows.pitch;
+    if (rows.packed) {
+        histogram.AddPackedRows(from, rows.pitch, rows.width, end - first);
+    } else {
+        histogram.Add(reinterpret_cast<const uint32_t*>(from), rows.width, end - first);
+    }
+}
+
+}  // namespace
+
+// The counting is shared with a second thread, half a frame each, into
+// histograms of their own merged at the end: the sums and the distinct
+// colours come out as from one pass, so the palette is the same.
 std::vector<gdi::RGBQUAD> OptimalPalette(FrameSequencer& frames, int colours,
                                          const AnalysisProgress& progress) {
     const std::vector<int32_t> sample = SampleFrames(frames.FrameCount(), kSampledFrames);
+    const bool shared = std::thread::hardware_concurrency() > 1;
     ColourHistogram histogram(colours);
+    ColourHistogram upperHalves(colours);
     FramePixels pixels;
     for (size_t i = 0; i < sample.size(); ++i) {
         if (progress && !progress(int32_t(i), int32_t(sample.size()))) return {};
         // As the movie will show it: fitted, deflickered, stamped.
         const std::unique_ptr<cBmp> frame = frames.FrameOfPicture(sample[i]);
         if (!frame) continue;
-        const uint32_t* read = pixels.Read(*frame);
-        if (read) histogram.Add(read, frame->Width(), frame->Height());
+        const FrameRows rows = RowsOf(*frame, pixels);
+        if (!rows.top) continue;
+        const int32_t middle = shared ? rows.height / 2 : 0;
+        std::future<void> upper;
+        if (middle > 0) {
+            upper = std::async(std::launch::async,
+                               [&] { CountRows(upperHalves, rows, 0, middle); });
+        }
+        CountRows(histogram, rows, middle, rows.height);
+        if (upper.valid()) upper.get();
     }
     if (progress && !progress(int32_t(sample.size()), int32_t(sample.size()))) return {};
+    histogram.Merge(upperHalves);
     return histogram.Palette();
 }
 

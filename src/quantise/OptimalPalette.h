@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,11 @@ class ColourHistogram {
 
     // Top-down BGRX pixels, `width` words a row.
     void Add(const uint32_t* pixels, int32_t width, int32_t height);
+    // Packed blue, green, red pixels, `stride` bytes from one row to the next.
+    void AddPackedRows(const uint8_t* rows, ptrdiff_t stride, int32_t width, int32_t height);
+    // Counts what `other` counted too, as if its pixels had been added here:
+    // histograms filled on different threads give the palette of one.
+    void Merge(const ColourHistogram& other);
     // The palette, at most `colours` entries; empty when nothing was added.
     // Pictures of no more colours than that give exactly their own colours,
     // in order of value, so their pixels come back unchanged.
