@@ -3,8 +3,8 @@
 # several threads (the run and its loading threads, the sequencer, the
 # drawing layer with its shared nearest-colour answers, the command-line
 # runs end to end, the container writer, the video compressors with Motion
-# JPEG's workers, the reading of picture files) with ThreadSanitizer, and
-# runs those tests. A data race fails the test that met it (the sanitizer's
+# JPEG's workers, the reading of picture files, the colour analysis) with
+# ThreadSanitizer, and runs those tests. A data race fails the test that met it (the sanitizer's
 # exit status). Not part of CI: the build and the runs take long on a small
 # machine; run it after changing what threads share.
 # Usage: scripts/tsan.sh [build-dir]   (default build-tsan/; STILLWEAVE_JOBS
@@ -12,7 +12,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-tsan}
-suites=(run_tests sequencer_tests platform_gdi_tests cli_tests container_tests vcm_tests fileread_tests)
+suites=(run_tests sequencer_tests platform_gdi_tests cli_tests container_tests vcm_tests fileread_tests
+        quantise_tests)
 
 export TSAN_OPTIONS=second_deadlock_stack=1
 export QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=120000
