@@ -3,6 +3,7 @@
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -58,6 +59,9 @@ struct ColourHistogram::Quantiser {
 
     void Count(uint32_t pixel) {
         if (!distinct.Overflowed()) distinct.Note(pixel);
+        AddToCell(pixel);
+    }
+    void AddToCell(uint32_t pixel) {
         const uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
         Cell& cell = cells[((red >> 2) << 12) | ((green >> 2) << 6) | (blue >> 2)];
         cell.red += red;
@@ -76,6 +80,12 @@ namespace {
 // histogram accepts): the error the quantiser weighs is
 // the error of the pixels we write.
 constexpr double kLinearGamma = 0.9999;
+
+uint32_t Read32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
 
 // The colours as palette entries, in order of their values.
 std::vector<gdi::RGBQUAD> ExactPalette(std::vector<uint32_t> colours) {
@@ -115,7 +125,19 @@ void ColourHistogram::AddPackedRows(const uint8_t* rows, ptrdiff_t stride, int32
     Quantiser& counts = *quantiser_;
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* in = rows + y * stride;
-        for (int32_t x = 0; x < width; ++x, in += 3) {
+        int32_t x = 0;
+        // Once the colours overflowed only the cells count, four pixels
+        // (twelve bytes) read at a time.
+        if (counts.distinct.Overflowed()) {
+            for (; x + 4 <= width; x += 4, in += 12) {
+                const uint32_t w0 = Read32(in), w1 = Read32(in + 4), w2 = Read32(in + 8);
+                counts.AddToCell(w0);
+                counts.AddToCell((w0 >> 24) | (w1 << 8));
+                counts.AddToCell((w1 >> 16) | (w2 << 16));
+                counts.AddToCell(w2 >> 8);
+            }
+        }
+        for (; x < width; ++x, in += 3) {
             counts.Count(uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16);
         }
     }
