@@ -88,8 +88,8 @@ protected:
 };
 
 TEST_F(CliModulesTest, RunsLoadLibavcodecAndQtOnlyWhenTheirMoviesNeedThem) {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizer build's link records libavcodec and libavformat as needed
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer build's link records libavcodec and libavformat as needed
     // although the program uses none of their symbols; the normal build shows
     // what the program itself loads.
     GTEST_SKIP() << "the sanitizer build links the libraries in";
