@@ -65,7 +65,8 @@ void CopyIntoSection(HBITMAP bitmap, const uint8_t* tail) {
 HBITMAP LoadFromFile(const uint8_t* data, size_t size) {
     static const int fd = memfd_create("fuzz_bmp", MFD_CLOEXEC);
     static const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size)) return HBITMAP{};
+    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size))
+        return HBITMAP{};
     return LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
 }
 

@@ -94,7 +94,9 @@ TEST(ReadFileStartDeathTest, LeavesOtherBusErrorsToTheHandlerBefore) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // In a sanitizer build the handler from before is the sanitizer's: it
     // reports the bus error and exits instead of letting the signal kill.
-    const auto exitedWithError = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; };
+    const auto exitedWithError = [](int status) {
+        return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+    };
     EXPECT_EXIT(readThenTouch(), exitedWithError, "Sanitizer: BUS");
 #else
     EXPECT_EXIT(readThenTouch(), ::testing::KilledBySignal(SIGBUS), "");
