@@ -52,8 +52,10 @@ const uint8_t* FrameConverter::ConvertTo24(cBmp& image, std::shared_ptr<const vo
         }
     }
     const size_t size = format_.bmiHeader.biSizeImage;
-    if (buffer_.size() != size) {
-        buffer_.assign(size, 0);
+    // The tail room a picture's own memory has too: the frame's top row is
+    // its last, and encoders' converters read past a row's end.
+    if (buffer_.size() != size + gdi::kPixelTailRoom) {
+        buffer_.assign(size + gdi::kPixelTailRoom, 0);
     }
     if (!display_) {
         display_ = gdi::CreateDC("DISPLAY");

@@ -68,6 +68,20 @@ TEST_F(PixelStoreTest, FreedFrameBlocksComeBackForTheirOwnSizeAndZeroedWhenAsked
     EXPECT_TRUE(std::all_of(zeroed.get(), zeroed.get() + kFrameBytes, [](uint8_t b) { return b == 0; }));
 }
 
+// Vector code reads past a row's end, and the top row of a bottom-up
+// picture ends where its block does: every block, new or kept, small or
+// frame-sized, has room past its bytes (the sanitizer build sees a block
+// without it; a plain build may only break at the free).
+TEST_F(PixelStoreTest, EveryBlockHasTailRoomForReadsPastItsLastRow) {
+    for (const size_t bytes : {size_t(1), size_t(100), 64 * kKiB, kFrameBytes, kFrameBytes + 1}) {
+        for (int round = 0; round < 2; ++round) {  // the second time a kept block serves
+            auto block = NewPixelStore(bytes);
+            ASSERT_TRUE(block) << bytes;
+            std::memset(block.get() + bytes, 0xCD, sw::gdi::kPixelTailRoom);
+        }
+    }
+}
+
 // Of two kept blocks of one size the one freed last comes back first: it is
 // the one most likely still in the processor's caches.
 TEST_F(PixelStoreTest, TheBlockFreedLastComesBackFirst) {

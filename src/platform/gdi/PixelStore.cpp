@@ -86,7 +86,8 @@ std::atomic<size_t> shortageFrom{SIZE_MAX};
 
 uint8_t* NewMemory(size_t bytes) {
     if (bytes >= shortageFrom.load(std::memory_order_relaxed)) return nullptr;
-    return new (std::nothrow) uint8_t[bytes];
+    if (bytes > SIZE_MAX - kPixelTailRoom) return nullptr;
+    return new (std::nothrow) uint8_t[bytes + kPixelTailRoom];
 }
 
 }  // namespace

@@ -20,8 +20,13 @@ struct PixelRelease {
 // thread.
 using PixelStore = std::unique_ptr<uint8_t[], PixelRelease>;
 
-// `bytes` of memory, uninitialised unless `zeroed`; empty when memory runs
-// out.
+// Bytes every block has past its end: vector code in the libraries rows are
+// handed to (libswscale's) reads a little past a row's last pixel, and a
+// bottom-up picture's top row ends where its block does.
+constexpr size_t kPixelTailRoom = 64;
+
+// `bytes` of memory (and the tail room), uninitialised unless `zeroed`;
+// empty when memory runs out.
 PixelStore NewPixelStore(size_t bytes, bool zeroed = false);
 
 }  // namespace sw::gdi
