@@ -66,6 +66,17 @@ std::vector<uint8_t> BlittedIntoSection(HBITMAP bitmap, int32_t width, int32_t h
     return copy;
 }
 
+// Fills `area` of the bitmap with red through a DC, as drawing on a frame does.
+void PaintRed(HBITMAP bitmap, const RECT& area) {
+    const HDC dc = CreateCompatibleDC(HDC{});
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    EXPECT_TRUE(FillRect(dc, &area, red));
+    SelectObject(dc, old);
+    DeleteObject(red);
+    DeleteDC(dc);
+}
+
 struct Loaded {
     HBITMAP fromFile, fromMemory;
 };
@@ -196,16 +207,7 @@ TEST(PackedRows, DrawingIntoTheBitmapGivesItTheDisplayForm) {
     const Loaded loaded = LoadBothWays({.name = "drawn", .width = 6, .height = 3}, random);
     const BITMAPINFO frame = FormatOf(6, 3, 24);
     ASSERT_NE(DIBitsInPlace(loaded.fromFile, &frame), nullptr);
-    for (HBITMAP bitmap : {loaded.fromFile, loaded.fromMemory}) {
-        const HDC dc = CreateCompatibleDC(HDC{});
-        const HGDIOBJ old = SelectObject(dc, bitmap);
-        const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-        const RECT corner{0, 0, 2, 1};
-        EXPECT_TRUE(FillRect(dc, &corner, red));
-        SelectObject(dc, old);
-        DeleteObject(red);
-        DeleteDC(dc);
-    }
+    for (HBITMAP bitmap : {loaded.fromFile, loaded.fromMemory}) PaintRed(bitmap, RECT{0, 0, 2, 1});
     EXPECT_EQ(DIBitsInPlace(loaded.fromFile, &frame), nullptr);
     EXPECT_EQ(PixelsOf(loaded.fromFile), PixelsOf(loaded.fromMemory));
     EXPECT_EQ(PixelsOf(loaded.fromFile)[1], Bgrx(255, 0, 0));
@@ -226,14 +228,7 @@ TEST(PackedRows, KeptRowsOutliveDrawingAndDeletion) {
     const std::shared_ptr<const void> kept = KeepPackedRows(loaded.fromFile);
     ASSERT_NE(kept, nullptr);
 
-    const HDC dc = CreateCompatibleDC(HDC{});
-    const HGDIOBJ old = SelectObject(dc, loaded.fromFile);
-    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-    const RECT all{0, 0, 5, 3};
-    EXPECT_TRUE(FillRect(dc, &all, red));
-    SelectObject(dc, old);
-    DeleteObject(red);
-    DeleteDC(dc);
+    PaintRed(loaded.fromFile, RECT{0, 0, 5, 3});
     EXPECT_TRUE(DeleteObject(loaded.fromFile));
     // New memory for the same size must not come from the kept block.
     const Loaded again = LoadBothWays({.name = "again", .width = 5, .height = 3}, random);
