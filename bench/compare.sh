@@ -17,7 +17,8 @@
 #                   unless asked: --stamp frame against ffmpeg's drawtext with the same font,
 #                   height (5% of the frame), outline and corner)
 #   OPENCV=0        leave OpenCV out (it needs Debian's python3-opencv)
-#   MAGICK=1        ImageMagick's convert -layers optimize as a peer for gif (small sets only)
+#   MAGICK=1        ImageMagick's convert -layers optimize as a peer for gif (sets Debian's
+#                   ImageMagick policy can hold: not the 300-frame one)
 #   BEFORE=path     another stillweave-cli (an older build) as one more peer
 #
 # Prints one Markdown table. Inputs and outputs live in a temporary folder
@@ -108,9 +109,10 @@ peers() {  # case
     if [[ -n $before ]]; then echo before; fi
     case $1 in
         rgb24 | websafe | mjpeg | optimal* | fit1080 | mp4 | deflicker | stamp) echo ffmpeg ;;
-        # ImageMagick holds every frame at 16 bits a channel: 300 frames of
-        # 640x480 pass Debian's policy limits (256 MiB memory, 1 GiB disk), so
-        # MAGICK=1 adds it for small sets only.
+        # ImageMagick holds every frame at 16 bits a channel: Debian's policy
+        # limits (256 MiB memory, 1 GiB disk) hold about 240 frames of 640x480,
+        # so MAGICK=1 fails on the 300-frame set ("cache resources exhausted");
+        # the README's ImageMagick figures come from its first 60 frames.
         gif) echo ffmpeg; if ((magick)); then echo magick; fi ;;
         mjpeg-defaults)
             echo ffmpeg
