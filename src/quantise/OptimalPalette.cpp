@@ -3,11 +3,11 @@
 #include <libimagequant.h>
 
 #include <algorithm>
-#include <cstring>
 #include <future>
 #include <thread>
 
 #include "gdi/cBmp.h"
+#include "platform/gdi/PackedPixels.h"
 #include "platform/gdi/Picture.h"
 #include "quantise/FramePixels.h"
 #include "sequencer/FrameSequencer.h"
@@ -81,12 +81,6 @@ namespace {
 // the error of the pixels we write.
 constexpr double kLinearGamma = 0.9999;
 
-uint32_t Read32(const uint8_t* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
 // The colours as palette entries, in order of their values.
 std::vector<gdi::RGBQUAD> ExactPalette(std::vector<uint32_t> colours) {
     std::sort(colours.begin(), colours.end());
@@ -125,20 +119,11 @@ void ColourHistogram::AddPackedRows(const uint8_t* rows, ptrdiff_t stride, int32
     Quantiser& counts = *quantiser_;
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* in = rows + y * stride;
-        int32_t x = 0;
-        // Once the colours overflowed only the cells count, four pixels
-        // (twelve bytes) read at a time.
+        // Once the colours overflowed only the cells count.
         if (counts.distinct.Overflowed()) {
-            for (; x + 4 <= width; x += 4, in += 12) {
-                const uint32_t w0 = Read32(in), w1 = Read32(in + 4), w2 = Read32(in + 8);
-                counts.AddToCell(w0);
-                counts.AddToCell((w0 >> 24) | (w1 << 8));
-                counts.AddToCell((w1 >> 16) | (w2 << 16));
-                counts.AddToCell(w2 >> 8);
-            }
-        }
-        for (; x < width; ++x, in += 3) {
-            counts.Count(uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16);
+            gdi::ForEachPackedPixel(in, width, [&counts](uint32_t pixel) { counts.AddToCell(pixel); });
+        } else {
+            gdi::ForEachPackedPixel(in, width, [&counts](uint32_t pixel) { counts.Count(pixel); });
         }
     }
     added_ = true;

@@ -1,24 +1,14 @@
 #include "platform/gdi/BitmapStore.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <utility>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/HandleTable.h"
+#include "platform/gdi/PackedPixels.h"
 
 namespace sw::gdi::detail {
-namespace {
-
-uint32_t Read32(const uint8_t* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-}  // namespace
-
 bool SizeWithinCap(int64_t width, int64_t height) {
     return width >= 1 && height >= 1 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
            width * height <= kMaxBitmapPixels;
@@ -33,16 +23,7 @@ uint32_t NewCompatibleBitmap(int32_t width, int32_t height, bool fillBlack) {
 }
 
 void ExpandPackedRow(const uint8_t* in, uint32_t* out, int32_t width) {
-    int32_t x = 0;
-    for (; x + 4 <= width; x += 4, in += 12) {
-        const uint32_t w0 = Read32(in), w1 = Read32(in + 4), w2 = Read32(in + 8);
-        out[x] = 0xFF000000u | w0;
-        out[x + 1] = 0xFF000000u | (w0 >> 24) | (w1 << 8);
-        out[x + 2] = 0xFF000000u | (w1 >> 16) | (w2 << 16);
-        out[x + 3] = 0xFF000000u | (w2 >> 8);
-    }
-    for (; x < width; ++x, in += 3)
-        out[x] = 0xFF000000u | uint32_t(in[0]) | (uint32_t(in[1]) << 8) | (uint32_t(in[2]) << 16);
+    ForEachPackedPixel(in, width, [&out](uint32_t pixel) { *out++ = 0xFF000000u | pixel; });
 }
 
 bool Unpack(Bitmap& bitmap) {
